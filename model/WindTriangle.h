@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CornerPoint.h"
+
+#include <array>
+
+// The sailing problem: the form's seven values, the side and scale, and the triangle of three
+// corners from which every output is read back.
+//
+// A (m_ptBoat) to B (m_ptSpeed) is the boat speed, B to C (m_ptWind) the true wind, A to C the
+// apparent wind. Both winds point toward where the wind comes from.
+class CWindTriangle
+{
+public:
+    // Pi is taken as 3.14159 in both directions.
+    static constexpr double kRadiansPerDegree = 0.01745327777777778;
+    static constexpr double kDegreesPerRadian = 57.295827908797776;
+
+    enum Side { kPort = 0, kStarboard = 1, kCentreLine = 2, kNoSide = -1 };
+
+    static constexpr int kScaleCount = 4;
+    // Limits that B.x, C.x, B.y and C.y must stay strictly below to fit each scale.
+    static constexpr std::array<int, kScaleCount> kFitLimits = {900, 1975, 3275, 4300};
+
+    CWindTriangle() = default;
+    virtual ~CWindTriangle() = default;
+
+    static int ExtentForScale(int scale) { return 1100 * (scale + 1); }
+    static int MarginForScale(int scale) { return 140 * (scale + 1); }
+    // True when each of B.x, C.x, B.y and C.y lies below the scale's fit limit.
+    bool FitsScale(int scale) const;
+
+    // Read-back from the corners; each returns true.
+    bool RecalcLengths();
+    bool RecalcApparentAngle();
+    bool RecalcTrueAngle();
+    bool RecalcSide();
+
+    // The true wind direction from m_trueAngle, m_heading and m_side, in [0, 360).
+    double ComputeTrueDirection() const;
+
+    // From entered values to corners; returns true.
+    bool BuildTriangle();
+    void ShiftIntoBox();
+    void SetScale(int scale);
+
+    double m_appAngle = 0;
+    double m_appSpeed = 0;
+    double m_trueAngle = 0;
+    double m_trueSpeed = 0;
+    double m_trueDir = 0;
+    double m_boatSpeed = 0;
+    double m_heading = 0;
+    int m_side = kNoSide;
+    int m_scale = 1;
+    int m_extent = 2200;
+    double m_trueLen = 0;
+    double m_appLen = 0;
+    double m_speedLen = 0;
+    CCornerPoint m_ptBoat = {600, 600};
+    CCornerPoint m_ptSpeed = {600, 1500};
+    CCornerPoint m_ptWind = {1300, 1200};
+    std::array<CCornerPoint, 5> m_hullPoints = {};
+    // Boat outline relative to A, in drawing order: bow, beam, transom, transom, beam.
+    static constexpr std::array<CCornerPoint, 5> m_hullOffsets
+        = {{{0, 70}, {60, 0}, {40, -200}, {-40, -200}, {-60, 0}}};
+
+protected:
+    // Asks for the diagram box to be redrawn after a scale change; the view overrides it.
+    virtual void InvalidateBox() { }
+};
