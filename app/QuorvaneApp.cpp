@@ -1,0 +1,71 @@
+#include "QuorvaneApp.h"
+
+#include "AboutDlg.h"
+#include "MainFrame.h"
+#include "MessageBox.h"
+#include "QuorvaneView.h"
+#include "Strings.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStyleFactory>
+
+namespace {
+
+const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
+
+QSettings Settings()
+{
+    return QSettings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kAppTitle));
+}
+
+} // namespace
+
+CQuorvaneApp::CQuorvaneApp()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/icon.png")));
+}
+
+CQuorvaneApp::~CQuorvaneApp() = default;
+
+bool CQuorvaneApp::InitInstance(const QString& file)
+{
+    QSettings settings = Settings();
+    m_recentFiles.ReadList(settings);
+    m_previewPages = settings.value(kPreviewPagesKey, 0).toInt();
+
+    if (file.isEmpty()) {
+        m_document.OnNewDocument();
+    } else {
+        QString error;
+        if (!m_document.OnOpenDocument(file, &error)) {
+            ShowWarning(nullptr, QStringLiteral("Cannot open \"%1\".\n%2").arg(file, error));
+            return false;
+        }
+        m_recentFiles.Add(m_document.PathName());
+    }
+
+    m_frame = std::make_unique<CMainFrame>();
+    m_view = new CQuorvaneView(m_frame.get());
+    m_frame->setCentralWidget(m_view);
+    connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
+    m_view->OnInitialUpdate();
+
+    m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
+    m_frame->showNormal();
+    return true;
+}
+
+void CQuorvaneApp::ExitInstance()
+{
+    QSettings settings = Settings();
+    m_recentFiles.WriteList(settings);
+    settings.setValue(kPreviewPagesKey, m_previewPages);
+}
+
+void CQuorvaneApp::ShowAboutBox()
+{
+    CAboutDlg about(m_frame.get());
+    about.exec();
+}

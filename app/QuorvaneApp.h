@@ -1,0 +1,40 @@
+#pragma once
+
+#include "QuorvaneDoc.h"
+#include "RecentFileList.h"
+
+#include <QObject>
+#include <memory>
+
+class CMainFrame;
+class CQuorvaneView;
+
+// Start-up and the end of a run: settings, the document, the main window and its view.
+class CQuorvaneApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    CQuorvaneApp();
+    ~CQuorvaneApp() override;
+
+    // Opens the document (a new one for an empty file name) and shows the main window;
+    // false when the program must end.
+    bool InitInstance(const QString& file);
+    // Writes the settings back.
+    void ExitInstance();
+
+    void ShowAboutBox();
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    CQuorvaneView* View() const { return m_view; }
+    const CQuorvaneDoc& Document() const { return m_document; }
+    const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+
+private:
+    CQuorvaneDoc m_document;
+    CRecentFileList m_recentFiles;
+    int m_previewPages = 0;
+    std::unique_ptr<CMainFrame> m_frame;
+    CQuorvaneView* m_view = nullptr;
+};

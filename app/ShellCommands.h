@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Hands the help document and the maker's web site to the user's own programs.
+class CShellCommands
+{
+public:
+    // Opens the help document with the user's PDF viewer, or says that it is missing.
+    static void OnHelpFile(QWidget* owner);
+    // Opens the maker's web site in the user's browser; a failure shows nothing.
+    static void OnVisitWebSite();
+
+    // The help document beside the executable or in the installed data folder; empty if none.
+    static QString FindHelpDocument(const QStringList& folders = HelpFolders());
+    static QStringList HelpFolders();
+};

@@ -1,0 +1,47 @@
+#include "CommandLine.h"
+#include "QuorvaneApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QStringList arguments = Arguments(argc, argv);
+    const QString program = QFileInfo(arguments.value(0, QStringLiteral("quorvane"))).fileName();
+    const CCommandLine commandLine = CCommandLine::Parse(arguments);
+    switch (commandLine.GetAction()) {
+    case CCommandLine::Action::ShowHelp:
+        std::fputs(qPrintable(CCommandLine::HelpText(program)), stdout);
+        return 0;
+    case CCommandLine::Action::ShowVersion:
+        std::fputs(qPrintable(CCommandLine::VersionText()), stdout);
+        return 0;
+    case CCommandLine::Action::Fail:
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
+            qPrintable(commandLine.Error()), qPrintable(program));
+        return 2;
+    case CCommandLine::Action::Run:
+        break;
+    }
+
+    QApplication application(argc, argv);
+    CQuorvaneApp quorvane;
+    if (!quorvane.InitInstance(commandLine.File()))
+        return 1;
+    const int status = application.exec();
+    quorvane.ExitInstance();
+    return status;
+}

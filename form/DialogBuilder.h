@@ -1,0 +1,32 @@
+#pragma once
+
+#include "DialogTemplate.h"
+#include "DialogUnits.h"
+
+#include <QHash>
+#include <functional>
+
+class QWidget;
+
+// Turns a dialog template into child widgets of a parent, placed in the parent font's dialog
+// units, with the template's tab order.
+class CDialogBuilder
+{
+public:
+    // Makes the widget for an item that needs a class of its own; nullptr for the standard one.
+    using Factory = std::function<QWidget*(const CDialogItem&, QWidget* parent)>;
+
+    CDialogBuilder(const CDialogTemplate& dialog, Factory factory = {});
+
+    // Creates every control of the template on parent; returns them by identifier.
+    QHash<int, QWidget*> Build(QWidget* parent) const;
+
+    // The template's whole size in pixels for the parent's font.
+    QSize FormSize(const QWidget* parent) const;
+
+private:
+    QWidget* CreateStandard(const CDialogItem& item, QWidget* parent) const;
+
+    const CDialogTemplate& m_dialog;
+    Factory m_factory;
+};

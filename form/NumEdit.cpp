@@ -1,0 +1,80 @@
+#include "NumEdit.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+namespace {
+
+// Rejects any edit after which the text would be wider than the field.
+class CFitWidthValidator : public QValidator
+{
+public:
+    explicit CFitWidthValidator(CNumEdit* edit)
+        : QValidator(edit)
+        , m_edit(edit)
+    { }
+
+    State validate(QString& input, int&) const override
+    {
+        return m_edit->Fits(input) ? Acceptable : Invalid;
+    }
+
+private:
+    const CNumEdit* m_edit;
+};
+
+bool PassesFilter(const QString& typed)
+{
+    if (typed.size() != 1)
+        return false;
+    const QChar c = typed.front();
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'\b';
+}
+
+// Keys that produce no character of their own: they reach the field unfiltered.
+bool IsNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CNumEdit::CNumEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setValidator(new CFitWidthValidator(this));
+}
+
+bool CNumEdit::Fits(const QString& text) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    // The line edit keeps a margin of two pixels on each side and one for the cursor.
+    const int available = contents.width() - 2 * 2 - 1;
+    return fontMetrics().horizontalAdvance(text) <= available;
+}
+
+void CNumEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.isEmpty() || IsNavigationKey(event->key()) || PassesFilter(typed)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

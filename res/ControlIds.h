@@ -1,0 +1,42 @@
+#pragma once
+
+// Identifiers of the form's controls, of the About box and of the menu commands.
+enum ControlId : int {
+    IDC_DIAGRAM_BOX = 1000,
+    IDC_SCALE_10 = 1001,
+    IDC_SCALE_20 = 1002,
+    IDC_SCALE_30 = 1003,
+    IDC_SCALE_40 = 1004,
+    IDC_VESSEL_PANEL = 1005,
+    IDC_VESSEL_SPEED_LABEL = 1006,
+    IDC_WIND_PANEL = 1007,
+    IDC_OUTPUT_PANEL = 1008,
+    IDC_APP_SPEED_LABEL = 1009,
+    IDC_TRUE_SPEED_LABEL = 1010,
+    IDC_VESSEL_SPEED = 1011,
+    IDC_APP_SPEED = 1012,
+    IDC_TRUE_SPEED = 1013,
+    IDC_APP_ANGLE_LABEL = 1014,
+    IDC_APP_ANGLE = 1015,
+    IDC_TRUE_ANGLE = 1016,
+    IDC_TRUE_ANGLE_LABEL = 1017,
+    IDC_COMPUTE = 1018,
+    IDC_PORT = 1019,
+    IDC_STARBOARD = 1020,
+    IDC_HEADING = 1022,
+    IDC_HEADING_LABEL = 1023,
+    IDC_SCALE_LABEL = 1024,
+    IDC_DRAG_HINT = 1027,
+    IDC_VISIT_WEB_SITE = 1028,
+    IDC_TRUE_DIR_LABEL = 1029,
+    IDC_TRUE_DIR = 1030,
+    IDC_LOGO = 1033,
+    IDOK = 1,
+};
+
+enum CommandId : int {
+    ID_VISIT_WEB_SITE = 32773,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_HELP_FILE = 57670,
+};
