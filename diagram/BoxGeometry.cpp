@@ -26,3 +26,21 @@ void CQuorvaneView::OnScrollBy()
     m_boxRect = m_boxHome.translated(-scroll);
     m_boxOffset = m_boxOrigin - scroll;
 }
+
+CBoxMapping CQuorvaneView::PrepareMapping()
+{
+    OnScrollBy();
+    const CBoxMapping mapping(m_boxOffset, m_boxRect.size(), m_extent);
+    const CCornerPoint topLeft = mapping.ToLogical(m_boxRect.topLeft());
+    const CCornerPoint bottomRight
+        = mapping.ToLogical(m_boxRect.topLeft() + QPoint(m_boxRect.width(), m_boxRect.height()));
+    const int margin = MarginForScale(m_scale);
+    m_dragBounds
+        = {topLeft.x + margin, topLeft.y - 220, bottomRight.x - margin, bottomRight.y + 220};
+    return mapping;
+}
+
+CBoxMapping CQuorvaneView::ImageMapping() const
+{
+    return CBoxMapping(QPoint(0, 0), m_boxRect.size(), m_extent);
+}

@@ -1,6 +1,7 @@
 #include "ColorFormView.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -42,11 +43,27 @@ QPoint CColorFormView::GetScrollPosition() const
 
 bool CColorFormView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_form && event->type() == QEvent::Paint) {
+    if (watched != m_form)
+        return QScrollArea::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint: {
         QPainter painter(m_form);
         painter.translate(GetScrollPosition());
         OnDraw(painter);
         return true;
     }
-    return QScrollArea::eventFilter(watched, event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        OnMouseButton(mouse->button(), event->type() != QEvent::MouseButtonRelease,
+            FormToClient(mouse->position().toPoint()));
+        return true;
+    }
+    case QEvent::MouseMove:
+        OnMouseMove(FormToClient(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        return true;
+    default:
+        return QScrollArea::eventFilter(watched, event);
+    }
 }

@@ -33,6 +33,9 @@ protected:
     virtual void OnDraw(QPainter& painter) = 0;
     // Runs after every scroll step.
     virtual void OnScrollBy() { }
+    // Mouse buttons and moves over the form, in client coordinates.
+    virtual void OnMouseButton(Qt::MouseButton, bool /*pressed*/, const QPoint& /*client*/) { }
+    virtual void OnMouseMove(const QPoint& /*client*/) { }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

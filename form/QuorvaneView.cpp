@@ -37,6 +37,10 @@ QButtonGroup* CreateRadioGroup(
 
 CQuorvaneView::CQuorvaneView(QWidget* parent)
     : CColorFormView(parent)
+    , m_penSpeed(QColor(255, 0, 0))
+    , m_penApp(QColor(0, 204, 0))
+    , m_penTrue(QColor(0, 0, 255))
+    , m_cursor(Form())
 {
     Form()->setFont(CDialogUnits::DialogFont());
     const CDialogBuilder builder(kFormTemplate,

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+// A label of the diagram as last written: where, what, and how large, so that it can be
+// erased exactly there.
+struct CVectorLabel
+{
+    int x = 0;
+    int y = 0;
+    QString text;
+    int cx = 0;
+    int cy = 0;
+    // The text cell in the box's pixels.
+    QRect cell;
+};
