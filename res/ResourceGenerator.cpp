@@ -29,6 +29,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -136,7 +137,8 @@ bool RenderPicture(const CPicture& picture, const QString& svgPath, const QStrin
 
 QString Cell(const std::string& text)
 {
-    return QStringLiteral("<td>%1</td>").arg(QString::fromStdString(text).trimmed().toHtmlEscaped());
+    return QStringLiteral("<td>%1</td>")
+        .arg(QString::fromStdString(text).trimmed().toHtmlEscaped());
 }
 
 // One example as the form shows it after "Compute True Wind".
@@ -152,13 +154,13 @@ QString ExampleRow(int number, const CExample& example)
     t.RecalcLengths();
     t.RecalcTrueAngle();
 
-    // The speed fields are written back from the triangle's lengths.
-    const QString side = t.m_side == CWindTriangle::kPort ? "Port" : "Starboard";
+    // The form writes the speeds back from the triangle's lengths.
+    const std::string side = t.m_side == CWindTriangle::kPort ? "Port" : "Starboard";
     return QStringLiteral("<tr><td>%1</td>").arg(number)
         + Cell(FormatField(kSpeedFormat, t.m_speedLen * 0.01))
         + Cell(FormatField(kHeadingFormat, t.m_heading))
         + Cell(FormatField(kSpeedFormat, t.m_appLen * 0.01))
-        + Cell(FormatField(kAngleInputFormat, t.m_appAngle)) + Cell(side.toStdString())
+        + Cell(FormatField(kAngleInputFormat, t.m_appAngle)) + Cell(side)
         + Cell(FormatField(kSpeedFormat, t.m_trueLen * 0.01))
         + Cell(FormatField(kAngleFormat, t.m_trueAngle)) + Cell(FormatDirection(t.m_trueDir))
         + QStringLiteral("</tr>\n");
@@ -186,8 +188,7 @@ class CHelpDocument : public QTextDocument
 public:
     explicit CHelpDocument(const QDir& folder)
         : m_folder(folder)
-    {
-    }
+    { }
 
     // Empty while every picture loaded; pictures load while the document is laid out.
     const QStringList& Failures() const { return m_failures; }
@@ -203,8 +204,8 @@ protected:
             m_failures << path;
             return {};
         }
-        QImage image = RenderSvg(renderer, renderer.defaultSize() * kHelpPictureOversampling,
-            Qt::white);
+        QImage image
+            = RenderSvg(renderer, renderer.defaultSize() * kHelpPictureOversampling, Qt::white);
         image.setDevicePixelRatio(kHelpPictureOversampling);
         return image;
     }

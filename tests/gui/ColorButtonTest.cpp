@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -43,6 +44,17 @@ int CountNonFace(const QImage& image, QPoint start, QPoint step, int count)
     return found;
 }
 
+// The pixels of `area` for which `predicate` holds.
+template <typename Predicate> QList<QPoint> PixelsWhere(const QRect& area, Predicate predicate)
+{
+    QList<QPoint> pixels;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (predicate(QPoint(x, y)))
+                pixels.append(QPoint(x, y));
+    return pixels;
+}
+
 } // namespace
 
 class ColorButtonTest : public QObject
@@ -65,7 +77,7 @@ private slots:
 
 private:
     QImage Render(qreal ratio = 1) const;
-    void ShowFocused();
+    bool ShowFocused();
 
     std::unique_ptr<CColorButton> m_button;
 };
@@ -91,13 +103,14 @@ QImage ColorButtonTest::Render(qreal ratio) const
     return image;
 }
 
-void ColorButtonTest::ShowFocused()
+bool ColorButtonTest::ShowFocused()
 {
     m_button->show();
     m_button->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_button.get()));
+    if (!QTest::qWaitForWindowActive(m_button.get()))
+        return false;
     m_button->setFocus();
-    QVERIFY(m_button->hasFocus());
+    return m_button->hasFocus();
 }
 
 void ColorButtonTest::bevel_data()
@@ -107,7 +120,8 @@ void ColorButtonTest::bevel_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<qreal>("ratio");
 
-    struct Sample {
+    struct Sample
+    {
         const char* name;
         int width;
         QPoint pixel;
@@ -217,7 +231,7 @@ void ColorButtonTest::stateLook()
 
     const QImage atRest = Render();
     if (focus)
-        ShowFocused();
+        QVERIFY(ShowFocused());
     m_button->setDown(down);
     const QImage image = Render();
 
@@ -244,23 +258,16 @@ void ColorButtonTest::disabledCaptionIsDrawnTwice()
     m_button->setEnabled(false);
     const QImage disabled = Render();
 
-    int glyphPixels = 0;
-    for (int y = kCaptionArea.top(); y <= kCaptionArea.bottom(); ++y) {
-        for (int x = kCaptionArea.left(); x <= kCaptionArea.right(); ++x) {
-            if (enabled.pixel(x, y) != kText.rgb())
-                continue;
-            ++glyphPixels;
-            QCOMPARE(disabled.pixelColor(x + 1, y + 1), kDisabledText);
-        }
-    }
-    QVERIFY(glyphPixels > 0);
+    const QList<QPoint> glyphs
+        = PixelsWhere(kCaptionArea, [&](QPoint p) { return enabled.pixel(p) == kText.rgb(); });
+    QVERIFY(!glyphs.isEmpty());
+    for (const QPoint& p : glyphs)
+        QCOMPARE(disabled.pixelColor(p + QPoint(1, 1)), kDisabledText);
 
     // The caption in the text colour stays under the shifted one.
-    bool textColourRemains = false;
-    for (int y = kCaptionArea.top(); y <= kCaptionArea.bottom() && !textColourRemains; ++y)
-        for (int x = kCaptionArea.left(); x <= kCaptionArea.right(); ++x)
-            textColourRemains = textColourRemains || disabled.pixel(x, y) == kText.rgb();
-    QVERIFY(textColourRemains);
+    QVERIFY(!PixelsWhere(kCaptionArea, [&](QPoint p) {
+        return disabled.pixel(p) == kText.rgb();
+    }).isEmpty());
 }
 
 void ColorButtonTest::mnemonicIsUnderlinedNotPrinted()
@@ -269,26 +276,23 @@ void ColorButtonTest::mnemonicIsUnderlinedNotPrinted()
     m_button->setText("&" + kCaption);
     const QImage marked = Render();
 
-    // The caption's left edge, and the columns of its first character.
-    int captionLeft = kCaptionArea.right();
-    for (int y = kCaptionArea.top(); y <= kCaptionArea.bottom(); ++y)
-        for (int x = kCaptionArea.left(); x < captionLeft; ++x)
-            if (plain.pixel(x, y) != kFace.rgb())
-                captionLeft = x;
+    // Only the columns of the first character may change: it gains its underline.
+    const QList<QPoint> caption
+        = PixelsWhere(kCaptionArea, [&](QPoint p) { return plain.pixel(p) != kFace.rgb(); });
+    QVERIFY(!caption.isEmpty());
+    const int captionLeft
+        = std::min_element(caption.begin(), caption.end(), [](QPoint a, QPoint b) {
+              return a.x() < b.x();
+          })->x();
     const int firstCharRight
         = captionLeft + m_button->fontMetrics().horizontalAdvance(kCaption.front());
 
-    int changed = 0;
-    for (int y = kCaptionArea.top(); y <= kCaptionArea.bottom(); ++y) {
-        for (int x = kCaptionArea.left(); x <= kCaptionArea.right(); ++x) {
-            if (marked.pixel(x, y) == plain.pixel(x, y))
-                continue;
-            ++changed;
-            QVERIFY2(x >= captionLeft - 1 && x <= firstCharRight,
-                     qPrintable(QString("changed pixel at (%1, %2)").arg(x).arg(y)));
-        }
-    }
-    QVERIFY(changed > 0);
+    const QList<QPoint> changed
+        = PixelsWhere(kCaptionArea, [&](QPoint p) { return marked.pixel(p) != plain.pixel(p); });
+    QVERIFY(!changed.isEmpty());
+    for (const QPoint& p : changed)
+        QVERIFY2(p.x() >= captionLeft - 1 && p.x() <= firstCharRight,
+            qPrintable(QString("changed pixel at (%1, %2)").arg(p.x()).arg(p.y())));
 }
 
 void ColorButtonTest::activation_data()
