@@ -43,9 +43,11 @@ void DrawSector(QPainter& painter, const CBoxMapping& mapping, const CLogicalRec
     painter.drawPie(rect, qRound(from * 16), qRound(span * 16));
 }
 
+// A pen of a logical width; one pixel wide at the least, then drawn as a cosmetic line.
 QPen DevicePen(QPen pen, const CBoxMapping& mapping, int logicalWidth)
 {
-    pen.setWidth(mapping.WidthToDevice(logicalWidth));
+    const int width = mapping.WidthToDevice(logicalWidth);
+    pen.setWidth(width == 1 ? 0 : width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;

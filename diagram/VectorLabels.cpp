@@ -46,7 +46,8 @@ void CQuorvaneView::DrawLabels(QPainter& painter, const CBoxMapping& mapping, in
             PlaceLabel(style.index, label);
             label.cell = QRect(mapping.ToDevice(label.x, label.y), pixels);
             painter.setPen(QColor(style.colour));
-            painter.drawText(label.cell, Qt::AlignLeft | Qt::AlignTop, label.text);
+            painter.drawText(label.cell.left(), label.cell.top() + painter.fontMetrics().ascent(),
+                label.text);
         }
     } else {
         for (const LabelStyle& style : kLabelStyles)
