@@ -43,11 +43,10 @@ void DrawSector(QPainter& painter, const CBoxMapping& mapping, const CLogicalRec
     painter.drawPie(rect, qRound(from * 16), qRound(span * 16));
 }
 
-// A pen of a logical width; one pixel wide at the least, then drawn as a cosmetic line.
+// A pen of a width in logical units, one pixel at the least.
 QPen DevicePen(QPen pen, const CBoxMapping& mapping, int logicalWidth)
 {
-    const int width = mapping.WidthToDevice(logicalWidth);
-    pen.setWidth(width == 1 ? 0 : width);
+    pen.setWidth(mapping.WidthToDevice(logicalWidth));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
@@ -133,6 +132,12 @@ void CQuorvaneView::DrawSectors(QPainter& painter, const CBoxMapping& mapping)
 
 void CQuorvaneView::DrawFigure(QPainter& painter, const CBoxMapping& mapping, int draw)
 {
+    DrawShapes(painter, mapping);
+    DrawLabels(painter, mapping, draw);
+}
+
+void CQuorvaneView::DrawShapes(QPainter& painter, const CBoxMapping& mapping)
+{
     QPolygon hull;
     for (std::size_t i = 0; i < m_hullOffsets.size(); ++i) {
         m_hullPoints[i] = {m_ptBoat.x + m_hullOffsets[i].x, m_ptBoat.y + m_hullOffsets[i].y};
@@ -157,16 +162,41 @@ void CQuorvaneView::DrawFigure(QPainter& painter, const CBoxMapping& mapping, in
     painter.setBrush(QColor(255, 255, 0));
     for (const CCornerPoint* corner : {&m_ptSpeed, &m_ptWind, &m_ptBoat})
         painter.drawEllipse(mapping.ToDevice(HandleSquare(*corner)));
+}
 
+QRect CQuorvaneView::ShapesBounds(const CBoxMapping& mapping) const
+{
+    QRect bounds;
+    for (const CCornerPoint& offset : m_hullOffsets)
+        bounds
+            |= QRect(mapping.ToDevice(m_ptBoat.x + offset.x, m_ptBoat.y + offset.y), QSize(1, 1));
+    for (const CCornerPoint* corner : {&m_ptBoat, &m_ptSpeed, &m_ptWind})
+        bounds |= mapping.ToDevice(HandleSquare(*corner));
+    const int pen = mapping.WidthToDevice(kVectorWidth) + 1;
+    return bounds.adjusted(-pen, -pen, pen, pen);
+}
+
+QRect CQuorvaneView::InvertFigure(int draw)
+{
+    const CBoxMapping mapping = ImageMapping();
+    QRect changed = ShapesBounds(mapping);
+    m_invertingLayer.Invert(
+        m_boxImage, changed, [&](QPainter& painter) { DrawShapes(painter, mapping); });
+    QPainter painter(&m_boxImage);
+    for (const CVectorLabel& label : m_labels)
+        changed |= label.cell;
     DrawLabels(painter, mapping, draw);
+    for (const CVectorLabel& label : m_labels)
+        changed |= label.cell;
+    return changed;
 }
 
 void CQuorvaneView::BeginDragDraw()
 {
     ClearBoxImage();
-    QPainter painter(&m_boxImage);
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    DrawFigure(painter, ImageMapping(), 1);
+    InvertFigure(1);
+    // The drag's picture replaces a repaint still pending from an earlier release.
+    m_boxNeedsDraw = false;
     UpdateBox();
 }
 
@@ -196,5 +226,11 @@ void CQuorvaneView::InvalidateBox()
 
 void CQuorvaneView::UpdateBox()
 {
-    Form()->update(QRect(ClientToForm(m_boxRect.topLeft()), m_boxRect.size()));
+    UpdateBox(QRect(QPoint(0, 0), m_boxRect.size()));
+}
+
+void CQuorvaneView::UpdateBox(const QRect& area)
+{
+    const QRect box(QPoint(0, 0), m_boxRect.size());
+    Form()->update(area.intersected(box).translated(ClientToForm(m_boxRect.topLeft())));
 }

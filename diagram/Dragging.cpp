@@ -3,7 +3,6 @@
 
 #include "ControlIds.h"
 
-#include <QPainter>
 #include <cstdlib>
 
 namespace {
@@ -95,15 +94,13 @@ void CQuorvaneView::OnMouseMove(const QPoint& client)
     point.y
         = std::clamp(point.y, m_dragBounds.bottom, std::max(m_dragBounds.bottom, m_dragBounds.top));
 
-    QPainter painter(&m_boxImage);
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    const CBoxMapping mapping = ImageMapping();
+    QRect changed;
     if (m_dragMode != kNoDrag) {
-        DrawFigure(painter, mapping, 0);
+        changed |= InvertFigure(0);
         MoveDraggedCorner(point.x, point.y);
         if (m_dragMode == kDragSpeed)
             point = m_ptSpeed;
-        DrawFigure(painter, mapping, 1);
+        changed |= InvertFigure(1);
         RecalcSide();
         RecalcLengths();
         RecalcApparentAngle();
@@ -111,8 +108,8 @@ void CQuorvaneView::OnMouseMove(const QPoint& client)
         UpdateData(false);
     }
     if (m_panning)
-        MoveWholeTriangle(painter, mapping, point.x, point.y);
-    UpdateBox();
+        changed |= MoveWholeTriangle(point.x, point.y);
+    UpdateBox(changed);
 }
 
 void CQuorvaneView::MoveDraggedCorner(int x, int y)
@@ -136,7 +133,7 @@ void CQuorvaneView::MoveDraggedCorner(int x, int y)
     }
 }
 
-void CQuorvaneView::MoveWholeTriangle(QPainter& painter, const CBoxMapping& mapping, int x, int y)
+QRect CQuorvaneView::MoveWholeTriangle(int x, int y)
 {
     const int dx = x - m_panLast.x, dy = y - m_panLast.y;
     int blocked = 0;
@@ -144,14 +141,15 @@ void CQuorvaneView::MoveWholeTriangle(QPainter& painter, const CBoxMapping& mapp
         blocked |= OutsideBounds(corner->x + dx, corner->y + dy);
     // Blocked on both axes: nothing moves, and the last position stays.
     if (blocked == 3)
-        return;
-    DrawFigure(painter, mapping, 0);
+        return {};
+    QRect changed = InvertFigure(0);
     for (CCornerPoint* corner : {&m_ptBoat, &m_ptSpeed, &m_ptWind}) {
         if (blocked != 2)
             corner->x += dx;
         if (blocked != 1)
             corner->y += dy;
     }
-    DrawFigure(painter, mapping, 1);
+    changed |= InvertFigure(1);
     m_panLast = {x, y};
+    return changed;
 }

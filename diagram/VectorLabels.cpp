@@ -46,8 +46,15 @@ void CQuorvaneView::DrawLabels(QPainter& painter, const CBoxMapping& mapping, in
             PlaceLabel(style.index, label);
             label.cell = QRect(mapping.ToDevice(label.x, label.y), pixels);
             painter.setPen(QColor(style.colour));
-            painter.drawText(label.cell.left(), label.cell.top() + painter.fontMetrics().ascent(),
-                label.text);
+            const QPoint baseline(
+                label.cell.left(), label.cell.top() + painter.fontMetrics().ascent());
+            painter.drawText(baseline, label.text);
+            // The glyphs' ink, smoothed edges included, may reach past the advance: the erase
+            // covers it too.
+            label.cell |= painter.fontMetrics()
+                              .boundingRect(label.text)
+                              .translated(baseline)
+                              .adjusted(-1, -1, 1, 1);
         }
     } else {
         for (const LabelStyle& style : kLabelStyles)

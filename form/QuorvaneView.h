@@ -4,6 +4,7 @@
 #include "ColorFormView.h"
 #include "CursorDisplay.h"
 #include "DialogTemplate.h"
+#include "InvertingLayer.h"
 #include "VectorLabel.h"
 #include "WindTriangle.h"
 
@@ -92,10 +93,16 @@ private:
     void RenderBox();
     void ClearBoxImage();
     void UpdateBox();
+    // Repaints part of the box, in its own pixels.
+    void UpdateBox(const QRect& area);
     void DrawPanels(QPainter& painter);
     void DrawSectors(QPainter& painter, const CBoxMapping& mapping);
-    // draw is 1 to draw and 0 to erase, in the painter's composition mode.
+    // draw is 1 to draw and 0 to erase the labels; the shapes are painted as they are.
     void DrawFigure(QPainter& painter, const CBoxMapping& mapping, int draw);
+    void DrawShapes(QPainter& painter, const CBoxMapping& mapping);
+    QRect ShapesBounds(const CBoxMapping& mapping) const;
+    // The figure in the inverting mode on the box; returns the pixels it touched.
+    QRect InvertFigure(int draw);
     void DrawLabels(QPainter& painter, const CBoxMapping& mapping, int draw);
     // Sets a label's logical position from its measured size and the corners.
     void PlaceLabel(int index, CVectorLabel& label) const;
@@ -108,7 +115,8 @@ private:
     bool InBox(const QPoint& client) const;
     int OutsideBounds(int x, int y) const;
     void MoveDraggedCorner(int x, int y);
-    void MoveWholeTriangle(QPainter& painter, const CBoxMapping& mapping, int x, int y);
+    // Returns the pixels of the box that changed.
+    QRect MoveWholeTriangle(int x, int y);
 
     QHash<int, QWidget*> m_controls;
     CColorButton* m_btnCompute = nullptr;
@@ -120,6 +128,7 @@ private:
     QPen m_penApp;
     QPen m_penTrue;
     CCursorDisplay m_cursor;
+    CInvertingLayer m_invertingLayer;
     // Held while the form is written, so the fields' own change notifications do nothing.
     bool m_exchanging = false;
     // The box's pixels; redrawn in full only when the box has been invalidated.
