@@ -11,6 +11,8 @@ CColorFormView::CColorFormView(QWidget* parent)
     , m_bkColor(palette().color(QPalette::Button))
 {
     setFrameShape(QFrame::NoFrame);
+    // Only the form's controls take the focus; Tab cycles among them, never onto the view.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(m_form);
     setWidgetResizable(false);
     m_form->setAutoFillBackground(true);

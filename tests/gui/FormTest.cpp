@@ -1,0 +1,715 @@
+// The form in its main window: start-up, the exchange with its fields, the commands of its
+// button, radios and fields, the numeric fields, the tab order and the colours.
+#include "MessageBoxCatcher.h"
+#include "TestMain.h"
+
+#include "app/MainFrame.h"
+#include "app/QuorvaneApp.h"
+#include "form/QuorvaneView.h"
+#include "res/ControlIds.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kAllControls[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
+    IDC_PORT, IDC_STARBOARD, IDC_COMPUTE, IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40,
+    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_SCALE_LABEL, IDC_TRUE_SPEED_LABEL, IDC_TRUE_ANGLE_LABEL,
+    IDC_VESSEL_PANEL, IDC_VESSEL_SPEED_LABEL, IDC_HEADING_LABEL, IDC_WIND_PANEL,
+    IDC_APP_SPEED_LABEL, IDC_APP_ANGLE_LABEL, IDC_OUTPUT_PANEL, IDC_DIAGRAM_BOX, IDC_DRAG_HINT,
+    IDC_TRUE_DIR_LABEL, IDC_TRUE_DIR, IDC_LOGO};
+
+constexpr int kInputs[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE};
+constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
+
+// The seven fields in the order of the form, inputs first.
+constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
+    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
+
+const QString kTitle = QStringLiteral("HarbrookQuorvane");
+const QString kNotANumber = QStringLiteral("Please enter a number.");
+
+// What the form shows after start-up, in the order of kFields.
+const QStringList kStartTexts
+    = {" 9.0", "000", " 9.2", " 49", " 7.6", QString::fromUtf8("113°"), QString::fromUtf8("113°")};
+
+QString Range(int minimum, int maximum)
+{
+    return QStringLiteral("Please enter a number between %1 and %2.").arg(minimum).arg(maximum);
+}
+
+QPoint Pt(const CCornerPoint& corner)
+{
+    return {corner.x, corner.y};
+}
+
+// How much one colour channel of the strongest pixel in rect leads the other two.
+int ChannelLead(const QImage& image, const QRect& rect, int channel)
+{
+    int best = -255;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int rgb[] = {c.red(), c.green(), c.blue()};
+            const int others = std::max(rgb[(channel + 1) % 3], rgb[(channel + 2) % 3]);
+            best = std::max(best, rgb[channel] - others);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+class FormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void accessibleNames_data();
+    void accessibleNames();
+    void tabOrder();
+
+    void compute_data();
+    void compute();
+    void rejectedInput_data();
+    void rejectedInput();
+    void rejectedRadioClick_data();
+    void rejectedRadioClick();
+
+    void inputChanged_data();
+    void inputChanged();
+    void numEditFilter_data();
+    void numEditFilter();
+    void pasteIsNotFiltered();
+    void fieldTakesOnlyWhatFits();
+
+    void scaleClick_data();
+    void scaleClick();
+    void sideClick_data();
+    void sideClick();
+
+    void formBackground();
+    void solidColours_data();
+    void solidColours();
+    void textColours_data();
+    void textColours();
+    void diagramBoxFrame();
+
+private:
+    CQuorvaneView* View() const { return m_app->View(); }
+    QWidget* Control(int id) const { return View()->GetDlgItem(id); }
+    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
+    QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
+    QStringList FieldTexts() const;
+    // The identifier of the marked scale radio, or 0 when none is marked.
+    int MarkedScale() const;
+    int LeftmostCorner() const;
+    // A control's rectangle in the pixels of the grabbed main window.
+    QRect InWindow(const QWidget* control, const QRect& rect) const;
+    QRect InWindow(const QWidget* control) const { return InWindow(control, control->rect()); }
+    QRect DiagramBox() const;
+    // The focus once the main window is active again, as the window system leaves it after a
+    // message box.
+    QWidget* FocusAfterBox() const;
+
+    void Click(int id);
+    // Clicks into the field, deletes its text with the keyboard and types the new one.
+    void Retype(int id, const QString& text);
+
+    // Answers any box from init on, so that no test waits on one.
+    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CQuorvaneApp> m_app;
+};
+
+void FormTest::init()
+{
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_app = std::make_unique<CQuorvaneApp>();
+    QVERIFY(m_app->InitInstance(QString()));
+    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+}
+
+void FormTest::cleanup()
+{
+    m_app.reset();
+    m_boxes.reset();
+}
+
+QStringList FormTest::FieldTexts() const
+{
+    QStringList texts;
+    for (int id : kFields)
+        texts << Field(id)->text();
+    return texts;
+}
+
+int FormTest::MarkedScale() const
+{
+    for (int id : kScaleRadios)
+        if (Button(id)->isChecked())
+            return id;
+    return 0;
+}
+
+int FormTest::LeftmostCorner() const
+{
+    return std::min({View()->m_ptBoat.x, View()->m_ptSpeed.x, View()->m_ptWind.x});
+}
+
+QRect FormTest::InWindow(const QWidget* control, const QRect& rect) const
+{
+    return rect.translated(control->mapTo(m_app->MainFrame(), QPoint(0, 0)));
+}
+
+QRect FormTest::DiagramBox() const
+{
+    const QWidget* box = Control(IDC_DIAGRAM_BOX);
+    return InWindow(box, box->rect().adjusted(2, 2, -2, -2));
+}
+
+QWidget* FormTest::FocusAfterBox() const
+{
+    m_app->MainFrame()->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_app->MainFrame()))
+        return nullptr;
+    return QApplication::focusWidget();
+}
+
+void FormTest::Click(int id)
+{
+    QTest::mouseClick(Control(id), Qt::LeftButton);
+}
+
+void FormTest::Retype(int id, const QString& text)
+{
+    QLineEdit* field = Field(id);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QCOMPARE(field->text(), text);
+}
+
+void FormTest::startUp()
+{
+    QCOMPARE(m_app->MainFrame()->windowTitle(), kTitle);
+    QCOMPARE(m_boxes->Count(), 0);
+    QCOMPARE(FieldTexts(), kStartTexts);
+    QVERIFY(Button(IDC_STARBOARD)->isChecked());
+    QVERIFY(!Button(IDC_PORT)->isChecked());
+    QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
+    for (int id : kScaleRadios)
+        QCOMPARE(Button(id)->isChecked(), id == IDC_SCALE_20);
+
+    QList<QWidget*> controls;
+    for (int id : kAllControls) {
+        QWidget* control = Control(id);
+        QVERIFY2(control, qPrintable(QString("control %1").arg(id)));
+        QVERIFY(View()->isAncestorOf(control));
+        QVERIFY(!controls.contains(control));
+        controls << control;
+    }
+    QCOMPARE(controls.size(), 28);
+}
+
+void FormTest::accessibleNames_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+
+    const std::pair<int, const char*> names[]
+        = {{IDC_VESSEL_SPEED, "Vessel Speed"}, {IDC_HEADING, "Vessel Heading"},
+            {IDC_APP_SPEED, "Apparent Wind Speed"}, {IDC_APP_ANGLE, "Apparent Wind Angle"},
+            {IDC_TRUE_SPEED, "True Wind Speed"}, {IDC_TRUE_ANGLE, "True Wind Angle"},
+            {IDC_TRUE_DIR, "True Wind Direction"}, {IDC_COMPUTE, "Compute True Wind"},
+            {IDC_PORT, "Port"}, {IDC_STARBOARD, "Starboard"}, {IDC_SCALE_10, "10 Knots"},
+            {IDC_SCALE_20, "20 Knots"}, {IDC_SCALE_30, "30 Knots"}, {IDC_SCALE_40, "40 Knots"}};
+    for (const auto& [id, name] : names)
+        QTest::newRow(name) << id << QString::fromUtf8(name);
+}
+
+void FormTest::accessibleNames()
+{
+    QFETCH(int, id);
+    QFETCH(QString, name);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(id));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void FormTest::tabOrder()
+{
+    QTest::mouseClick(Field(IDC_VESSEL_SPEED), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), Control(IDC_VESSEL_SPEED));
+
+    // Once round: the outputs and the radios are never visited.
+    const int cycle[]
+        = {IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE, IDC_COMPUTE, IDC_VESSEL_SPEED, IDC_HEADING};
+    for (int id : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), Control(id)->accessibleName());
+    }
+    // And back across the wrap.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Control(IDC_COMPUTE));
+}
+
+void FormTest::compute_data()
+{
+    QTest::addColumn<bool>("port");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QStringList>("typed"); // vessel speed, heading, apparent speed and angle
+    QTest::addColumn<QStringList>("shown"); // the seven fields afterwards
+    QTest::addColumn<int>("scale");
+
+    const QString deg = QString::fromUtf8("°");
+    QTest::newRow("port, heading minus angle")
+        << true << false << QStringList {"6.0", "90", "12.0", "45"}
+        << QStringList {" 6.0", "090", "12.0", " 45", " 8.8", " 74" + deg, "016" + deg}
+        << int(IDC_SCALE_20);
+    QTest::newRow("starboard, heading plus angle, by Enter")
+        << false << true << QStringList {"6.0", "90", "12.0", "45"}
+        << QStringList {" 6.0", "090", "12.0", " 45", " 8.8", " 74" + deg, "164" + deg}
+        << int(IDC_SCALE_20);
+    QTest::newRow("port, below north wraps round")
+        << true << false << QStringList {"5", "10", "10", "30"}
+        << QStringList {" 5.0", "010", "10.0", " 30", " 6.2", " 54" + deg, "316" + deg}
+        << int(IDC_SCALE_20);
+    QTest::newRow("starboard, past north wraps round")
+        << false << true << QStringList {"5", "350", "10", "30"}
+        << QStringList {" 5.0", "350", "10.0", " 30", " 6.2", " 54" + deg, "044" + deg}
+        << int(IDC_SCALE_20);
+    QTest::newRow("direction of 359.7 shows 000")
+        << true << false << QStringList {"5", "0", "15", "0.2"}
+        << QStringList {" 5.0", "000", "15.0", "  0", "10.0", "  0" + deg, "000" + deg}
+        << int(IDC_SCALE_20);
+    QTest::newRow("no speed at all gives no angle")
+        << false << false << QStringList {"0", "0", "0", "49"}
+        << QStringList {" 0.0", "000", " 0.0", " 49", " 0.0", "---", "---"} << int(IDC_SCALE_10);
+    // Wind from astern at the largest values: fits no scale, so the scale stays.
+    QTest::newRow("upper bounds accepted")
+        << false << true << QStringList {"40", "360", "60", "180"}
+        << QStringList {"40.0", "360", "60.0", "180", "100.0", "180" + deg, "180" + deg}
+        << int(IDC_SCALE_20);
+}
+
+void FormTest::compute()
+{
+    QFETCH(bool, port);
+    QFETCH(bool, byEnter);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(int, scale);
+
+    const MessageBoxCatcher& boxes = *m_boxes;
+    if (port)
+        Click(IDC_PORT);
+    for (int i = 0; i < 4; ++i)
+        Retype(kInputs[i], typed[i]);
+    if (byEnter)
+        QTest::keyClick(Field(IDC_APP_ANGLE), Qt::Key_Return);
+    else
+        Click(IDC_COMPUTE);
+
+    QCOMPARE(boxes.Count(), 0);
+    QCOMPARE(FieldTexts(), shown);
+    QCOMPARE(Button(IDC_PORT)->isChecked(), port);
+    QCOMPARE(Button(IDC_STARBOARD)->isChecked(), !port);
+    QCOMPARE(MarkedScale(), scale);
+}
+
+void FormTest::rejectedInput_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("apparent angle above range") << int(IDC_APP_ANGLE) << "200" << Range(0, 180);
+    QTest::newRow("apparent angle just above") << int(IDC_APP_ANGLE) << "180.5" << Range(0, 180);
+    QTest::newRow("apparent angle empty") << int(IDC_APP_ANGLE) << "" << kNotANumber;
+    QTest::newRow("apparent speed above range") << int(IDC_APP_SPEED) << "60.1" << Range(0, 60);
+    QTest::newRow("apparent speed a lone point") << int(IDC_APP_SPEED) << "." << kNotANumber;
+    QTest::newRow("vessel speed above range") << int(IDC_VESSEL_SPEED) << "40.1" << Range(0, 40);
+    QTest::newRow("vessel speed two points") << int(IDC_VESSEL_SPEED) << "1.2.3" << kNotANumber;
+    QTest::newRow("heading above range") << int(IDC_HEADING) << "361" << Range(0, 360);
+    QTest::newRow("heading empty") << int(IDC_HEADING) << "" << kNotANumber;
+}
+
+void FormTest::rejectedInput()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    // New, valid values in the other fields: what the user typed must stay.
+    const QHash<int, QString> valid = {{IDC_VESSEL_SPEED, "7.5"}, {IDC_HEADING, "123"},
+        {IDC_APP_SPEED, "15.5"}, {IDC_APP_ANGLE, "60"}};
+    for (int id : kInputs)
+        Retype(id, id == field ? text : valid.value(id));
+    const QStringList typed = FieldTexts();
+    const QPoint corners[] = {Pt(View()->m_ptBoat), Pt(View()->m_ptSpeed), Pt(View()->m_ptWind)};
+
+    const MessageBoxCatcher& boxes = *m_boxes;
+    Click(IDC_COMPUTE);
+
+    QCOMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Last().text, message);
+    QCOMPARE(boxes.Last().title, kTitle);
+    QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.Last().buttonCount, 1);
+    QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(boxes.Last().closedByOk);
+
+    // Nothing was built or written: the outputs stay as the edits left them.
+    QCOMPARE(FieldTexts(), typed);
+    QCOMPARE(Pt(View()->m_ptBoat), corners[0]);
+    QCOMPARE(Pt(View()->m_ptSpeed), corners[1]);
+    QCOMPARE(Pt(View()->m_ptWind), corners[2]);
+    QVERIFY(Button(IDC_STARBOARD)->isChecked());
+    QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
+
+    QCOMPARE(FocusAfterBox(), Control(field));
+    QCOMPARE(Field(field)->selectedText(), text);
+    QCOMPARE(Field(field)->selectionStart(), text.isEmpty() ? -1 : 0);
+}
+
+void FormTest::rejectedRadioClick_data()
+{
+    QTest::addColumn<int>("radio");
+    QTest::newRow("Port") << int(IDC_PORT);
+    // The start triangle does not fit 10 knots, so the click rebuilds from the form.
+    QTest::newRow("10 Knots") << int(IDC_SCALE_10);
+}
+
+void FormTest::rejectedRadioClick()
+{
+    QFETCH(int, radio);
+
+    Retype(IDC_VESSEL_SPEED, "45");
+    const QPoint boat = Pt(View()->m_ptBoat);
+    const QPoint wind = Pt(View()->m_ptWind);
+
+    const MessageBoxCatcher& boxes = *m_boxes;
+    Click(radio);
+
+    QCOMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Last().text, Range(0, 40));
+    // The click is undone on the form.
+    QVERIFY(Button(IDC_STARBOARD)->isChecked());
+    QVERIFY(!Button(IDC_PORT)->isChecked());
+    QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
+    QCOMPARE(View()->m_side, int(CWindTriangle::kStarboard));
+    QCOMPARE(View()->m_scale, 1);
+    QCOMPARE(Pt(View()->m_ptBoat), boat);
+    QCOMPARE(Pt(View()->m_ptWind), wind);
+    QCOMPARE(Field(IDC_VESSEL_SPEED)->text(), QStringLiteral("45"));
+    QCOMPARE(FocusAfterBox(), Control(IDC_VESSEL_SPEED));
+    QCOMPARE(Field(IDC_VESSEL_SPEED)->selectedText(), QStringLiteral("45"));
+}
+
+void FormTest::inputChanged_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("edited");
+
+    QTest::newRow("vessel speed typed") << int(IDC_VESSEL_SPEED) << false << "5" << true;
+    QTest::newRow("heading typed") << int(IDC_HEADING) << false << "5" << true;
+    QTest::newRow("apparent speed typed") << int(IDC_APP_SPEED) << false << "5" << true;
+    QTest::newRow("apparent angle typed") << int(IDC_APP_ANGLE) << false << "5" << true;
+    QTest::newRow("heading pasted") << int(IDC_HEADING) << true << "7" << true;
+    QTest::newRow("discarded letter is no edit") << int(IDC_APP_SPEED) << false << "a" << false;
+}
+
+void FormTest::inputChanged()
+{
+    QFETCH(int, field);
+    QFETCH(bool, paste);
+    QFETCH(QString, keys);
+    QFETCH(bool, edited);
+
+    QLineEdit* edit = Field(field);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(keys);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        QTest::keyClicks(edit, keys);
+    }
+
+    const int input = int(std::find(std::begin(kFields), std::end(kFields), field) - kFields);
+    QStringList expected = kStartTexts;
+    if (edited) {
+        expected[input] += keys;
+        expected[4] = expected[5] = QString(); // true wind speed and angle
+    }
+    QCOMPARE(FieldTexts(), expected);
+
+    if (edited) {
+        // The box is blank: white inside a thin black frame.
+        const QImage window = m_app->MainFrame()->grab().toImage();
+        const QRect box = DiagramBox();
+        for (int y = box.top() + 1; y < box.bottom(); ++y)
+            for (int x = box.left() + 1; x < box.right(); ++x)
+                if (window.pixelColor(x, y) != QColor(Qt::white))
+                    QFAIL(qPrintable(
+                        QString("pixel (%1, %2) of the box is not white").arg(x).arg(y)));
+    }
+}
+
+void FormTest::numEditFilter_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("letter, sign, comma and blank discarded") << "a-, " << 0 << "";
+    QTest::newRow("digits and point") << "1.5" << 0 << "1.5";
+    QTest::newRow("discarded between digits") << "1a-2, .5" << 0 << "12.5";
+    QTest::newRow("backspace deletes") << "123" << 2 << "1";
+    QTest::newRow("any number of points") << "1..2." << 0 << "1..2.";
+}
+
+void FormTest::numEditFilter()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, backspaces);
+    QFETCH(QString, text);
+
+    QLineEdit* field = Field(IDC_VESSEL_SPEED);
+    Retype(IDC_VESSEL_SPEED, QString());
+    QTest::keyClicks(field, keys);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), text);
+}
+
+void FormTest::pasteIsNotFiltered()
+{
+    QLineEdit* field = Field(IDC_VESSEL_SPEED);
+    Retype(IDC_VESSEL_SPEED, QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("-1,5"));
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(field->text(), QStringLiteral("-1,5"));
+
+    // The read rejects what the filter would have kept out.
+    const MessageBoxCatcher& boxes = *m_boxes;
+    Click(IDC_COMPUTE);
+    QCOMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Last().text, kNotANumber);
+}
+
+void FormTest::fieldTakesOnlyWhatFits()
+{
+    for (int id : kInputs) {
+        QLineEdit* field = Field(id);
+        Retype(id, QString());
+        QTest::keyClicks(field, QString(30, u'8'));
+        const QString text = field->text();
+        QVERIFY2(text.size() >= 3 && text.size() < 30, qPrintable(text));
+        QCOMPARE(text, QString(text.size(), u'8'));
+        QVERIFY(field->fontMetrics().horizontalAdvance(text) < field->width());
+    }
+}
+
+void FormTest::scaleClick_data()
+{
+    QTest::addColumn<QString>("vessel"); // computed first; empty: the start triangle
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("extent");
+    QTest::addColumn<int>("leftmost");
+    QTest::addColumn<int>("smallest"); // the scale that a later Compute chooses
+
+    QTest::newRow("40 at start") << "" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 1;
+    QTest::newRow("10 refused at start")
+        << "" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1;
+    QTest::newRow("30 fits") << "9.0" << int(IDC_SCALE_30) << false << 2 << 3300 << 420 << 1;
+    QTest::newRow("20 fits") << "5.0" << int(IDC_SCALE_20) << false << 1 << 2200 << 280 << 0;
+    QTest::newRow("10 fits") << "5.0" << int(IDC_SCALE_10) << false << 0 << 1100 << 140 << 0;
+    QTest::newRow("40 small") << "5.0" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 0;
+    QTest::newRow("10 refused") << "9.0" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1;
+    QTest::newRow("20 refused") << "20" << int(IDC_SCALE_20) << true << 2 << 3300 << 420 << 2;
+    QTest::newRow("30 refused") << "40" << int(IDC_SCALE_30) << true << 3 << 4400 << 560 << 3;
+}
+
+void FormTest::scaleClick()
+{
+    QFETCH(QString, vessel);
+    QFETCH(int, radio);
+    QFETCH(bool, rebuilt);
+    QFETCH(int, scale);
+    QFETCH(int, extent);
+    QFETCH(int, leftmost);
+    QFETCH(int, smallest);
+
+    const MessageBoxCatcher& boxes = *m_boxes;
+    if (!vessel.isEmpty()) {
+        Retype(IDC_VESSEL_SPEED, vessel);
+        Click(IDC_COMPUTE);
+    }
+    // An edit that only a rebuild reads.
+    Retype(IDC_HEADING, "45");
+    const QPoint boat = Pt(View()->m_ptBoat);
+    const QPoint speed = Pt(View()->m_ptSpeed) - boat;
+    const QPoint wind = Pt(View()->m_ptWind) - boat;
+
+    Click(radio);
+
+    QCOMPARE(View()->m_scale, scale);
+    QCOMPARE(View()->m_extent, extent);
+    QCOMPARE(MarkedScale(), kScaleRadios[scale]);
+    QCOMPARE(LeftmostCorner(), leftmost);
+    if (rebuilt) {
+        QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("045"));
+        QVERIFY(!Field(IDC_TRUE_SPEED)->text().isEmpty());
+    } else {
+        QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("45"));
+        QVERIFY(Field(IDC_TRUE_SPEED)->text().isEmpty());
+        QCOMPARE(View()->m_ptBoat.y, boat.y());
+        QCOMPARE(Pt(View()->m_ptSpeed) - Pt(View()->m_ptBoat), speed);
+        QCOMPARE(Pt(View()->m_ptWind) - Pt(View()->m_ptBoat), wind);
+    }
+
+    Click(IDC_COMPUTE);
+    QCOMPARE(View()->m_scale, smallest);
+    QCOMPARE(MarkedScale(), kScaleRadios[smallest]);
+    QCOMPARE(LeftmostCorner(), 140 * (smallest + 1));
+    QCOMPARE(boxes.Count(), 0);
+}
+
+void FormTest::sideClick_data()
+{
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<int>("boatX");
+    QTest::addColumn<int>("windX");
+
+    QTest::newRow("Port") << int(IDC_PORT) << QString::fromUtf8("247°") << 974 << 280;
+    QTest::newRow("Starboard again")
+        << int(IDC_STARBOARD) << QString::fromUtf8("113°") << 280 << 974;
+}
+
+void FormTest::sideClick()
+{
+    QFETCH(int, radio);
+    QFETCH(QString, direction);
+    QFETCH(int, boatX);
+    QFETCH(int, windX);
+
+    const MessageBoxCatcher& boxes = *m_boxes;
+    Click(radio);
+
+    // Rebuilt from the form's values: 7.54 knots, where the start triangle reads 7.62.
+    QCOMPARE(boxes.Count(), 0);
+    QCOMPARE(Field(IDC_TRUE_SPEED)->text(), QStringLiteral(" 7.5"));
+    QCOMPARE(Field(IDC_TRUE_ANGLE)->text(), QString::fromUtf8("113°"));
+    QCOMPARE(Field(IDC_TRUE_DIR)->text(), direction);
+    QCOMPARE(View()->m_ptBoat.x, boatX);
+    QCOMPARE(View()->m_ptWind.x, windX);
+    QVERIFY(Button(radio)->isChecked());
+    QCOMPARE(Button(IDC_PORT)->isChecked(), radio == IDC_PORT);
+    QCOMPARE(Button(IDC_STARBOARD)->isChecked(), radio == IDC_STARBOARD);
+}
+
+void FormTest::formBackground()
+{
+    // Between the vessel panel and the diagram box, below the logo.
+    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QRect panel = InWindow(Control(IDC_VESSEL_PANEL));
+    const QRect box = InWindow(Control(IDC_DIAGRAM_BOX));
+    const QPoint bare((panel.right() + box.left()) / 2, panel.center().y());
+    QCOMPARE(window.pixelColor(bare), QColor(204, 255, 255));
+}
+
+void FormTest::solidColours_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QColor>("colour");
+
+    // Sampled at a few pixels from the left edge of the control, half way down.
+    QTest::newRow("vessel panel") << int(IDC_VESSEL_PANEL) << QColor(223, 223, 223);
+    QTest::newRow("apparent wind panel") << int(IDC_WIND_PANEL) << QColor(223, 223, 223);
+    QTest::newRow("output panel") << int(IDC_OUTPUT_PANEL) << QColor(223, 223, 223);
+    for (int id : kInputs)
+        QTest::addRow("input %d", id) << id << QColor(Qt::white);
+    QTest::newRow("Compute button face") << int(IDC_COMPUTE) << QColor(173, 235, 255);
+}
+
+void FormTest::solidColours()
+{
+    QFETCH(int, id);
+    QFETCH(QColor, colour);
+
+    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QRect control = InWindow(Control(id));
+    QCOMPARE(window.pixelColor(control.left() + 3, control.center().y()), colour);
+}
+
+void FormTest::textColours_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("channel"); // 0 red, 1 green, 2 blue
+    QTest::addColumn<int>("lead"); // what the full text colour gives
+
+    const std::pair<int, int> controls[] = {{IDC_VESSEL_SPEED_LABEL, 0}, {IDC_HEADING_LABEL, 0},
+        {IDC_VESSEL_SPEED, 0}, {IDC_HEADING, 0}, {IDC_APP_SPEED_LABEL, 1}, {IDC_APP_ANGLE_LABEL, 1},
+        {IDC_APP_SPEED, 1}, {IDC_APP_ANGLE, 1}, {IDC_PORT, 1}, {IDC_STARBOARD, 1},
+        {IDC_TRUE_SPEED_LABEL, 2}, {IDC_TRUE_ANGLE_LABEL, 2}, {IDC_TRUE_DIR_LABEL, 2},
+        {IDC_TRUE_SPEED, 2}, {IDC_TRUE_ANGLE, 2}, {IDC_TRUE_DIR, 2}};
+    const int leads[] = {250, 128, 250};
+    for (const auto& [id, channel] : controls)
+        QTest::addRow("%d", id) << id << channel << leads[channel];
+}
+
+void FormTest::textColours()
+{
+    QFETCH(int, id);
+    QFETCH(int, channel);
+    QFETCH(int, lead);
+
+    // Antialiased text reaches its colour only in part, at least 60 % of it, and never beyond.
+    const QImage window = m_app->MainFrame()->grab().toImage();
+    const int found = ChannelLead(window, InWindow(Control(id)), channel);
+    QVERIFY2(found >= lead * 6 / 10 && found <= lead,
+        qPrintable(QString("strongest lead %1 of %2").arg(found).arg(lead)));
+}
+
+void FormTest::diagramBoxFrame()
+{
+    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QRect box = DiagramBox();
+    const QColor black(Qt::black);
+    const QPoint frame[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight(),
+        {box.center().x(), box.top()}, {box.center().x(), box.bottom()},
+        {box.left(), box.center().y()}, {box.right(), box.center().y()}};
+    for (const QPoint& p : frame)
+        QCOMPARE(window.pixelColor(p), black);
+    // Just inside the frame, next to each corner.
+    const QPoint inside[] = {box.topLeft() + QPoint(1, 1), box.topRight() + QPoint(-1, 1),
+        box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1)};
+    for (const QPoint& p : inside)
+        QCOMPARE(window.pixelColor(p), QColor(Qt::white));
+}
+
+QUORVANE_TEST_MAIN(FormTest)
+#include "FormTest.moc"

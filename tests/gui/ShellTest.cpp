@@ -1,0 +1,418 @@
+// The application shell: the menu's help, web-site and About commands, the help document, and
+// the settings file with its recent-file list.
+#include "MessageBoxCatcher.h"
+#include "TestMain.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "app/QuorvaneApp.h"
+#include "app/ShellCommands.h"
+#include "form/QuorvaneView.h"
+#include "res/ControlIds.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString kTitle = QStringLiteral("HarbrookQuorvane");
+const QString kHelpMissing
+    = QStringLiteral("Quorvane.pdf not found.  File must be in same folder as ShellTest");
+const QUrl kWebSite(QStringLiteral("https://www.harbrook.example"));
+constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
+    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
+
+QString SettingsFile()
+{
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+        .filePath(QStringLiteral("Harbrook Quorvane/HarbrookQuorvane.conf"));
+}
+
+QAction* FindAction(const QWidget* widget, const QString& text)
+{
+    const QList<QAction*> actions = widget->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(),
+        [&](const QAction* action) { return action->text() == text; });
+    return found == actions.end() ? nullptr : *found;
+}
+
+} // namespace
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    // Stands in for the user's viewer and browser.
+    void OpenUrl(const QUrl& url) { m_opened << url; }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void helpDocumentMissing_data();
+    void helpDocumentMissing();
+    void helpDocumentBesideExecutable();
+    void findHelpDocument_data();
+    void findHelpDocument();
+    void webSiteMenuItem();
+    void aboutBox();
+
+    void openedFile();
+    void recentFileList_data();
+    void recentFileList();
+    void unopenableFile_data();
+    void unopenableFile();
+
+private:
+    void Start(const QString& file = QString());
+    void ChooseMenuItem(const QString& menu, const QString& item);
+    QStringList FieldTexts() const;
+
+    // Answers any box from init on, so that no test waits on one.
+    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CQuorvaneApp> m_app;
+    QList<QUrl> m_opened;
+};
+
+void ShellTest::initTestCase()
+{
+    for (const char* scheme : {"file", "http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "OpenUrl");
+}
+
+void ShellTest::cleanupTestCase()
+{
+    for (const char* scheme : {"file", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void ShellTest::init()
+{
+    m_opened.clear();
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+}
+
+void ShellTest::cleanup()
+{
+    m_app.reset();
+    m_boxes.reset();
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    settings.clear();
+    settings.sync();
+}
+
+void ShellTest::Start(const QString& file)
+{
+    m_app = std::make_unique<CQuorvaneApp>();
+    QVERIFY(m_app->InitInstance(file));
+    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+}
+
+void ShellTest::ChooseMenuItem(const QString& menuTitle, const QString& itemText)
+{
+    QMenuBar* bar = m_app->MainFrame()->menuBar();
+    QAction* menuAction = FindAction(bar, menuTitle);
+    QVERIFY2(menuAction && menuAction->menu(), qPrintable(menuTitle));
+    QMenu* menu = menuAction->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    QTRY_VERIFY(menu->isVisible());
+    QAction* item = FindAction(menu, itemText);
+    QVERIFY2(item, qPrintable(itemText));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QStringList ShellTest::FieldTexts() const
+{
+    QStringList texts;
+    for (int id : kFields)
+        texts << static_cast<QLineEdit*>(m_app->View()->GetDlgItem(id))->text();
+    return texts;
+}
+
+void ShellTest::helpDocumentMissing_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("menu item") << false;
+    QTest::newRow("F1") << true;
+}
+
+void ShellTest::helpDocumentMissing()
+{
+    QFETCH(bool, byKey);
+
+    QVERIFY2(CShellCommands::FindHelpDocument().isEmpty(), "a help document lies in the way");
+    Start();
+    const QStringList texts = FieldTexts();
+    QWidget* field = m_app->View()->GetDlgItem(IDC_HEADING);
+    QTest::mouseClick(field, Qt::LeftButton);
+
+    const MessageBoxCatcher& boxes = *m_boxes;
+    for (int time = 0; time < 2; ++time) {
+        if (byKey) {
+            QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClick(field, Qt::Key_F1);
+        } else {
+            ChooseMenuItem(
+                QStringLiteral("&Help"), QStringLiteral("&Help and True Wind Discussion"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        // Each command says so once.
+        QCOMPARE(boxes.Count(), time + 1);
+        QCOMPARE(boxes.Last().text, kHelpMissing);
+        QCOMPARE(boxes.Last().title, kTitle);
+        QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        m_app->MainFrame()->activateWindow();
+    }
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(FieldTexts(), texts);
+}
+
+void ShellTest::helpDocumentBesideExecutable()
+{
+    const QString document = QDir(QCoreApplication::applicationDirPath()).filePath("Quorvane.pdf");
+    QVERIFY2(!QFile::exists(document), "a help document lies in the way");
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    const auto removeDocument = qScopeGuard([&] { QFile::remove(document); });
+
+    Start();
+    const MessageBoxCatcher& boxes = *m_boxes;
+    QTest::keyClick(m_app->View()->GetDlgItem(IDC_VESSEL_SPEED), Qt::Key_F1);
+    ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&Help and True Wind Discussion"));
+
+    QCOMPARE(boxes.Count(), 0);
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath());
+    QCOMPARE(m_opened, QList<QUrl>({url, url}));
+}
+
+void ShellTest::findHelpDocument_data()
+{
+    QTest::addColumn<QStringList>("files"); // a trailing slash makes a folder
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("in the only folder")
+        << QStringList {"a/Quorvane.pdf"} << QStringList {"a"} << "a/Quorvane.pdf";
+    QTest::newRow("in the second folder")
+        << QStringList {"a/", "b/Quorvane.pdf"} << QStringList {"a", "b"} << "b/Quorvane.pdf";
+    QTest::newRow("first folder wins") << QStringList {"a/Quorvane.pdf", "b/Quorvane.pdf"}
+                                       << QStringList {"a", "b"} << "a/Quorvane.pdf";
+    QTest::newRow("missing folder skipped")
+        << QStringList {"b/Quorvane.pdf"} << QStringList {"none", "b"} << "b/Quorvane.pdf";
+    QTest::newRow("other files only")
+        << QStringList {"a/Help.pdf", "b/Quorvane.html"} << QStringList {"a", "b"} << "";
+    QTest::newRow("a folder of that name")
+        << QStringList {"a/Quorvane.pdf/"} << QStringList {"a"} << "";
+    QTest::newRow("no folders") << QStringList {"a/Quorvane.pdf"} << QStringList {} << "";
+}
+
+void ShellTest::findHelpDocument()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, found);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir dir(root.path());
+    for (const QString& name : files) {
+        if (name.endsWith(u'/')) {
+            QVERIFY(dir.mkpath(name));
+            continue;
+        }
+        QVERIFY(dir.mkpath(QFileInfo(name).path()));
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList paths;
+    for (const QString& folder : folders)
+        paths << dir.filePath(folder);
+
+    QCOMPARE(CShellCommands::FindHelpDocument(paths), found.isEmpty() ? "" : dir.filePath(found));
+}
+
+void ShellTest::webSiteMenuItem()
+{
+    Start();
+    ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&www.harbrook.example"));
+    QCOMPARE(m_opened, QList<QUrl>({kWebSite}));
+}
+
+void ShellTest::aboutBox()
+{
+    Start();
+
+    // Looked at from inside the box's own modal loop; checked once the box has closed.
+    struct
+    {
+        bool seen = false;
+        QString title;
+        QColor background;
+        QList<QUrl> openedByButton;
+        bool openAfterButton = false;
+        bool closedByOk = false;
+    } about;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        if (about.seen || !box || !box->isVisible())
+            return;
+        about.seen = true;
+        about.title = box->windowTitle();
+        const QImage image = box->grab().toImage();
+        about.background = image.pixelColor(3, image.height() - 4);
+        if (QWidget* visit = box->GetDlgItem(IDC_VISIT_WEB_SITE))
+            QTest::mouseClick(visit, Qt::LeftButton);
+        about.openedByButton = m_opened;
+        about.openAfterButton = box->isVisible() && QApplication::activeModalWidget() == box;
+        if (QWidget* ok = box->GetDlgItem(IDOK))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        about.closedByOk = !box->isVisible();
+        if (!about.closedByOk)
+            box->reject();
+    });
+    poll.start(10);
+    ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&About Quorvane..."));
+
+    QVERIFY(about.seen);
+    QCOMPARE(about.title, QStringLiteral("About Quorvane"));
+    QCOMPARE(about.background, QColor(204, 255, 255));
+    QCOMPARE(about.openedByButton, QList<QUrl>({kWebSite}));
+    QVERIFY(about.openAfterButton);
+    QVERIFY(about.closedByOk);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void ShellTest::openedFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("voyage.qvn");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("anything");
+    file.close();
+
+    Start(path);
+    QCOMPARE(m_app->Document().Title(), QStringLiteral("voyage.qvn"));
+    QCOMPARE(m_app->MainFrame()->windowTitle(), kTitle);
+    QCOMPARE(FieldTexts().first(), QStringLiteral(" 9.0"));
+    m_app->ExitInstance();
+
+    QVERIFY(QFile::exists(SettingsFile()));
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Recent File List/File1").toString(), path);
+    QVERIFY(!settings.contains("Recent File List/File2"));
+    QVERIFY(settings.contains("Settings/PreviewPages"));
+    QCOMPARE(settings.value("Settings/PreviewPages").toInt(), 0);
+}
+
+void ShellTest::recentFileList_data()
+{
+    QTest::addColumn<QStringList>("listed"); // in the settings before the start
+    QTest::addColumn<QString>("opened"); // on the command line; empty for a new document
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("title");
+
+    const QStringList six = {"1", "2", "3", "4", "5", "6"};
+    QTest::newRow("new file in front, oldest dropped")
+        << six << "7" << QStringList {"7", "1", "2", "3", "4", "5"} << "7";
+    QTest::newRow("listed file moves to the front")
+        << six << "4" << QStringList {"4", "1", "2", "3", "5", "6"} << "4";
+    QTest::newRow("short list grows")
+        << QStringList {"1", "2"} << "3" << QStringList {"3", "1", "2"} << "3";
+    QTest::newRow("no file keeps the list") << six << "" << six << "Untitled";
+    QTest::newRow("first file of all") << QStringList {} << "1" << QStringList {"1"} << "1";
+}
+
+void ShellTest::recentFileList()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, written);
+    QFETCH(QString, title);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto path = [&](const QString& name) { return dir.filePath(name); };
+    for (const QString& name : listed + QStringList {opened}) {
+        QFile file(path(name.isEmpty() ? "unused" : name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    {
+        QSettings settings(SettingsFile(), QSettings::IniFormat);
+        for (int i = 0; i < listed.size(); ++i)
+            settings.setValue(QString("Recent File List/File%1").arg(i + 1), path(listed[i]));
+        settings.setValue("Settings/PreviewPages", 3);
+    }
+
+    Start(opened.isEmpty() ? QString() : path(opened));
+    QCOMPARE(m_app->Document().Title(), title);
+    m_app->ExitInstance();
+
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    for (int i = 0; i < 7; ++i) {
+        const QString key = QString("Recent File List/File%1").arg(i + 1);
+        if (i < written.size())
+            QCOMPARE(settings.value(key).toString(), path(written[i]));
+        else
+            QVERIFY2(!settings.contains(key), qPrintable(key));
+    }
+    QCOMPARE(settings.value("Settings/PreviewPages").toInt(), 3);
+}
+
+void ShellTest::unopenableFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("missing file") << "missing.qvn" << false;
+    QTest::newRow("folder") << "charts" << true;
+}
+
+void ShellTest::unopenableFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (folder)
+        QVERIFY(QDir(dir.path()).mkdir(name));
+
+    const MessageBoxCatcher& boxes = *m_boxes;
+    m_app = std::make_unique<CQuorvaneApp>();
+    QVERIFY(!m_app->InitInstance(path));
+
+    QCOMPARE(boxes.Count(), 1);
+    QVERIFY2(boxes.Last().text.contains(path), qPrintable(boxes.Last().text));
+    QCOMPARE(boxes.Last().title, kTitle);
+    QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!m_app->MainFrame());
+    QVERIFY(m_app->RecentFiles().Files().isEmpty());
+}
+
+QUORVANE_TEST_MAIN(ShellTest)
+#include "ShellTest.moc"
