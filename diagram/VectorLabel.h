@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 // A label of the diagram as last written: where, what, and how large, so that it can be
@@ -12,6 +13,8 @@ struct CVectorLabel
     QString text;
     int cx = 0;
     int cy = 0;
-    // The text cell in the box's pixels.
+    // The text laid out once for as long as it stays the same.
+    QStaticText glyphs;
+    // The text cell in the box's pixels, with a pixel around it for the glyphs' smoothed edges.
     QRect cell;
 };

@@ -34,27 +34,24 @@ void CQuorvaneView::DrawLabels(QPainter& painter, const CBoxMapping& mapping, in
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (draw) {
-        painter.setFont(Form()->font());
+        const QFont& font = Form()->font();
+        painter.setFont(font);
         for (const LabelStyle& style : kLabelStyles) {
             CVectorLabel& label = m_labels[style.index];
             label.text = QString::fromStdString(FormatField(style.format, this->*style.value));
-            const QSize pixels(painter.fontMetrics().horizontalAdvance(label.text),
-                painter.fontMetrics().height());
+            if (label.glyphs.text() != label.text) {
+                label.glyphs.setText(label.text);
+                label.glyphs.prepare(painter.combinedTransform(), font);
+            }
+            const QSize pixels = label.glyphs.size().toSize();
             const QSize logical = mapping.SizeToLogical(pixels);
             label.cx = logical.width();
             label.cy = logical.height();
             PlaceLabel(style.index, label);
-            label.cell = QRect(mapping.ToDevice(label.x, label.y), pixels);
+            const QPoint topLeft = mapping.ToDevice(label.x, label.y);
             painter.setPen(QColor(style.colour));
-            const QPoint baseline(
-                label.cell.left(), label.cell.top() + painter.fontMetrics().ascent());
-            painter.drawText(baseline, label.text);
-            // The glyphs' ink, smoothed edges included, may reach past the advance: the erase
-            // covers it too.
-            label.cell |= painter.fontMetrics()
-                              .boundingRect(label.text)
-                              .translated(baseline)
-                              .adjusted(-1, -1, 1, 1);
+            painter.drawStaticText(topLeft, label.glyphs);
+            label.cell = QRect(topLeft, pixels).adjusted(-1, -1, 1, 1);
         }
     } else {
         for (const LabelStyle& style : kLabelStyles)
