@@ -18,9 +18,15 @@
 
 Q_DECLARE_METATYPE(CCornerPoint)
 
+// For the messages of QVERIFY2, which evaluates them also when the check passes.
+static QByteArray Describe(const CCornerPoint& point)
+{
+    return QStringLiteral("(%1, %2)").arg(point.x).arg(point.y).toUtf8();
+}
+
 static char* toString(const CCornerPoint& point)
 {
-    return QTest::toString(QStringLiteral("(%1, %2)").arg(point.x).arg(point.y));
+    return qstrdup(Describe(point).constData());
 }
 
 namespace {
@@ -378,7 +384,8 @@ void DiagramTest::mapping()
     for (int x = 0; x <= extent; x += 7) {
         const CCornerPoint p {x, extent - x};
         const CCornerPoint back = mapping.ToLogical(mapping.ToDevice(p));
-        QVERIFY2(std::abs(back.x - p.x) <= slackX && std::abs(back.y - p.y) <= slackY, toString(p));
+        QVERIFY2(std::abs(back.x - p.x) <= slackX && std::abs(back.y - p.y) <= slackY,
+            Describe(p).constData());
     }
 }
 
@@ -653,7 +660,8 @@ void DiagramTest::cornerDrag()
         const CCornerPoint& b = m_view->m_ptSpeed;
         const CCornerPoint& c = m_view->m_ptWind;
         for (const CCornerPoint& p : {a, b, c})
-            QVERIFY2(p.x >= 280 && p.x <= 1920 && p.y >= 220 && p.y <= 1980, toString(p));
+            QVERIFY2(
+                p.x >= 280 && p.x <= 1920 && p.y >= 220 && p.y <= 1980, Describe(p).constData());
         switch (corner) {
         case kBoat:
             QCOMPARE(b.x, a.x);
@@ -689,7 +697,7 @@ void DiagramTest::cornerDrag()
              std::pair {m_view->m_ptSpeed, speed}, std::pair {m_view->m_ptWind, wind}})
         QVERIFY2(
             std::abs(actual.x - expected.x) <= slack && std::abs(actual.y - expected.y) <= slack,
-            toString(actual));
+            Describe(actual).constData());
 }
 
 void DiagramTest::sideRadiosFollowWindPoint()
