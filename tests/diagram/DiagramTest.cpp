@@ -4,12 +4,12 @@
 #include "diagram/BoxMapping.h"
 #include "form/QuorvaneView.h"
 #include "res/ControlIds.h"
+#include "tests/gui/TestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -108,7 +108,6 @@ class DiagramTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -176,11 +175,6 @@ private:
     CQuorvaneView* m_view = nullptr;
     Qt::MouseButtons m_held;
 };
-
-void DiagramTest::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
 
 void DiagramTest::init()
 {
@@ -870,5 +864,5 @@ void DiagramTest::pixelRatio()
     }
 }
 
-QTEST_MAIN(DiagramTest)
+QUORVANE_TEST_MAIN(DiagramTest)
 #include "DiagramTest.moc"
