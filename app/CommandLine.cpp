@@ -5,29 +5,29 @@
 CCommandLine CCommandLine::Parse(const QStringList& arguments)
 {
     CCommandLine result;
+    const auto fail = [&result](const QString& error) {
+        result.m_action = Action::Fail;
+        result.m_error = error;
+        return result;
+    };
     bool optionsEnded = false;
     for (const QString& argument : arguments.mid(1)) {
-        if (!optionsEnded && argument == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded
-            && (argument == QLatin1String("-h") || argument == QLatin1String("--help"))) {
-            result.m_action = Action::ShowHelp;
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            if (argument == QLatin1String("--")) {
+                optionsEnded = true;
+                continue;
+            }
+            if (argument == QLatin1String("-h") || argument == QLatin1String("--help"))
+                result.m_action = Action::ShowHelp;
+            else if (argument == QLatin1String("-v") || argument == QLatin1String("--version"))
+                result.m_action = Action::ShowVersion;
+            else
+                return fail(QStringLiteral("unknown option '%1'").arg(argument));
             return result;
-        } else if (!optionsEnded
-            && (argument == QLatin1String("-v") || argument == QLatin1String("--version"))) {
-            result.m_action = Action::ShowVersion;
-            return result;
-        } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            result.m_action = Action::Fail;
-            result.m_error = QStringLiteral("unknown option '%1'").arg(argument);
-            return result;
-        } else if (!result.m_file.isEmpty()) {
-            result.m_action = Action::Fail;
-            result.m_error = QStringLiteral("only one file can be opened");
-            return result;
-        } else {
-            result.m_file = argument;
         }
+        if (!result.m_file.isEmpty())
+            return fail(QStringLiteral("only one file can be opened"));
+        result.m_file = argument;
     }
     return result;
 }

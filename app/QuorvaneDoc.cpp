@@ -14,13 +14,18 @@ bool CQuorvaneDoc::OnNewDocument()
 
 bool CQuorvaneDoc::OnOpenDocument(const QString& path, QString* error)
 {
-    QFile file(path);
+    const QFileInfo info(path);
     // A folder opens as a file on Linux, but it is no document.
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        *error = QFileInfo(path).isDir() ? QStringLiteral("It is a folder.") : file.errorString();
+    if (info.isDir()) {
+        *error = QStringLiteral("It is a folder.");
         return false;
     }
-    m_pathName = QFileInfo(path).absoluteFilePath();
-    m_title = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    m_pathName = info.absoluteFilePath();
+    m_title = info.fileName();
     return true;
 }

@@ -182,12 +182,15 @@ QRect CQuorvaneView::InvertFigure(int draw)
     QRect changed = ShapesBounds(mapping);
     m_invertingLayer.Invert(
         m_boxImage, changed, [&](QPainter& painter) { DrawShapes(painter, mapping); });
+    // The labels' cells both where they stood and where they are written now.
+    const auto addLabelCells = [&] {
+        for (const CVectorLabel& label : m_labels)
+            changed |= label.cell;
+    };
+    addLabelCells();
     QPainter painter(&m_boxImage);
-    for (const CVectorLabel& label : m_labels)
-        changed |= label.cell;
     DrawLabels(painter, mapping, draw);
-    for (const CVectorLabel& label : m_labels)
-        changed |= label.cell;
+    addLabelCells();
     return changed;
 }
 

@@ -38,9 +38,10 @@ void CQuorvaneView::DrawLabels(QPainter& painter, const CBoxMapping& mapping, in
         painter.setFont(font);
         for (const LabelStyle& style : kLabelStyles) {
             CVectorLabel& label = m_labels[style.index];
-            label.text = QString::fromStdString(FormatField(style.format, this->*style.value));
-            if (label.glyphs.text() != label.text) {
-                label.glyphs.setText(label.text);
+            const QString text
+                = QString::fromStdString(FormatField(style.format, this->*style.value));
+            if (label.glyphs.text() != text) {
+                label.glyphs.setText(text);
                 label.glyphs.prepare(painter.combinedTransform(), font);
             }
             const QSize pixels = label.glyphs.size().toSize();

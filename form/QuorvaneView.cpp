@@ -115,7 +115,6 @@ void CQuorvaneView::ResizeParentToFit()
     QWidget* frame = window();
     if (frame == this)
         return;
-    frame->adjustSize();
     frame->resize(frame->sizeHint());
 }
 
