@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CornerPoint.h"
+#include "NumericCast.h"
 
 #include <array>
 
@@ -25,8 +26,9 @@ public:
     CWindTriangle() = default;
     virtual ~CWindTriangle() = default;
 
-    static int ExtentForScale(int scale) { return 1100 * (scale + 1); }
-    static int MarginForScale(int scale) { return 140 * (scale + 1); }
+    // Saturating, so that no scale index overflows.
+    static int ExtentForScale(int scale) { return ClampToInt(1100 * (scale + 1LL)); }
+    static int MarginForScale(int scale) { return ClampToInt(140 * (scale + 1LL)); }
     // True when each of B.x, C.x, B.y and C.y lies below the scale's fit limit.
     bool FitsScale(int scale) const;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 
 namespace {
@@ -172,6 +173,35 @@ TEST(SetScaleTest, ShiftMovesLeftWhenTriangleIsFarRight)
     EXPECT_EQ(t.m_ptBoat.x, 640);
     EXPECT_EQ(t.m_ptSpeed, (CCornerPoint {640, 900}));
 }
+
+struct ScaleIndexCase
+{
+    int scale;
+    int extent;
+    int margin;
+};
+
+class ScaleIndexTest : public testing::TestWithParam<ScaleIndexCase>
+{
+};
+
+// Any index sets extent and margin, saturating rather than overflowing.
+TEST_P(ScaleIndexTest, ExtentAndMarginOfIndex)
+{
+    const ScaleIndexCase& c = GetParam();
+    CWindTriangle t;
+    t.SetScale(c.scale);
+    EXPECT_EQ(t.m_scale, c.scale);
+    EXPECT_EQ(t.m_extent, c.extent) << "scale " << c.scale;
+    EXPECT_EQ(t.m_ptBoat.x, c.margin) << "scale " << c.scale;
+    EXPECT_EQ(t.m_ptBoat.x, t.m_ptSpeed.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, ScaleIndexTest,
+    testing::Values(ScaleIndexCase {0, 1100, 140}, ScaleIndexCase {3, 4400, 560},
+        // No scale radio marked.
+        ScaleIndexCase {-1, 0, 0}, ScaleIndexCase {INT_MAX, INT_MAX, INT_MAX},
+        ScaleIndexCase {INT_MIN, INT_MIN, INT_MIN}));
 
 TEST(FitsScaleTest, LimitIsExclusive)
 {
