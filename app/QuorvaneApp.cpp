@@ -25,6 +25,8 @@ CQuorvaneApp::CQuorvaneApp()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/icon.png")));
+    // Lets the desktop match the window to its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
 }
 
 CQuorvaneApp::~CQuorvaneApp() = default;

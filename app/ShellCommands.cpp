@@ -37,5 +37,7 @@ QString CShellCommands::FindHelpDocument(const QStringList& folders)
 
 QStringList CShellCommands::HelpFolders()
 {
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(QUORVANE_DATA_DIR)};
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.path(),
+        QDir::cleanPath(program.filePath(QStringLiteral(QUORVANE_DATA_DIR_FROM_BIN)))};
 }

@@ -14,7 +14,8 @@ public:
     // Opens the maker's web site in the user's browser; a failure shows nothing.
     static void OnVisitWebSite();
 
-    // The help document beside the executable or in the installed data folder; empty if none.
+    // The help document beside the executable, else in the installed data folder reached from
+    // it (bin/../share/quorvane, whatever the prefix); empty if none.
     static QString FindHelpDocument(const QStringList& folders = HelpFolders());
     static QStringList HelpFolders();
 };

@@ -1,0 +1,519 @@
+#!/usr/bin/python3
+"""Drives the Quorvane window with X input from xdotool and reads it back through AT-SPI.
+
+Run inside a private D-Bus session on a private X display: drive.py PROGRAM ARTIFACT_DIR.
+Starts the accessibility bus and PROGRAM, runs the steps in order and stops at the first
+failure, saving a screenshot of that moment. Every wait is bounded.
+"""
+
+import math
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+DEG = "\u00b0"
+YELLOW = b"\xff\xff\x00"
+INPUTS = ["Vessel Speed", "Vessel Heading", "Apparent Wind Speed", "Apparent Wind Angle"]
+OUTPUTS = ["True Wind Speed", "True Wind Angle", "True Wind Direction"]
+FIELDS = INPUTS + OUTPUTS
+SCALES = ["10 Knots", "20 Knots", "30 Knots", "40 Knots"]
+
+# What the window shows at start-up, in the order of FIELDS.
+START_TEXTS = [" 9.0", "000", " 9.2", " 49", " 7.6", "113" + DEG, "113" + DEG]
+
+# Entered cases: typed vessel speed, heading, apparent speed and angle; the seven texts
+# afterwards (starboard side); how the computation is started.
+COMPUTE_CASES = [
+    (["5", "350", "10", "30"],
+     [" 5.0", "350", "10.0", " 30", " 6.2", " 54" + DEG, "044" + DEG], "Enter"),
+    (["6.0", "90", "12.0", "45"],
+     [" 6.0", "090", "12.0", " 45", " 8.8", " 74" + DEG, "164" + DEG], "button"),
+]
+
+WAIT = 20  # seconds for anything the program does in answer to input
+START_WAIT = 60  # seconds for the bus and the window to come up
+
+
+class StepFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise StepFailed(message)
+
+
+def wait_for(what, probe, timeout=WAIT):
+    """Polls probe until it returns something true and returns that; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise StepFailed(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
+
+
+def pause():
+    time.sleep(0.05)
+
+
+class Screen:
+    """One grab of the X screen, as rows of RGB bytes."""
+
+    def __init__(self):
+        data = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"],
+                              check=True, capture_output=True, timeout=20).stdout
+        # P6 header: magic, width, height, maximum value, each followed by one blank.
+        fields = data.split(maxsplit=4)
+        check(fields[0] == b"P6" and fields[3] == b"255", "screen grab is not an 8-bit PPM")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[len(data) - self.width * self.height * 3:]
+
+    def is_yellow(self, x, y):
+        offset = (y * self.width + x) * 3
+        return self.pixels[offset:offset + 3] == YELLOW
+
+    def yellow_spots(self, area):
+        """Centres of the pure yellow spots in area (x, y, width, height), left to right."""
+        left, top, width, height = area
+        seen = set()
+        spots = []
+        for y in range(max(top, 0), min(top + height, self.height)):
+            row = self.pixels[y * self.width * 3:(y + 1) * self.width * 3]
+            start = row.find(YELLOW)
+            while start >= 0:
+                x = start // 3
+                if start % 3 == 0 and left <= x < left + width and (x, y) not in seen:
+                    spots.append(self._flood(x, y, seen))
+                start = row.find(YELLOW, start + 1)
+        return sorted(spots)
+
+    def _flood(self, x, y, seen):
+        stack, points = [(x, y)], []
+        seen.add((x, y))
+        while stack:
+            px, py = stack.pop()
+            points.append((px, py))
+            for nx in (px - 1, px, px + 1):
+                for ny in (py - 1, py, py + 1):
+                    if (nx, ny) not in seen and 0 <= nx < self.width and 0 <= ny < self.height \
+                            and self.is_yellow(nx, ny):
+                        seen.add((nx, ny))
+                        stack.append((nx, ny))
+        return (sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points))
+
+
+class Window:
+    """The program's accessible frame and the controls on it, found by role and name."""
+
+    def __init__(self, application):
+        self.frame = wait_for("the main frame of the accessible application",
+                              lambda: find(application, "frame"))
+        self.controls = {}
+        for name in FIELDS:
+            self.controls[name] = self._find("text", name)
+        for name in ["Port", "Starboard"] + SCALES:
+            self.controls[name] = self._find("radio button", name)
+        self.controls["Compute True Wind"] = self._find("push button", "Compute True Wind")
+        self.controls["File"] = self._find("menu item", "File")
+
+    def _find(self, role, name):
+        return wait_for(f"the {role} '{name}'", lambda: find(self.frame, role, name))
+
+    def text(self, name):
+        return Atspi.Text.get_text(self.controls[name], 0, -1)
+
+    def texts(self):
+        return [self.text(name) for name in FIELDS]
+
+    def has_state(self, name, state):
+        accessible = self.controls[name]
+        accessible.clear_cache()
+        return accessible.get_state_set().contains(state)
+
+    def checked(self, names):
+        return [name for name in names if self.has_state(name, Atspi.StateType.CHECKED)]
+
+    def area(self):
+        rect = self.frame.get_extents(Atspi.CoordType.SCREEN)
+        return rect.x, rect.y, rect.width, rect.height
+
+    def click(self, name):
+        click_at(self.controls[name])
+
+    def type_into(self, name, text):
+        # The field discards the control characters of Ctrl+A: select with Shift+End instead.
+        self.click(name)
+        xdotool("key", "--delay", 20, "Home", "shift+End", "BackSpace")
+        xdotool("type", "--delay", 20, text)
+        try:
+            wait_for(f"'{name}' to read {text!r}", lambda: self.text(name) == text)
+        except StepFailed as failure:
+            raise StepFailed(f"{failure}; it reads {self.text(name)!r}")
+
+    def wait_texts(self, expected, what):
+        try:
+            wait_for(what, lambda: self.texts() == expected)
+        except StepFailed as failure:
+            raise StepFailed(f"{failure}\n  expected {expected}\n  shown    {self.texts()}")
+
+    def handles(self):
+        """The three yellow handles as a dict boat/speed/wind of screen points, or None."""
+        spots = Screen().yellow_spots(self.area())
+        if len(spots) != 3:
+            return None
+        # Boat and speed handles share a vertical line; the speed one is above.
+        pairs = [(abs(spots[i][0] - spots[j][0]), i, j) for i in range(3) for j in range(i + 1, 3)]
+        _, i, j = min(pairs)
+        boat, speed = sorted([spots[i], spots[j]], key=lambda p: p[1], reverse=True)
+        wind = spots[3 - i - j]
+        return {"boat": boat, "speed": speed, "wind": wind}
+
+    def settled_handles(self, what, unlike=None):
+        """The handles once two grabs agree (and differ from unlike, when given)."""
+        last = [None]
+
+        def probe():
+            now = self.handles()
+            stable = now is not None and now == last[0]
+            last[0] = now
+            return now if stable and now != unlike else None
+
+        return wait_for(what, probe)
+
+    def save(self, path):
+        x, y, width, height = self.area()
+        subprocess.run(["import", "-silent", "-window", "root", "-crop",
+                        f"{width}x{height}+{x}+{y}", "+repage", path], check=True, timeout=20)
+
+
+def children(accessible):
+    for index in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(index)
+        if child is not None:
+            yield child
+
+
+def find(root, role, name=None):
+    """The first descendant of root, breadth first, with the role and name, or None."""
+    queue = list(children(root))
+    while queue:
+        accessible = queue.pop(0)
+        if accessible.get_role_name() == role and name in (None, accessible.get_name()):
+            return accessible
+        queue.extend(children(accessible))
+    return None
+
+
+def centre(accessible):
+    rect = accessible.get_extents(Atspi.CoordType.SCREEN)
+    return rect.x + rect.width // 2, rect.y + rect.height // 2
+
+
+def click_at(accessible):
+    x, y = centre(accessible)
+    check(x > 0 or y > 0, f"'{accessible.get_name()}' has no place on the screen")
+    xdotool("mousemove", x, y, "click", 1)
+
+
+def drag(start, offset, button):
+    """Presses button at start, moves by offset in a few steps and releases."""
+    x, y = round(start[0]), round(start[1])
+    xdotool("mousemove", x, y)
+    pause()
+    xdotool("mousedown", button)
+    for step in range(1, 6):
+        pause()
+        xdotool("mousemove", x + offset[0] * step // 5, y + offset[1] * step // 5)
+    pause()
+    xdotool("mouseup", button)
+
+
+def moved_by(before, after, offset, keys=("boat", "speed", "wind")):
+    """True when each handle of keys moved by offset, give or take two pixels of rounding."""
+    return all(abs(after[k][axis] - before[k][axis] - offset[axis]) <= 2
+               for k in keys for axis in (0, 1))
+
+
+def length(handles, a, b):
+    return math.dist(handles[a], handles[b])
+
+
+def number(text):
+    return float(text.strip().rstrip(DEG))
+
+
+class Session:
+    """The accessibility bus and the program, started in this D-Bus session."""
+
+    def __init__(self, program, artifacts):
+        self.program = program
+        self.artifacts = artifacts
+        self.processes = []
+        self.log_path = os.path.join(artifacts, "quorvane.log")
+        self.window = None
+
+    def start_bus(self):
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                    os.path.join(self.artifacts, "at-spi.log"))
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def bus_answers():
+            try:
+                reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                          "GetAddress", None, GLib.VariantType("(s)"),
+                                          Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
+                return reply.unpack()[0]
+            except GLib.Error:
+                return None
+
+        wait_for("the accessibility bus (org.a11y.Bus on the session bus)", bus_answers,
+                 START_WAIT)
+        Atspi.init()
+
+    def start_program(self):
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = self._spawn([self.program], self.log_path, env)
+        desktop = Atspi.get_desktop(0)
+
+        def application():
+            check(self.process.poll() is None,
+                  f"the program exited with status {self.process.returncode} at start-up")
+            desktop.clear_cache()
+            for app in children(desktop):
+                if app.get_process_id() == self.process.pid:
+                    return app
+            return None
+
+        app = wait_for("the program to appear as an accessible application", application,
+                       START_WAIT)
+        self.window = Window(app)
+        wait_for("the window to be shown on the screen",
+                 lambda: self.window.area()[2] > 0 and self.window.handles(), START_WAIT)
+
+    def _spawn(self, command, log_path, env=None):
+        with open(log_path, "wb") as log:
+            process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                       stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+def step_start_up(session):
+    w = session.window
+    w.wait_texts(START_TEXTS, "the start-up values")
+    check(w.checked(["Port", "Starboard"]) == ["Starboard"], "Starboard is not marked at start")
+    check(w.checked(SCALES) == ["20 Knots"], f"marked scales at start: {w.checked(SCALES)}")
+
+
+def step_compute(session):
+    w = session.window
+    for typed, shown, how in COMPUTE_CASES:
+        for name, text in zip(INPUTS, typed):
+            w.type_into(name, text)
+        check(w.texts()[4:6] == ["", ""], f"typing left true wind values: {w.texts()}")
+        wait_for("typing to blank the diagram", lambda: not Screen().yellow_spots(w.area()))
+        if how == "Enter":
+            xdotool("key", "Return")
+        else:
+            w.click("Compute True Wind")
+        w.wait_texts(shown, f"the results of {typed} computed by {how}")
+        w.settled_handles(f"the triangle of {typed}")
+        check(w.checked(SCALES) == ["20 Knots"], f"{typed}: marked scales {w.checked(SCALES)}")
+
+
+def step_sides(session):
+    w = session.window
+    before = w.settled_handles("the handles before a side click")
+    for side, direction in [("Port", "016"), ("Starboard", "164")]:
+        w.click(side)
+        expected = [" 6.0", "090", "12.0", " 45", " 8.8", " 74" + DEG, direction + DEG]
+        w.wait_texts(expected, f"the results on the {side} side")
+        check(w.checked(["Port", "Starboard"]) == [side], f"{side} is not the one marked")
+        after = w.settled_handles(f"the handles on the {side} side", unlike=before)
+        # The apparent wind comes over the side: the wind point lies that way of the boat.
+        wind_left = after["wind"][0] < after["boat"][0]
+        check(wind_left == (side == "Port"), f"{side}: wind handle on the wrong side: {after}")
+        before = after
+
+
+def step_drag_wind(session):
+    w = session.window
+    values = w.texts()
+    before = w.settled_handles("the handles before dragging the wind handle")
+    offset = (25, 20)
+    drag(before["wind"], offset, 1)
+    after = w.settled_handles("the handles after dragging the wind handle", unlike=before)
+    check(moved_by(before, after, offset, ["wind"]),
+          f"the wind handle went from {before['wind']} to {after['wind']}, not by {offset}")
+    check(moved_by(before, after, (0, 0), ["boat", "speed"]),
+          f"boat or speed handle moved: {before} -> {after}")
+    texts = w.texts()
+    check(texts[:2] == values[:2], f"vessel speed or heading changed: {values} -> {texts}")
+    for index in range(2, 7):
+        check(texts[index] != values[index], f"{FIELDS[index]} stayed {texts[index]!r}")
+    check_starboard_triangle(texts)
+
+
+def check_starboard_triangle(texts):
+    """The shown values, rounded as shown, form one wind triangle with the wind to starboard."""
+    boat, app_speed, app_angle, true_speed = (number(texts[i]) for i in (0, 2, 3, 4))
+    expected_true = math.sqrt(boat ** 2 + app_speed ** 2
+                              - 2 * boat * app_speed * math.cos(math.radians(app_angle)))
+    check(abs(true_speed - expected_true) < 0.2,
+          f"true wind speed {true_speed} does not fit the triangle ({expected_true:.2f}): {texts}")
+    direction = (number(texts[1]) + number(texts[5])) % 360
+    check(abs(number(texts[6]) - direction) <= 1,
+          f"true wind direction {texts[6]} is not heading plus true wind angle: {texts}")
+
+
+def step_pan(session):
+    w = session.window
+    values = w.texts()
+    before = w.settled_handles("the handles before the right-button drag")
+    middle = [sum(p[axis] for p in before.values()) / 3 for axis in (0, 1)]
+    offset = (40, -30)
+    drag(middle, offset, 3)
+    after = w.settled_handles("the handles after the right-button drag", unlike=before)
+    check(moved_by(before, after, offset),
+          f"the handles went from {before} to {after}, not all by {offset}")
+    check(w.texts() == values, f"a right-button drag changed values: {values} -> {w.texts()}")
+
+
+def step_scales(session):
+    w = session.window
+    values = w.texts()
+    at_20 = previous = w.settled_handles("the handles at 20 knots")
+    # Lengths on the screen go inversely with the scale.
+    for scale, ratio in [("40 Knots", 0.5), ("30 Knots", 2 / 3), ("20 Knots", 1.0)]:
+        w.click(scale)
+        wait_for(f"{scale} to be the marked scale", lambda: w.checked(SCALES) == [scale])
+        previous = after = w.settled_handles(f"the handles at {scale}", unlike=previous)
+        for a, b in [("boat", "speed"), ("boat", "wind")]:
+            got = length(after, a, b) / length(at_20, a, b)
+            check(abs(got - ratio) < 0.06, f"{scale}: {a}-{b} length ratio {got:.3f}, not "
+                                           f"{ratio:.3f} of the length at 20 knots")
+        check(w.texts() == values, f"{scale} changed values: {values} -> {w.texts()}")
+
+
+def step_out_of_range(session):
+    w = session.window
+    w.type_into("Apparent Wind Angle", "200")
+    w.click("Compute True Wind")
+    message = "Please enter a number between 0 and 180."
+    app = w.frame.get_parent()
+
+    def box():
+        for top in children(app):
+            if top.get_role_name() != "frame" and find(top, "label", message):
+                return top
+        return None
+
+    dialog = wait_for(f"a message box saying {message!r}", box)
+    click_at(wait_for("the message box's OK button", lambda: find(dialog, "push button", "OK")))
+    wait_for("the message box to close", lambda: box() is None)
+    field = w.controls["Apparent Wind Angle"]
+    check(w.text("Apparent Wind Angle") == "200", "the rejected text was not kept")
+    check(w.texts()[4:6] == ["", ""], f"true wind speed and angle not empty: {w.texts()}")
+    selection = Atspi.Text.get_selection(field, 0)
+    selected = (selection.start_offset, selection.end_offset)
+    check(Atspi.Text.get_n_selections(field) == 1 and selected == (0, 3),
+          f"the rejected text is not selected whole: {selected}")
+    # Typing replaces the selected text, with no click into the field first.
+    xdotool("type", "--delay", 20, "120")
+    wait_for("the correction to replace the rejected text",
+             lambda: w.text("Apparent Wind Angle") == "120")
+    xdotool("key", "Return")
+    wait_for("the corrected input to be computed", lambda: w.text("True Wind Speed"))
+    check_starboard_triangle(w.texts())
+    w.settled_handles("the triangle of the corrected input")
+
+
+def step_exit(session):
+    w = session.window
+    w.save(os.path.join(session.artifacts, "window.png"))
+    w.click("File")
+    click_at(wait_for("the Exit menu item on the screen", lambda: shown_item(w.frame, "Exit")))
+    try:
+        status = session.process.wait(timeout=START_WAIT)
+    except subprocess.TimeoutExpired:
+        raise StepFailed("the program did not exit after File, Exit")
+    check(status == 0, f"the program exited with status {status}")
+    settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "Harbrook Quorvane",
+                            "HarbrookQuorvane.conf")
+    check(os.path.isfile(settings), f"no settings written to {settings}")
+
+
+def shown_item(root, name):
+    item = find(root, "menu item", name)
+    if item is None:
+        return None
+    item.clear_cache()
+    return item if item.get_state_set().contains(Atspi.StateType.SHOWING) else None
+
+
+STEPS = [
+    ("start the accessibility bus", lambda s: s.start_bus()),
+    ("start the program", lambda s: s.start_program()),
+    ("start-up values", step_start_up),
+    ("compute entered cases", step_compute),
+    ("Port and Starboard", step_sides),
+    ("left drag of the wind handle", step_drag_wind),
+    ("right drag of the whole triangle", step_pan),
+    ("scale radios", step_scales),
+    ("out-of-range input", step_out_of_range),
+    ("File, Exit", step_exit),
+]
+
+
+def main():
+    program, artifacts = sys.argv[1:3]
+    session = Session(program, artifacts)
+    failed = None
+    try:
+        for name, step in STEPS:
+            print(f"step: {name}", flush=True)
+            try:
+                step(session)
+            except (StepFailed, GLib.Error, subprocess.SubprocessError) as error:
+                failed = f"FAILED at step '{name}': {error}"
+                break
+        if failed:
+            shot = os.path.join(artifacts, "failure.png")
+            subprocess.run(["import", "-silent", "-window", "root", shot], timeout=20)
+            print(f"{failed}\nscreenshot of the failure: {shot}", flush=True)
+    finally:
+        session.stop()
+    if failed:
+        if os.path.exists(session.log_path):
+            with open(session.log_path, errors="replace") as log:
+                print(f"program output ({session.log_path}):\n{log.read()}", flush=True)
+        return 1
+    print(f"screenshot: {os.path.join(artifacts, 'window.png')}", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# check-install.sh BUILD_DIR PREFIX VERSION HELP_LOOKUP FILE_LIST: installs the build into a
+# temporary DESTDIR and checks what lands where, that the launcher and the metainfo validate, and
+# that a program run from the installed bin/ finds the installed help document.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+build=$1 prefix=$2 version=$3 lookup=$4 file_list=$5
+id=example.harbrook.Quorvane
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+destdir=$work/dest
+DESTDIR=$destdir cmake --install "$build" >"$work/install.log" ||
+    { cat "$work/install.log"; fail "cmake --install failed"; }
+root=$destdir$prefix
+
+# Everything lies under the prefix, and only the program's own files are installed.
+(cd "$destdir" && find . ! -type d | sed "s|^\./${prefix#/}/||" | sort) >"$work/files"
+same_lines "installed files" "$file_list" "$work/files"
+bad=$(find "$destdir" -type d ! -perm 755
+    find "$destdir" -type f ! -perm 644 ! -path "$root/bin/*"
+    find "$root/bin" -type f ! -perm 755)
+[ -z "$bad" ] || fail "wrong permissions (folders 755, programs 755, data 644): $bad"
+
+desktop=$root/share/applications/$id.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate has remarks: $out"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no installed icon '$icon'"
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$root/bin/$program" ] || fail "the launcher runs '$program', which is not installed"
+
+# Also checks that the metainfo's launchable names the installed desktop file. The maker's
+# domain ends in .example, which is no known top-level domain: that remark alone is let through.
+appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" ||
+    fail "appstreamcli validate-tree failed"
+grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo has no release $version"
+man_page=$(gzip -dc "$root/share/man/man1/quorvane.1.gz")
+grep -q "^\.TH QUORVANE 1 .*\"Quorvane $version\"" <<<"$man_page" ||
+    fail "the man page is not that of version $version"
+
+# The help document beside the executable comes first, else the installed one.
+cp "$lookup" "$root/bin/help-lookup"
+found=$("$root/bin/help-lookup") || fail "a program in $root/bin finds no help document"
+[ "$found" = "$root/share/quorvane/Quorvane.pdf" ] || fail "found the help document at $found"
+cp "$root/share/quorvane/Quorvane.pdf" "$root/bin/"
+found=$("$root/bin/help-lookup")
+[ "$found" = "$root/bin/Quorvane.pdf" ] || fail "the copy beside the executable lost to $found"
+echo "installed files, launcher, metainfo, man page and help lookup are right"
