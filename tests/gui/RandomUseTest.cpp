@@ -198,6 +198,8 @@ private:
     bool DoubleClickHandle();
     bool TypeCharacters();
     bool TypeLongText();
+    // Types into a clicked field; false when no field could take the click.
+    bool TypeKeys(const QString& keys, const QString& shown);
     bool RetypeValue();
     void Retype(int index, const QString& value);
     bool EnterValues();
@@ -496,32 +498,28 @@ bool RandomUseTest::TypeCharacters()
 {
     static const QString kKeys
         = QStringLiteral("0123456789012345678901234567890123456789...-+ea Z\b\b\b\b\b");
-    const int index = TypingField();
-    if (index < 0)
-        return false;
     QString keys;
     for (int count = Uniform(1, 6); count > 0; --count)
         keys += kKeys[Uniform(0, int(kKeys.size()) - 1)];
-    m_expected.effect = Effect::kEdit;
-    m_expected.field = index;
-    Log(QStringLiteral("type \"%1\" into field %2")
-            .arg(QString(keys).replace(u'\b', "<bs>"))
-            .arg(index));
-    QTest::keyClicks(Field(index), keys);
-    return true;
+    return TypeKeys(keys, QStringLiteral("\"%1\"").arg(QString(keys).replace(u'\b', "<bs>")));
 }
 
 bool RandomUseTest::TypeLongText()
 {
-    const int index = TypingField();
-    if (index < 0)
-        return false;
     QString keys;
     for (int count = Uniform(40, 200); count > 0; --count)
         keys += Chance(90) ? QChar(u'0' + Uniform(0, 9)) : QChar(u'.');
+    return TypeKeys(keys, QStringLiteral("%1 characters").arg(keys.size()));
+}
+
+bool RandomUseTest::TypeKeys(const QString& keys, const QString& shown)
+{
+    const int index = TypingField();
+    if (index < 0)
+        return false;
     m_expected.effect = Effect::kEdit;
     m_expected.field = index;
-    Log(QStringLiteral("type %1 characters into field %2").arg(keys.size()).arg(index));
+    Log(QStringLiteral("type %1 into field %2").arg(shown).arg(index));
     QTest::keyClicks(Field(index), keys);
     return true;
 }
