@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# check-install.sh BUILD_DIR PREFIX VERSION HELP_LOOKUP FILE_LIST: installs the build into a
+# check-install.sh BUILD_DIR PREFIX VERSION APP_ID HELP_LOOKUP FILE_LIST: installs the build into a
 # temporary DESTDIR and checks what lands where, that the launcher and the metainfo validate, and
 # that a program run from the installed bin/ finds the installed help document.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-build=$1 prefix=$2 version=$3 lookup=$4 file_list=$5
-id=example.harbrook.Quorvane
+build=$1 prefix=$2 version=$3 id=$4 lookup=$5 file_list=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
