@@ -1,0 +1,97 @@
+#include "CsvWriter.h"
+
+#include "FieldFormat.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The date of a count of days since 1970-01-01, proleptic Gregorian.
+void CivilFromDays(long days, long& year, unsigned& month, unsigned& day)
+{
+    days += 719468;
+    const long era = (days >= 0 ? days : days - 146096) / 146097;
+    const unsigned dayOfEra = static_cast<unsigned>(days - era * 146097);
+    const unsigned yearOfEra
+        = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const unsigned shiftedMonth = (5 * dayOfYear + 2) / 153;
+    day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+    month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    year = static_cast<long>(yearOfEra) + era * 400 + (month <= 2);
+}
+
+} // namespace
+
+std::string FormatLogTime(double logSeconds, bool dated)
+{
+    constexpr long long kCentisecondsPerDay = 8640000;
+    const long long centiseconds = std::llround(logSeconds * 100);
+    long long days = centiseconds / kCentisecondsPerDay;
+    long long ofDay = centiseconds % kCentisecondsPerDay;
+    if (ofDay < 0) {
+        ofDay += kCentisecondsPerDay;
+        --days;
+    }
+    const long long hours = ofDay / 360000, minutes = ofDay / 6000 % 60, seconds = ofDay / 100 % 60;
+    const long long hundredths = ofDay % 100;
+    char text[64];
+    int length = 0;
+    if (dated) {
+        long year = 0;
+        unsigned month = 0, day = 0;
+        CivilFromDays(static_cast<long>(days), year, month, day);
+        length = std::snprintf(text, sizeof text, "%04ld-%02u-%02uT", year, month, day);
+    }
+    length += std::snprintf(
+        text + length, sizeof text - length, "%02lld:%02lld:%02lld", hours, minutes, seconds);
+    if (hundredths != 0)
+        length += std::snprintf(text + length, sizeof text - length, ".%02lld", hundredths);
+    if (dated)
+        std::snprintf(text + length, sizeof text - length, "Z");
+    return text;
+}
+
+CCsvWriter::CCsvWriter(std::string& out)
+    : m_out(out)
+{
+    m_out += "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws\n";
+}
+
+void CCsvWriter::OnComparedWind(const SComparedWind& row)
+{
+    const SComputedWind& computed = row.computed;
+    const STrueWind& wind = computed.wind;
+    const SApparentInput& input = wind.input;
+    if (computed.logSeconds)
+        m_out += FormatLogTime(*computed.logSeconds, computed.logDated);
+    m_out += ',';
+    AppendFixed(m_out, input.SignedAngle(), 1);
+    m_out += ',';
+    AppendFixed(m_out, input.knots, 2);
+    m_out += ',';
+    AppendFixed(m_out, input.waterKnots, 2);
+    m_out += ',';
+    // The true heading when known, and the direction in the same reference.
+    const bool byTrue = input.headingTrue.has_value();
+    AppendDegrees(m_out, byTrue ? input.headingTrue : input.headingMagnetic, 1);
+    m_out += ',';
+    if (byTrue || input.headingMagnetic)
+        m_out += byTrue ? 'T' : 'M';
+    m_out += ',';
+    AppendFixed(m_out, wind.SignedAngle(), 1);
+    m_out += ',';
+    AppendFixed(m_out, wind.knots, 2);
+    m_out += ',';
+    AppendDegrees(m_out, byTrue ? wind.directionTrue : wind.directionMagnetic, 1);
+    m_out += ',';
+    if (row.instruments) {
+        AppendFixed(m_out, SignedFromClockwise(row.instruments->angle), 1);
+        m_out += ',';
+        AppendFixed(m_out, row.instruments->knots, 2);
+    } else {
+        m_out += ',';
+    }
+    m_out += '\n';
+}

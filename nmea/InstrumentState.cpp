@@ -1,0 +1,84 @@
+#include "InstrumentState.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+
+} // namespace
+
+double AgeBetween(const SStamp& then, const SStamp& now)
+{
+    if (then.logSeconds && now.logSeconds)
+        return *now.logSeconds - *then.logSeconds;
+    return now.arrivalSeconds - then.arrivalSeconds;
+}
+
+void CInstrumentState::Apply(const Reading& reading, const SStamp& now)
+{
+    if (const auto* water = std::get_if<SWaterSpeed>(&reading)) {
+        Store(m_waterSpeed, water->knots, now);
+        Store(m_headingTrue, water->headingTrue, now);
+        Store(m_headingMagnetic, water->headingMagnetic, now);
+    } else if (const auto* heading = std::get_if<SHeading>(&reading)) {
+        Store(m_headingTrue, heading->headingTrue, now);
+        Store(m_headingMagnetic, heading->headingMagnetic, now);
+        Store(m_variation, heading->variation, now);
+    } else if (const auto* time = std::get_if<SLogTime>(&reading)) {
+        SetLogTime(*time);
+    }
+}
+
+void CInstrumentState::Store(SStamped& slot, const std::optional<double>& value, const SStamp& now)
+{
+    if (value)
+        slot = {*value, now, true};
+}
+
+void CInstrumentState::SetLogTime(const SLogTime& time)
+{
+    if (time.day) {
+        m_logDay = *time.day;
+        m_logDated = true;
+    } else if (m_logSeconds
+        && time.secondsOfDay < *m_logSeconds - m_logDay * kSecondsPerDay - kSecondsPerDay / 2) {
+        // Without a date, a time of day far behind the last one is past midnight.
+        ++m_logDay;
+    }
+    m_logSeconds = m_logDay * kSecondsPerDay + time.secondsOfDay;
+}
+
+std::optional<double> CInstrumentState::FreshValue(const SStamped& stamped, const SStamp& now) const
+{
+    if (!stamped.known || std::fabs(AgeBetween(stamped.stamp, now)) > m_maxAge)
+        return std::nullopt;
+    return stamped.value;
+}
+
+std::optional<double> CInstrumentState::WaterSpeed(const SStamp& now) const
+{
+    return FreshValue(m_waterSpeed, now);
+}
+
+std::optional<double> CInstrumentState::HeadingTrue(const SStamp& now) const
+{
+    if (const std::optional<double> heading = FreshValue(m_headingTrue, now))
+        return heading;
+    const std::optional<double> magnetic = FreshValue(m_headingMagnetic, now);
+    const std::optional<double> variation = FreshValue(m_variation, now);
+    if (magnetic && variation)
+        return WrapDegrees(*magnetic + *variation);
+    return std::nullopt;
+}
+
+std::optional<double> CInstrumentState::HeadingMagnetic(const SStamp& now) const
+{
+    if (const std::optional<double> heading = FreshValue(m_headingMagnetic, now))
+        return heading;
+    const std::optional<double> heading = FreshValue(m_headingTrue, now);
+    const std::optional<double> variation = FreshValue(m_variation, now);
+    if (heading && variation)
+        return WrapDegrees(*heading - *variation);
+    return std::nullopt;
+}

@@ -1,0 +1,24 @@
+#include "LineCounts.h"
+
+#include <numeric>
+
+std::uint64_t SLineCounts::Lines() const
+{
+    return std::accumulate(byVerdict.begin(), byVerdict.end(), std::uint64_t {0});
+}
+
+std::string SLineCounts::Report() const
+{
+    std::string report = "lines read: " + std::to_string(Lines()) + "\n";
+    report += "sentences used: " + std::to_string((*this)[LineVerdict::kUsed]) + "\n";
+    report += "true winds computed: " + std::to_string(trueWinds) + "\n";
+    report += "apparent winds without a recent speed through water: "
+        + std::to_string(withoutWaterSpeed) + "\n";
+    for (std::size_t i = 0; i < kLineVerdictCount; ++i) {
+        const auto verdict = static_cast<LineVerdict>(i);
+        if (verdict != LineVerdict::kUsed && byVerdict[i] != 0)
+            report += std::string("skipped, ") + VerdictName(verdict) + ": "
+                + std::to_string(byVerdict[i]) + "\n";
+    }
+    return report;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Sentence.h"
+
+#include <optional>
+#include <string_view>
+#include <variant>
+
+// What the sentences this program reads say, in knots and degrees.
+
+// MWV with R, or VWR: the apparent wind, its angle 0 to 360 clockwise from the bow.
+struct SApparentWind
+{
+    double angle = 0;
+    double knots = 0;
+};
+
+// MWV with T: the instruments' own true wind, 0 to 360 clockwise from the bow.
+struct SInstrumentTrueWind
+{
+    double angle = 0;
+    double knots = 0;
+};
+
+// VHW: speed through water, and the heading when it is given.
+struct SWaterSpeed
+{
+    double knots = 0;
+    std::optional<double> headingTrue;
+    std::optional<double> headingMagnetic;
+};
+
+// HDT, HDM or HDG. HDG gives the magnetic heading, and the true one with its variation.
+struct SHeading
+{
+    std::optional<double> headingTrue;
+    std::optional<double> headingMagnetic;
+    std::optional<double> variation;
+};
+
+// RMC or ZDA: the time of day in UTC, and the day when it is given (days since 1970-01-01).
+struct SLogTime
+{
+    double secondsOfDay = 0;
+    std::optional<long> day;
+};
+
+using Reading = std::variant<SApparentWind, SInstrumentTrueWind, SWaterSpeed, SHeading, SLogTime>;
+
+inline constexpr double kKilometresPerNauticalMile = 1.852;
+inline constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600.0;
+
+// The accepted ranges; the speeds and the heading are the window's.
+inline constexpr double kMaxApparentKnots = 60;
+inline constexpr double kMaxWaterKnots = 40;
+inline constexpr double kMaxHeading = 360;
+
+// Reads the fields of a checked sentence of any talker. kUsed fills reading; a sentence of
+// another type gives kUnknownSentence.
+LineVerdict DecodeSentence(const SSentence& sentence, Reading& reading);
+
+// An angle brought into [0, 360).
+double WrapDegrees(double degrees);
+
+// A decimal field: optional sign, digits and at most one point; nothing else.
+std::optional<double> ParseDecimalField(std::string_view field);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// What became of one input line: used, or the reason it was skipped.
+enum class LineVerdict {
+    kUsed,
+    kEmpty,
+    kNotASentence,
+    kBadCharacter,
+    kOverlong,
+    kTruncated,
+    kBadChecksum,
+    kUnknownSentence,
+    kEmptyField,
+    kBadField,
+    kOutOfRange,
+    kMarkedInvalid,
+};
+inline constexpr std::size_t kLineVerdictCount
+    = static_cast<std::size_t>(LineVerdict::kMarkedInvalid) + 1;
+
+// A short description of a verdict, for the statistics.
+const char* VerdictName(LineVerdict verdict);
+
+// One checked sentence, viewing the line it was read from.
+struct SSentence
+{
+    static constexpr std::size_t kMaxFields = 24;
+
+    std::string_view talker;
+    std::string_view type;
+    std::array<std::string_view, kMaxFields> fields {};
+    std::size_t fieldCount = 0;
+
+    // Field i after the address, counted from 1 as sentence layouts are; empty when absent.
+    std::string_view Field(std::size_t i) const
+    {
+        return i >= 1 && i <= fieldCount ? fields[i - 1] : std::string_view();
+    }
+};
+
+// The longest sentence NMEA 0183 allows, without its CR LF.
+inline constexpr std::size_t kMaxSentenceLength = 80;
+
+// Checks one line (without its line ending) and splits it into address and fields. A sentence
+// without a checksum is accepted; one with a checksum must match it.
+LineVerdict ReadSentence(std::string_view line, SSentence& sentence);
+
+// Appends "$" body "*HH" CR LF to out, with the checksum of body.
+void AppendSentence(std::string& out, std::string_view body);

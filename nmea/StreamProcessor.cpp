@@ -1,0 +1,70 @@
+#include "StreamProcessor.h"
+
+CStreamProcessor::CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput*> outputs)
+    : m_state(maxAgeSeconds)
+    , m_pairing([this](const SComparedWind& row) {
+        for (CWindOutput* output : m_outputs)
+            output->OnComparedWind(row);
+    })
+    , m_outputs(std::move(outputs))
+{ }
+
+void CStreamProcessor::ProcessLine(
+    std::string_view text, std::string_view ending, bool cut, double arrivalSeconds)
+{
+    ++m_line;
+    if (cut) {
+        ++m_counts[LineVerdict::kOverlong];
+        m_pairing.OnOtherLine(m_line);
+        return;
+    }
+    for (CWindOutput* output : m_outputs)
+        output->OnInputLine(text, ending);
+    const LineVerdict verdict = Read(text);
+    ++m_counts[verdict];
+    if (verdict == LineVerdict::kUsed)
+        Use(m_state.Stamp(arrivalSeconds));
+    else
+        m_pairing.OnOtherLine(m_line);
+}
+
+LineVerdict CStreamProcessor::Read(std::string_view text)
+{
+    const LineVerdict verdict = ReadSentence(text, m_sentence);
+    return verdict == LineVerdict::kUsed ? DecodeSentence(m_sentence, m_reading) : verdict;
+}
+
+void CStreamProcessor::Use(const SStamp& now)
+{
+    if (const auto* apparent = std::get_if<SApparentWind>(&m_reading)) {
+        OnApparentWind(*apparent, now);
+    } else if (const auto* instruments = std::get_if<SInstrumentTrueWind>(&m_reading)) {
+        m_pairing.OnInstrumentTrueWind(m_line, *instruments);
+    } else {
+        m_state.Apply(m_reading, now);
+        m_pairing.OnOtherLine(m_line);
+    }
+}
+
+void CStreamProcessor::OnApparentWind(const SApparentWind& apparent, const SStamp& now)
+{
+    const std::optional<double> waterSpeed = m_state.WaterSpeed(now);
+    if (!waterSpeed) {
+        ++m_counts.withoutWaterSpeed;
+        m_pairing.OnApparentWind(m_line, std::nullopt);
+        return;
+    }
+    const SApparentInput input {apparent.angle, apparent.knots, *waterSpeed,
+        m_state.HeadingTrue(now), m_state.HeadingMagnetic(now)};
+    const SComputedWind computed {SolveTrueWind(input), now.logSeconds, m_state.LogDated()};
+    ++m_counts.trueWinds;
+    for (CWindOutput* output : m_outputs)
+        output->OnTrueWind(computed);
+    m_pairing.OnApparentWind(m_line, computed);
+}
+
+void CStreamProcessor::EndOfLog()
+{
+    m_pairing.Finish();
+    m_state.Reset();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+// Off the bow, port negative, of an angle 0 to 360 clockwise from the bow.
+inline double SignedFromClockwise(double clockwise)
+{
+    return clockwise > 180 ? clockwise - 360 : clockwise;
+}
+
+// What a true wind is computed from: the apparent wind, 0 to 360 clockwise from the bow, the
+// speed through water, and the headings that are known.
+struct SApparentInput
+{
+    double angle = 0;
+    double knots = 0;
+    double waterKnots = 0;
+    std::optional<double> headingTrue;
+    std::optional<double> headingMagnetic;
+
+    // Off the bow, port negative.
+    double SignedAngle() const { return SignedFromClockwise(angle); }
+};
+
+struct STrueWind
+{
+    SApparentInput input;
+    // 0 to 180 off the bow, on the port side when port; not a number in a calm.
+    double angle = 0;
+    bool port = false;
+    double knots = 0;
+    std::optional<double> directionTrue;
+    std::optional<double> directionMagnetic;
+
+    double SignedAngle() const { return port ? -angle : angle; }
+    // 0 to 360 clockwise from the bow.
+    double ClockwiseAngle() const;
+};
+
+// The true wind exactly as the window's Compute makes it from the same entries, with the
+// direction worked out for each known heading.
+STrueWind SolveTrueWind(const SApparentInput& input);

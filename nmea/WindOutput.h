@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ComputedWind.h"
+
+#include <string_view>
+
+// What the stream processor tells an output, in the order of the input.
+class CWindOutput
+{
+public:
+    virtual ~CWindOutput() = default;
+    // Every input line that was read whole, with its ending as it came.
+    virtual void OnInputLine(std::string_view, std::string_view) { }
+    // Right after the apparent wind sentence it was computed from.
+    virtual void OnTrueWind(const SComputedWind&) { }
+    // Once its pairing with the instruments' own true wind is settled.
+    virtual void OnComparedWind(const SComparedWind&) { }
+};

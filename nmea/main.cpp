@@ -1,0 +1,196 @@
+// quorvane-nmea: the true wind from NMEA 0183 instrument data, recorded or live.
+#include "CsvWriter.h"
+#include "DifferenceSummary.h"
+#include "Input.h"
+#include "LineSplitter.h"
+#include "NmeaWriter.h"
+#include "Options.h"
+#include "StreamProcessor.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#ifndef QUORVANE_VERSION
+#define QUORVANE_VERSION "?"
+#endif
+
+namespace {
+
+constexpr int kExitFailure = 2;
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "quorvane-nmea: %s\n", message.c_str());
+    return kExitFailure;
+}
+
+// Everything one run reads into and writes from.
+class CRun
+{
+public:
+    explicit CRun(const SOptions& options)
+        : m_options(options)
+    {
+        std::vector<CWindOutput*> outputs;
+        if (options.format == SOptions::Format::kCsv)
+            m_writer = std::make_unique<CCsvWriter>(m_out);
+        else
+            m_writer = std::make_unique<CNmeaWriter>(m_out, options.talker);
+        outputs.push_back(m_writer.get());
+        if (options.summary)
+            outputs.push_back(&m_summary);
+        m_processor = std::make_unique<CStreamProcessor>(options.maxAgeSeconds, outputs);
+    }
+
+    // Bytes that came now; false when the output cannot be written.
+    bool Feed(std::string_view bytes)
+    {
+        const double now = SteadySeconds();
+        m_splitter.Feed(
+            bytes, [this, now](std::string_view text, std::string_view ending, bool cut) {
+                m_processor->ProcessLine(text, ending, cut, now);
+            });
+        return Flush();
+    }
+
+    bool EndOfLine()
+    {
+        const double now = SteadySeconds();
+        m_splitter.Finish([this, now](std::string_view text, std::string_view ending, bool cut) {
+            m_processor->ProcessLine(text, ending, cut, now);
+        });
+        return Flush();
+    }
+
+    bool EndOfLog()
+    {
+        m_processor->EndOfLog();
+        return EndOfLine();
+    }
+
+    bool Flush()
+    {
+        const bool written = WriteAll(STDOUT_FILENO, m_out);
+        m_out.clear();
+        return written;
+    }
+
+    void Report() const
+    {
+        if (m_options.summary)
+            std::fputs(m_summary.Report().c_str(), stderr);
+        if (m_options.stats)
+            std::fputs(m_processor->Counts().Report().c_str(), stderr);
+    }
+
+private:
+    const SOptions& m_options;
+    std::string m_out;
+    std::unique_ptr<CWindOutput> m_writer;
+    CDifferenceSummary m_summary;
+    std::unique_ptr<CStreamProcessor> m_processor;
+    CLineSplitter m_splitter;
+};
+
+// Reads one file or standard input to its end, or until a stop is asked for.
+int ReadStream(CRun& run, const std::string& name)
+{
+    std::string error;
+    const int fd = OpenInput(name, error);
+    if (fd < 0)
+        return Fail(error);
+    std::string buffer(1 << 16, '\0');
+    int status = 0;
+    while (!StopRequested()) {
+        const ssize_t got = read(fd, buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            status = Fail("cannot read " + (name == "-" ? std::string("standard input") : name)
+                + ": " + std::strerror(errno));
+            break;
+        }
+        if (!run.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+            status = Fail(std::string("cannot write the output: ") + std::strerror(errno));
+            break;
+        }
+    }
+    if (fd != STDIN_FILENO)
+        close(fd);
+    // A last line without an ending belongs to its own file.
+    if (!run.EndOfLog() && status == 0)
+        status = Fail(std::string("cannot write the output: ") + std::strerror(errno));
+    return status;
+}
+
+// Receives datagrams until a stop is asked for; each datagram ends its last line.
+int ListenUdp(CRun& run, const std::string& address)
+{
+    std::string bound, error;
+    const int fd = BindUdp(address, bound, error);
+    if (fd < 0)
+        return Fail(error);
+    std::fprintf(stderr, "quorvane-nmea: listening on %s\n", bound.c_str());
+    std::string datagram(1 << 16, '\0');
+    int status = 0;
+    while (!StopRequested()) {
+        const ssize_t got = recv(fd, datagram.data(), datagram.size(), 0);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            status = Fail(std::string("cannot receive: ") + std::strerror(errno));
+            break;
+        }
+        if (!run.Feed(std::string_view(datagram.data(), static_cast<std::size_t>(got)))
+            || !run.EndOfLine()) {
+            status = Fail(std::string("cannot write the output: ") + std::strerror(errno));
+            break;
+        }
+    }
+    close(fd);
+    run.EndOfLog();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SOptions options;
+    if (const std::optional<std::string> error
+        = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
+        std::fprintf(stderr, "quorvane-nmea: %s\nTry 'quorvane-nmea --help'.\n", error->c_str());
+        return kExitFailure;
+    }
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("quorvane-nmea %s\n", QUORVANE_VERSION);
+        return 0;
+    }
+
+    CatchStopSignals();
+    CRun run(options);
+    int status = 0;
+    if (options.udp) {
+        status = ListenUdp(run, *options.udp);
+    } else {
+        if (options.files.empty())
+            options.files.push_back("-");
+        for (const std::string& name : options.files) {
+            status = ReadStream(run, name);
+            if (status != 0 || StopRequested())
+                break;
+        }
+    }
+    run.Report();
+    return status;
+}
