@@ -23,7 +23,7 @@ done
 # Only the program's own files, under /usr, owned by root; folders 755.
 listing=$(dpkg-deb -c "$deb")
 same_lines "packaged files" <(sed 's|^|./usr/|' "$file_list") \
-    <(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | sort)
+    <(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | LC_ALL=C sort)
 bad=$(awk '$2 != "root/root" || ($1 ~ /^d/ && $1 != "drwxr-xr-x")' <<<"$listing")
 [ -z "$bad" ] || fail "wrong owner or folder permissions: $bad"
 echo "package $deb is right"

@@ -15,7 +15,7 @@ DESTDIR=$destdir cmake --install "$build" >"$work/install.log" ||
 root=$destdir$prefix
 
 # Everything lies under the prefix, and only the program's own files are installed.
-(cd "$destdir" && find . ! -type d | sed "s|^\./${prefix#/}/||" | sort) >"$work/files"
+(cd "$destdir" && find . ! -type d | sed "s|^\./${prefix#/}/||" | LC_ALL=C sort) >"$work/files"
 same_lines "installed files" "$file_list" "$work/files"
 bad=$(find "$destdir" -type d ! -perm 755
     find "$destdir" -type f ! -perm 644 ! -path "$root/bin/*"
@@ -36,9 +36,13 @@ appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedan
     fail "appstreamcli validate-tree failed"
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo has no release $version"
-man_page=$(gzip -dc "$root/share/man/man1/quorvane.1.gz")
-grep -q "^\.TH QUORVANE 1 .*\"Quorvane $version\"" <<<"$man_page" ||
-    fail "the man page is not that of version $version"
+for program in quorvane quorvane-nmea; do
+    man_page=$(gzip -dc "$root/share/man/man1/$program.1.gz")
+    grep -q "^\.TH ${program^^} 1 .*\"Quorvane $version\"" <<<"$man_page" ||
+        fail "the man page of $program is not that of version $version"
+done
+out=$("$root/bin/quorvane-nmea" --version) || fail "the installed quorvane-nmea does not run"
+[ "$out" = "quorvane-nmea $version" ] || fail "the installed quorvane-nmea --version says '$out'"
 
 # The help document beside the executable comes first, else the installed one.
 cp "$lookup" "$root/bin/help-lookup"
@@ -47,4 +51,4 @@ found=$("$root/bin/help-lookup") || fail "a program in $root/bin finds no help d
 cp "$root/share/quorvane/Quorvane.pdf" "$root/bin/"
 found=$("$root/bin/help-lookup")
 [ "$found" = "$root/bin/Quorvane.pdf" ] || fail "the copy beside the executable lost to $found"
-echo "installed files, launcher, metainfo, man page and help lookup are right"
+echo "installed files, launcher, metainfo, man pages, programs and help lookup are right"

@@ -35,6 +35,10 @@ trap purge EXIT
 "${apt[@]}" install "$deb"
 out=$(/usr/bin/quorvane --version) || fail "/usr/bin/quorvane --version failed"
 [ "$out" = "Quorvane $version" ] || fail "/usr/bin/quorvane --version says '$out'"
+# A true wind out of the installed filter: 10 kn apparent on the beam at 10 kn through water.
+out=$(printf '$IIVHW,,,,,10.0,N,,\r\n$IIMWV,090,R,10.0,N,A\r\n' | /usr/bin/quorvane-nmea --format csv) ||
+    fail "/usr/bin/quorvane-nmea failed"
+grep -q '^,90.0,10.00,10.00,,,135.0,14.1[0-9],,,$' <<<"$out" || fail "/usr/bin/quorvane-nmea wrote: $out"
 [ -x "$run_e2e" ] || fail "$run_e2e is missing: cannot check that the installed program runs"
 "$run_e2e" /usr/bin/quorvane "$artifacts" ||
     fail "the installed program failed its end-to-end check (artifacts in $artifacts)"
@@ -43,7 +47,7 @@ purge
 for package in quorvane "${pulled[@]}"; do
     ! known "$package" || fail "$package is still known to dpkg after the purge"
 done
-if [ -e /usr/bin/quorvane ] || [ -e /usr/share/quorvane ]; then
+if [ -e /usr/bin/quorvane ] || [ -e /usr/bin/quorvane-nmea ] || [ -e /usr/share/quorvane ]; then
     fail "the purge left files behind"
 fi
 echo "installed, ran and purged $deb"
