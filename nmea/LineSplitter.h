@@ -44,27 +44,34 @@ public:
     }
 
 private:
+    // Holds one byte more than a line may have, so that the CR of a CR LF still fits.
     void Hold(std::string_view part)
     {
-        const std::size_t room = kMaxHeldLine - m_held.size();
-        if (part.size() > room)
+        const std::size_t room = kMaxHeldLine + 1 - m_held.size();
+        if (part.size() > room) {
             m_cut = true;
+            m_cutEndsInCr = part.back() == '\r';
+        }
         m_held.append(part.substr(0, room));
     }
 
     template <typename OnLine> void Deliver(std::string_view line, bool ended, OnLine& onLine)
     {
         std::string_view ending = ended ? "\n" : "";
-        if (ended && !line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+        const bool endsInCr = m_cut ? m_cutEndsInCr : !line.empty() && line.back() == '\r';
+        if (ended && endsInCr) {
+            if (!m_cut)
+                line.remove_suffix(1);
             ending = "\r\n";
         }
-        const bool cut = m_cut;
-        onLine(line, ending, cut);
+        // Whether it came in one chunk or held across several.
+        const bool cut = m_cut || line.size() > kMaxHeldLine;
+        onLine(cut ? line.substr(0, kMaxHeldLine) : line, ending, cut);
         m_held.clear();
         m_cut = false;
     }
 
     std::string m_held;
     bool m_cut = false;
+    bool m_cutEndsInCr = false;
 };

@@ -79,11 +79,11 @@ LineVerdict StatusVerdict(std::string_view status)
 
 LineVerdict DecodeMwv(const SSentence& s, Reading& reading)
 {
+    if (s.fieldCount < 4)
+        return LineVerdict::kTruncated;
     const std::string_view reference = s.Field(2);
     if (reference != "R" && reference != "T")
         return reference.empty() ? LineVerdict::kEmptyField : LineVerdict::kBadField;
-    if (s.fieldCount < 4)
-        return LineVerdict::kTruncated;
     const LineVerdict status = StatusVerdict(s.Field(5));
     if (status != LineVerdict::kUsed)
         return status;
@@ -142,6 +142,8 @@ LineVerdict DecodeVhw(const SSentence& s, Reading& reading)
 
 LineVerdict DecodeSingleHeading(const SSentence& s, Reading& reading, bool isTrue)
 {
+    if (s.fieldCount < 1)
+        return LineVerdict::kTruncated;
     const SField heading = NumberIn(s.Field(1), 0, kMaxHeading);
     if (!heading.Ok())
         return heading.verdict;

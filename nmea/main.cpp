@@ -59,17 +59,16 @@ public:
 
     bool EndOfLine()
     {
-        const double now = SteadySeconds();
-        m_splitter.Finish([this, now](std::string_view text, std::string_view ending, bool cut) {
-            m_processor->ProcessLine(text, ending, cut, now);
-        });
+        FinishLine();
         return Flush();
     }
 
+    // The last line without an ending still belongs to this log, before it is forgotten.
     bool EndOfLog()
     {
+        FinishLine();
         m_processor->EndOfLog();
-        return EndOfLine();
+        return Flush();
     }
 
     bool Flush()
@@ -88,6 +87,14 @@ public:
     }
 
 private:
+    void FinishLine()
+    {
+        const double now = SteadySeconds();
+        m_splitter.Finish([this, now](std::string_view text, std::string_view ending, bool cut) {
+            m_processor->ProcessLine(text, ending, cut, now);
+        });
+    }
+
     const SOptions& m_options;
     std::string m_out;
     std::unique_ptr<CWindOutput> m_writer;

@@ -1,0 +1,241 @@
+#include "InstrumentState.h"
+#include "CsvWriter.h"
+#include "Readings.h"
+#include "Sentence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The reading of one line that must decode.
+Reading Decoded(const std::string& line)
+{
+    SSentence sentence;
+    Reading reading;
+    EXPECT_EQ(ReadSentence(line, sentence), LineVerdict::kUsed) << line;
+    EXPECT_EQ(DecodeSentence(sentence, reading), LineVerdict::kUsed) << line;
+    return reading;
+}
+
+// Applies a line as it arrives at arrivalSeconds.
+void Feed(CInstrumentState& state, const std::string& line, double arrivalSeconds)
+{
+    state.Apply(Decoded(line), state.Stamp(arrivalSeconds));
+}
+
+const std::string kWater = "$IIVHW,,,,,05.0,N,,";
+
+TEST(AgeBetweenTest, LogTimeWhenBothHaveIt)
+{
+    EXPECT_EQ(AgeBetween({100.0, 50}, {103.0, 500}), 3);
+    EXPECT_EQ(AgeBetween({std::nullopt, 50}, {103.0, 52}), 2);
+    EXPECT_EQ(AgeBetween({100.0, 50}, {std::nullopt, 54}), 4);
+    EXPECT_EQ(AgeBetween({std::nullopt, 50}, {std::nullopt, 57.5}), 7.5);
+}
+
+struct AgeCase
+{
+    const char* name;
+    const char* timeBefore;
+    const char* timeAfter;
+    double maxAge;
+    bool used;
+};
+
+void PrintTo(const AgeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MaxAgeByLogTimeTest : public testing::TestWithParam<AgeCase>
+{
+};
+
+// The speed comes between two time sentences; the arrival clock runs far ahead to show that
+// the log's clock is the one that counts.
+TEST_P(MaxAgeByLogTimeTest, SpeedUsedUpToTheLimit)
+{
+    const AgeCase& c = GetParam();
+    CInstrumentState state(c.maxAge);
+    Feed(state, c.timeBefore, 0);
+    Feed(state, kWater, 0);
+    Feed(state, c.timeAfter, 1000);
+    const std::optional<double> speed = state.WaterSpeed(state.Stamp(1000));
+    EXPECT_EQ(speed.has_value(), c.used);
+    if (c.used) {
+        EXPECT_EQ(*speed, 5);
+    }
+}
+
+const AgeCase kAgeCases[] = {
+    {"ZdaWithin", "$GPZDA,120000,,,,,", "$GPZDA,120002,,,,,", 5, true},
+    {"ZdaAtLimit", "$GPZDA,120000,,,,,", "$GPZDA,120005,,,,,", 5, true},
+    {"ZdaJustBeyond", "$GPZDA,120000,,,,,", "$GPZDA,120005.01,,,,,", 5, false},
+    {"ZdaFractionalLimit", "$GPZDA,120000.50,,,,,", "$GPZDA,120001.00,,,,,", 0.5, true},
+    {"RmcAtLimit", "$IIRMC,164020,A,,,,,,,200808,,", "$IIRMC,164025,A,,,,,,,200808,,", 5, true},
+    {"RmcJustBeyond", "$IIRMC,164020,A,,,,,,,200808,,", "$IIRMC,164026,A,,,,,,,200808,,", 5, false},
+    // 24 hours on by the date, the same time of day.
+    {"RmcNextDay", "$IIRMC,164020,A,,,,,,,200808,,", "$IIRMC,164020,A,,,,,,,210808,,", 5, false},
+    // Without a date, 23:59:59 then 00:00:02 is 3 s later.
+    {"MidnightWithoutDateWithin", "$GPZDA,235959,,,,,", "$GPZDA,000002,,,,,", 3, true},
+    {"MidnightWithoutDateBeyond", "$GPZDA,235959,,,,,", "$GPZDA,000002,,,,,", 2.9, false},
+    {"MidnightWithDate", "$IIRMC,235959,A,,,,,,,200808,,", "$IIRMC,000002,A,,,,,,,210808,,", 3,
+        true},
+    {"MidnightWithDateBeyond", "$IIRMC,235959,A,,,,,,,200808,,", "$IIRMC,000002,A,,,,,,,210808,,",
+        2.9, false},
+    {"NewYearWithFourDigitYears", "$GPZDA,235958,31,12,2008,,", "$GPZDA,000001,01,01,2009,,", 3,
+        true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Times, MaxAgeByLogTimeTest, testing::ValuesIn(kAgeCases),
+    [](const testing::TestParamInfo<AgeCase>& info) { return std::string(info.param.name); });
+
+TEST(InstrumentStateTest, ByArrivalWithoutLogTime)
+{
+    CInstrumentState state(5);
+    Feed(state, kWater, 10);
+    EXPECT_EQ(state.Stamp(15).logSeconds, std::nullopt);
+    EXPECT_EQ(state.WaterSpeed(state.Stamp(12)), 5);
+    EXPECT_EQ(state.WaterSpeed(state.Stamp(15)), 5);
+    EXPECT_EQ(state.WaterSpeed(state.Stamp(15.01)), std::nullopt);
+}
+
+TEST(InstrumentStateTest, ValueFromBeforeTheFirstLogTimeAgesByArrival)
+{
+    CInstrumentState state(5);
+    Feed(state, kWater, 10);
+    Feed(state, "$GPZDA,120000,,,,,", 11);
+    // The log clock has not moved, but the speed came 6 s ago by arrival.
+    EXPECT_EQ(state.WaterSpeed(state.Stamp(14)), 5);
+    EXPECT_EQ(state.WaterSpeed(state.Stamp(16)), std::nullopt);
+}
+
+TEST(InstrumentStateTest, LatestValueReplacesOlder)
+{
+    CInstrumentState state(5);
+    Feed(state, "$IIVHW,,,,,03.0,N,,", 0);
+    Feed(state, "$IIVHW,,,,,04.5,N,,", 4);
+    EXPECT_EQ(state.WaterSpeed(state.Stamp(8)), 4.5);
+    // A sentence without a heading leaves the heading as it was.
+    Feed(state, "$IIHDT,090.0,T", 8);
+    Feed(state, "$IIVHW,,T,,M,05.0,N,,", 9);
+    EXPECT_EQ(state.HeadingTrue(state.Stamp(9)), 90);
+}
+
+TEST(InstrumentStateTest, LogTimeAndDate)
+{
+    CInstrumentState state(5);
+    Feed(state, "$GPZDA,235959,,,,,", 0);
+    EXPECT_FALSE(state.LogDated());
+    Feed(state, "$GPZDA,000002,,,,,", 3);
+    ASSERT_TRUE(state.Stamp(3).logSeconds);
+    EXPECT_EQ(FormatLogTime(*state.Stamp(3).logSeconds, false), "00:00:02");
+
+    Feed(state, "$IIRMC,164020,A,4629.919,N,00639.938,E,04.0,252,200808,,,A*4D", 4);
+    EXPECT_TRUE(state.LogDated());
+    ASSERT_TRUE(state.Stamp(4).logSeconds);
+    EXPECT_EQ(FormatLogTime(*state.Stamp(4).logSeconds, true), "2008-08-20T16:40:20Z");
+}
+
+struct HeadingCase
+{
+    const char* name;
+    SHeading reading;
+    std::optional<double> headingTrue;
+    std::optional<double> headingMagnetic;
+};
+
+void PrintTo(const HeadingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeadingDerivationTest : public testing::TestWithParam<HeadingCase>
+{
+};
+
+TEST_P(HeadingDerivationTest, TrueAndMagnetic)
+{
+    const HeadingCase& c = GetParam();
+    CInstrumentState state(5);
+    state.Apply(c.reading, state.Stamp(0));
+    const SStamp now = state.Stamp(1);
+    ASSERT_EQ(state.HeadingTrue(now).has_value(), c.headingTrue.has_value());
+    if (c.headingTrue) {
+        EXPECT_NEAR(*state.HeadingTrue(now), *c.headingTrue, 1e-9);
+    }
+    ASSERT_EQ(state.HeadingMagnetic(now).has_value(), c.headingMagnetic.has_value());
+    if (c.headingMagnetic) {
+        EXPECT_NEAR(*state.HeadingMagnetic(now), *c.headingMagnetic, 1e-9);
+    }
+}
+
+const HeadingCase kHeadingCases[] = {
+    {"TrueFromMagneticEast", {std::nullopt, 100, 5}, 105, 100},
+    {"TrueFromMagneticWest", {std::nullopt, 100, -5}, 95, 100},
+    {"TrueFromMagneticWrapsPast360", {std::nullopt, 350, 15}, 5, 350},
+    {"TrueFromMagneticWrapsBelow0", {std::nullopt, 5, -10}, 355, 5},
+    {"MagneticFromTrueEast", {10, std::nullopt, 15}, 10, 355},
+    {"MagneticFromTrueWest", {350, std::nullopt, -15}, 350, 5},
+    {"BothGiven", {200, 190, 5}, 200, 190},
+    {"MagneticWithoutVariation", {std::nullopt, 100, std::nullopt}, std::nullopt, 100},
+    {"TrueWithoutVariation", {100, std::nullopt, std::nullopt}, 100, std::nullopt},
+    {"VariationAlone", {std::nullopt, std::nullopt, 5}, std::nullopt, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Headings, HeadingDerivationTest, testing::ValuesIn(kHeadingCases),
+    [](const testing::TestParamInfo<HeadingCase>& info) { return std::string(info.param.name); });
+
+TEST(InstrumentStateTest, HeadingAndVariationFromSeparateSentences)
+{
+    // A variation of 3 degrees west, then a magnetic heading from VHW.
+    CInstrumentState state(5);
+    state.Apply(SHeading {std::nullopt, std::nullopt, -3.0}, state.Stamp(0));
+    Feed(state, "$IIVHW,,,120,M,05.0,N,,", 1);
+    EXPECT_EQ(state.HeadingMagnetic(state.Stamp(2)), 120);
+    EXPECT_EQ(state.HeadingTrue(state.Stamp(2)), 117);
+}
+
+TEST(InstrumentStateTest, StaleVariationGivesNoDerivedHeading)
+{
+    CInstrumentState state(5);
+    state.Apply(SHeading {std::nullopt, std::nullopt, 5.0}, state.Stamp(0));
+    Feed(state, "$IIHDM,100.0,M", 8);
+    Feed(state, "$IIHDT,200.0,T", 20);
+    const SStamp now = state.Stamp(20);
+    // The magnetic heading is 12 s old and the variation 20 s: no magnetic heading at all.
+    EXPECT_EQ(state.HeadingTrue(now), 200);
+    EXPECT_EQ(state.HeadingMagnetic(now), std::nullopt);
+    EXPECT_EQ(state.HeadingTrue(state.Stamp(25)), 200);
+    EXPECT_EQ(state.HeadingTrue(state.Stamp(25.5)), std::nullopt);
+}
+
+TEST(InstrumentStateTest, ResetForgetsEverythingButTheLimit)
+{
+    CInstrumentState state(5);
+    Feed(state, "$IIRMC,164020,A,,,,,,,200808,,", 0);
+    Feed(state, "$SDVHW,182.4,T,181.7,M,3.0,N,,", 0);
+    Feed(state, "$IIHDG,100,,,3.0,W", 0);
+    ASSERT_EQ(state.WaterSpeed(state.Stamp(0)), 3);
+    ASSERT_TRUE(state.LogDated());
+
+    state.Reset();
+    const SStamp now = state.Stamp(0);
+    EXPECT_EQ(now.logSeconds, std::nullopt);
+    EXPECT_FALSE(state.LogDated());
+    EXPECT_EQ(state.WaterSpeed(now), std::nullopt);
+    EXPECT_EQ(state.HeadingTrue(now), std::nullopt);
+    EXPECT_EQ(state.HeadingMagnetic(now), std::nullopt);
+
+    // A magnetic heading after the reset finds no variation to make a true one with.
+    Feed(state, "$IIHDM,050.0,M", 1);
+    EXPECT_EQ(state.HeadingTrue(state.Stamp(1)), std::nullopt);
+    // And the limit is still 5 s.
+    Feed(state, kWater, 10);
+    EXPECT_EQ(state.WaterSpeed(state.Stamp(15)), 5);
+    EXPECT_EQ(state.WaterSpeed(state.Stamp(15.5)), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "Sentence.h"
+#include "NmeaTestSupport.h"
+#include "Readings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using NmeaTest::Checked;
+
+struct VerdictCase
+{
+    const char* name;
+    std::string line;
+    LineVerdict verdict;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string PrintCaseName(const testing::TestParamInfo<VerdictCase>& info)
+{
+    return info.param.name;
+}
+
+class ReadSentenceVerdictTest : public testing::TestWithParam<VerdictCase>
+{
+};
+
+TEST_P(ReadSentenceVerdictTest, Verdict)
+{
+    const VerdictCase& c = GetParam();
+    SSentence sentence;
+    EXPECT_EQ(ReadSentence(c.line, sentence), c.verdict) << c.line;
+}
+
+// A body of exactly n characters between "$" and "*HH": 7 of address and comma, the rest text.
+std::string BodyOfLength(std::size_t n)
+{
+    return "ZZTXT," + std::string(n - 6, 'A');
+}
+
+const VerdictCase kVerdictCases[] = {
+    // Lines from the fixtures with their recorded checksums.
+    {"RealMwvWithChecksum", "$IIMWV,295,R,05.4,N,A*1C", LineVerdict::kUsed},
+    {"RealVwrWithChecksum", "$IIVWR,065,L,05.4,N,,,,*7D", LineVerdict::kUsed},
+    {"RealZdaWithChecksum", "$GPZDA,095559,,,,00,*4D", LineVerdict::kUsed},
+    {"ComputedChecksum", Checked("IIHDT,123.4,T"), LineVerdict::kUsed},
+    {"NoChecksum", "$IIHDT,123.4,T", LineVerdict::kUsed},
+    // 0x7D in lower case.
+    {"LowerCaseChecksum", "$IIVWR,065,L,05.4,N,,,,*7d", LineVerdict::kUsed},
+    {"MixedCaseChecksum", "$IIMWV,338,R,13.41,N,A*2c", LineVerdict::kUsed},
+    {"AisSentence", "!AIVDM,1,1,1,,13aI8e?P00PGpU:NR6s00?vT2000,0,0*1C", LineVerdict::kUsed},
+    {"OneDigitWrong", "$IIMWV,295,R,05.4,N,A*1D", LineVerdict::kBadChecksum},
+    {"BodyAltered", "$IIMWV,296,R,05.4,N,A*1C", LineVerdict::kBadChecksum},
+    {"NonHexChecksum", "$IIMWV,295,R,05.4,N,A*1G", LineVerdict::kBadChecksum},
+    {"ThreeCharactersAfterStar", "$IIMWV,295,R,05.4,N,A*1C0", LineVerdict::kBadChecksum},
+    {"CheckFollowedByText", "$IIMWV,295,R,05.4,N,A*1C,A", LineVerdict::kBadChecksum},
+    {"StarWithoutDigits", "$IIMWV,295,R,05.4,N,A*", LineVerdict::kTruncated},
+    {"StarWithOneDigit", "$IIMWV,295,R,05.4,N,A*1", LineVerdict::kTruncated},
+    {"Empty", "", LineVerdict::kEmpty},
+    {"NoStartCharacter", "IIMWV,295,R,05.4,N,A*1C", LineVerdict::kNotASentence},
+    {"LeadingSpace", " $IIMWV,295,R,05.4,N,A*1C", LineVerdict::kNotASentence},
+    {"Text", "hello, world", LineVerdict::kNotASentence},
+    {"NulInside", std::string("$IIHDT,12\0.4,T", 14), LineVerdict::kBadCharacter},
+    {"NulAtEnd", std::string("$IIHDT,12.4,T\0", 14), LineVerdict::kBadCharacter},
+    {"ByteAbove7F", "$IIHDT,12\x80.4,T", LineVerdict::kBadCharacter},
+    {"ByteFF", "$IIHDT,12.4,T\xff", LineVerdict::kBadCharacter},
+    {"Delete", "$IIHDT,12.4,T\x7f", LineVerdict::kBadCharacter},
+    {"LoneCarriageReturnAtEnd", "$IIHDT,12.4,T\r", LineVerdict::kBadCharacter},
+    {"LoneCarriageReturnInside", "$IIHDT,12.4\r,T", LineVerdict::kBadCharacter},
+    {"Tab", "$IIHDT,\t12.4,T", LineVerdict::kBadCharacter},
+    {"BadCharacterInFirstWord", "$I\x01HDT,12.4,T", LineVerdict::kBadCharacter},
+    {"BadCharacterAfterChecksum", Checked("IIHDT,12.4,T") + '\x1b', LineVerdict::kBadCharacter},
+    // 1 + 74 + 3 = 78, 1 + 76 + 3 = 80 and 1 + 77 + 3 = 81 characters.
+    {"Length78", Checked(BodyOfLength(74)), LineVerdict::kUsed},
+    {"Length80", Checked(BodyOfLength(76)), LineVerdict::kUsed},
+    {"Length81", Checked(BodyOfLength(77)), LineVerdict::kOverlong},
+    {"Length80WithoutChecksum", "$" + BodyOfLength(79), LineVerdict::kUsed},
+    {"Length81WithoutChecksum", "$" + BodyOfLength(80), LineVerdict::kOverlong},
+    {"OverlongWithBadCharacter", "$" + BodyOfLength(80) + '\x01', LineVerdict::kOverlong},
+    // One sentence cut off by the next, as in the dock log, with and without a checksum over
+    // the whole line.
+    {"GluedSentences", Checked("SDVLW,$SDVLW,,N,322.0,N"), LineVerdict::kTruncated},
+    {"GluedSentencesNoChecksum", "$SDVLW,$SDVLW,,N,322.0,N", LineVerdict::kTruncated},
+    {"GluedAis", "!AIVDM,1,1,!AIVDM,1,1,1,,13aI8e?P00PGpU:NR6s00?vT2000,0,0",
+        LineVerdict::kTruncated},
+    {"StartCharacterOnly", "$", LineVerdict::kTruncated},
+    {"ShortAddressWithoutComma", "$IIMW", LineVerdict::kTruncated},
+    {"ShortAddressWithChecksum", Checked("IIMW"), LineVerdict::kTruncated},
+    {"ShortAddressWithComma", "$IIMW,1,2", LineVerdict::kUnknownSentence},
+    {"LongAddress", "$IIMWVX,1,2", LineVerdict::kUnknownSentence},
+    {"LowerCaseAddress", "$iimwv,295,R,05.4,N,A", LineVerdict::kUnknownSentence},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadSentenceVerdictTest, testing::ValuesIn(kVerdictCases), PrintCaseName);
+
+TEST(ReadSentenceTest, AddressAndFieldsIncludingEmptyOnes)
+{
+    SSentence s;
+    ASSERT_EQ(ReadSentence("$IIVWR,065,L,05.4,N,,,,*7D", s), LineVerdict::kUsed);
+    EXPECT_EQ(s.talker, "II");
+    EXPECT_EQ(s.type, "VWR");
+    const std::vector<std::string_view> expected {"065", "L", "05.4", "N", "", "", "", ""};
+    ASSERT_EQ(s.fieldCount, expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(s.Field(i + 1), expected[i]) << "field " << i + 1;
+    EXPECT_EQ(s.Field(0), "");
+    EXPECT_EQ(s.Field(9), "");
+}
+
+TEST(ReadSentenceTest, FieldsWithoutChecksumRunToTheEnd)
+{
+    SSentence s;
+    ASSERT_EQ(ReadSentence("$GPZDA,095559,,,,00,", s), LineVerdict::kUsed);
+    EXPECT_EQ(s.talker, "GP");
+    EXPECT_EQ(s.type, "ZDA");
+    ASSERT_EQ(s.fieldCount, 6u);
+    EXPECT_EQ(s.Field(1), "095559");
+    EXPECT_EQ(s.Field(5), "00");
+    EXPECT_EQ(s.Field(6), "");
+
+    ASSERT_EQ(ReadSentence("$IIHDT,123.4,T", s), LineVerdict::kUsed);
+    ASSERT_EQ(s.fieldCount, 2u);
+    EXPECT_EQ(s.Field(1), "123.4");
+    EXPECT_EQ(s.Field(2), "T");
+}
+
+TEST(ReadSentenceTest, FieldsLongerThanAWord)
+{
+    // Commas on both sides of the eight-character boundaries.
+    // The sentence views the line, which must outlive it.
+    const std::string line = Checked("GPGLL,4629.919,N,00639.938,E,164020,A,A");
+    SSentence s;
+    ASSERT_EQ(ReadSentence(line, s), LineVerdict::kUsed);
+    const std::vector<std::string_view> expected {
+        "4629.919", "N", "00639.938", "E", "164020", "A", "A"};
+    ASSERT_EQ(s.fieldCount, expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(s.Field(i + 1), expected[i]) << "field " << i + 1;
+}
+
+TEST(ReadSentenceTest, AddressWithoutFields)
+{
+    const std::string line = Checked("GPGGA");
+    SSentence s;
+    ASSERT_EQ(ReadSentence(line, s), LineVerdict::kUsed);
+    EXPECT_EQ(s.type, "GGA");
+    EXPECT_EQ(s.fieldCount, 0u);
+}
+
+TEST(ReadSentenceTest, AisIsReadButNotDecoded)
+{
+    SSentence s;
+    ASSERT_EQ(
+        ReadSentence("!AIVDM,1,1,1,,13aI8e?P00PGpU:NR6s00?vT2000,0,0*1C", s), LineVerdict::kUsed);
+    EXPECT_EQ(s.talker, "AI");
+    EXPECT_EQ(s.type, "VDM");
+    EXPECT_EQ(s.fieldCount, 7u);
+    EXPECT_EQ(s.Field(5), "13aI8e?P00PGpU:NR6s00?vT2000");
+    Reading reading;
+    EXPECT_EQ(DecodeSentence(s, reading), LineVerdict::kUnknownSentence);
+}
+
+TEST(AppendSentenceTest, FramesBodyWithItsChecksum)
+{
+    std::string out = "before\n";
+    AppendSentence(out, "IIMWV,295,R,05.4,N,A");
+    EXPECT_EQ(out, "before\n$IIMWV,295,R,05.4,N,A*1C\r\n");
+}
+
+TEST(AppendSentenceTest, OutputReadsBackAsUsed)
+{
+    const char* const bodies[] = {
+        "ZZMWV,135.0,T,14.1,N,A",
+        "ZZMWD,125.0,T,,M,14.1,N,7.3,M",
+        // Sums of 0x00 and 0x01: the leading zero is written.
+        "ZZTXT,t",
+        "ZZTXT,u",
+    };
+    for (const char* body : bodies) {
+        std::string out;
+        AppendSentence(out, body);
+        ASSERT_GE(out.size(), 5u);
+        EXPECT_EQ(out.substr(out.size() - 2), "\r\n") << body;
+        const std::string line = out.substr(0, out.size() - 2);
+        EXPECT_EQ(line, Checked(body));
+        SSentence s;
+        EXPECT_EQ(ReadSentence(line, s), LineVerdict::kUsed) << line;
+    }
+}
+
+} // namespace

@@ -1,0 +1,385 @@
+#include "CsvWriter.h"
+#include "DifferenceSummary.h"
+#include "LineSplitter.h"
+#include "NmeaTestSupport.h"
+#include "NmeaWriter.h"
+#include "Readings.h"
+#include "Sentence.h"
+#include "StreamProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr double kMaxAge = 5;
+
+std::string ReadFixture(const std::string& name)
+{
+    std::ifstream in(std::string(QUORVANE_NMEA_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The lines of text, each with its ending.
+std::vector<std::string> LinesWithEndings(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::size_t stop = end == std::string::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(start, stop - start));
+        start = stop;
+    }
+    return lines;
+}
+
+std::string WithoutEnding(std::string line)
+{
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+// Records what the processor computes.
+class CRecorder : public CWindOutput
+{
+public:
+    void OnTrueWind(const SComputedWind& computed) override { winds.push_back(computed); }
+    void OnComparedWind(const SComparedWind& row) override { rows.push_back(row); }
+
+    std::vector<SComputedWind> winds;
+    std::vector<SComparedWind> rows;
+};
+
+struct SRun
+{
+    std::string nmea;
+    std::string csv;
+    SLineCounts counts;
+    CRecorder recorder;
+    std::size_t summaryPairs = 0;
+};
+
+// The whole log through the splitter in chunks of chunkSize bytes, to every output at once.
+SRun Process(const std::string& log, std::size_t chunkSize)
+{
+    SRun run;
+    CNmeaWriter nmea(run.nmea, "ZZ");
+    CCsvWriter csv(run.csv);
+    CDifferenceSummary summary;
+    CStreamProcessor processor(kMaxAge, {&nmea, &csv, &run.recorder, &summary});
+    CLineSplitter splitter;
+    double arrival = 0;
+    const auto onLine = [&](std::string_view text, std::string_view ending, bool cut) {
+        processor.ProcessLine(text, ending, cut, arrival);
+        arrival += 0.01;
+    };
+    for (std::size_t at = 0; at < log.size(); at += chunkSize)
+        splitter.Feed(std::string_view(log).substr(at, chunkSize), onLine);
+    splitter.Finish(onLine);
+    processor.EndOfLog();
+    run.counts = processor.Counts();
+    run.summaryPairs = summary.SpeedDifferences().size();
+    return run;
+}
+
+// The address and the fields of a sentence line, split here without the library: nothing
+// when it is not a short line that starts with '$'.
+std::vector<std::string> SplitFields(const std::string& line)
+{
+    if (line.size() > 80 || line.empty() || line[0] != '$')
+        return {};
+    const std::string body = line.substr(1, line.find('*') - 1);
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = body.find(',', start)) != std::string::npos; start = comma + 1)
+        fields.push_back(body.substr(start, comma - start));
+    fields.push_back(body.substr(start));
+    return fields;
+}
+
+bool IsApparentWind(const std::vector<std::string>& fields)
+{
+    if (fields.empty() || fields[0].size() != 5)
+        return false;
+    const std::string type = fields[0].substr(2);
+    return (type == "MWV" && fields.size() > 2 && fields[2] == "R") || type == "VWR";
+}
+
+bool IsInstrumentTrueWind(const std::vector<std::string>& fields)
+{
+    return !fields.empty() && fields[0].size() == 5 && fields[0].substr(2) == "MWV"
+        && fields.size() > 2 && fields[2] == "T";
+}
+
+// What a simple scan of the fixture finds.
+struct SScan
+{
+    std::size_t lines = 0;
+    std::size_t overlong = 0;
+    std::size_t apparentWinds = 0;
+    // Apparent winds with an instruments' true wind next to them, no other apparent between.
+    std::size_t apparentWithNeighbour = 0;
+};
+
+SScan Scan(const std::string& log)
+{
+    SScan scan;
+    std::vector<int> kinds; // 1 apparent, 2 instruments' true wind, 0 other
+    for (const std::string& withEnding : LinesWithEndings(log)) {
+        const std::string line = WithoutEnding(withEnding);
+        ++scan.lines;
+        if (line.size() > 80)
+            ++scan.overlong;
+        const std::vector<std::string> fields = SplitFields(line);
+        kinds.push_back(IsApparentWind(fields) ? 1 : IsInstrumentTrueWind(fields) ? 2 : 0);
+    }
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] != 1)
+            continue;
+        ++scan.apparentWinds;
+        bool found = false;
+        for (std::size_t j = i + 1; j < kinds.size() && kinds[j] != 1 && !found; ++j)
+            found = kinds[j] == 2;
+        for (std::size_t j = i; j-- > 0 && kinds[j] != 1 && !found;)
+            found = kinds[j] == 2;
+        scan.apparentWithNeighbour += found;
+    }
+    return scan;
+}
+
+struct FixtureCase
+{
+    const char* file;
+    // Whether a heading comes before each apparent wind (plaka's HDT and HDM are empty).
+    bool headings;
+    // The start of the time column: the date when the log gives one.
+    const char* timePrefix;
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
+class FixtureTest : public testing::TestWithParam<FixtureCase>
+{
+protected:
+    void SetUp() override
+    {
+        log = ReadFixture(GetParam().file);
+        ASSERT_FALSE(log.empty());
+        scan = Scan(log);
+        run = Process(log, 4096);
+    }
+
+    std::string log;
+    SScan scan;
+    SRun run;
+};
+
+TEST_P(FixtureTest, ChunkSizeDoesNotMatter)
+{
+    for (const std::size_t chunk : {1, 7, 80, 100000}) {
+        const SRun other = Process(log, chunk);
+        EXPECT_EQ(other.nmea, run.nmea) << "chunks of " << chunk;
+        EXPECT_EQ(other.csv, run.csv) << "chunks of " << chunk;
+        EXPECT_EQ(other.counts.byVerdict, run.counts.byVerdict) << "chunks of " << chunk;
+        EXPECT_EQ(other.counts.trueWinds, run.counts.trueWinds) << "chunks of " << chunk;
+    }
+}
+
+TEST_P(FixtureTest, FilterKeepsTheInputAndAddsCheckedSentences)
+{
+    std::string input;
+    std::size_t mwv = 0, mwd = 0;
+    for (const std::string& line : LinesWithEndings(run.nmea)) {
+        if (line.compare(0, 3, "$ZZ") != 0) {
+            input += line;
+            continue;
+        }
+        ASSERT_GE(line.size(), 2u);
+        EXPECT_EQ(line.substr(line.size() - 2), "\r\n") << line;
+        const std::string text = WithoutEnding(line);
+        // "*HH" at the end with the checksum of what lies between '$' and '*'.
+        ASSERT_GE(text.size(), 4u);
+        ASSERT_EQ(text[text.size() - 3], '*') << text;
+        EXPECT_EQ(NmeaTest::Checked(text.substr(1, text.size() - 4)), text);
+        SSentence sentence;
+        ASSERT_EQ(ReadSentence(text, sentence), LineVerdict::kUsed) << text;
+        EXPECT_EQ(sentence.talker, "ZZ");
+        if (sentence.type == "MWV") {
+            ++mwv;
+            Reading reading;
+            ASSERT_EQ(DecodeSentence(sentence, reading), LineVerdict::kUsed) << text;
+            EXPECT_TRUE(std::holds_alternative<SInstrumentTrueWind>(reading)) << text;
+        } else {
+            EXPECT_EQ(sentence.type, "MWD") << text;
+            ++mwd;
+        }
+    }
+    EXPECT_EQ(input, log);
+    EXPECT_EQ(mwv, run.counts.trueWinds);
+    EXPECT_EQ(mwd, GetParam().headings ? run.counts.trueWinds : 0);
+}
+
+TEST_P(FixtureTest, OneTrueWindForEachApparentWind)
+{
+    ASSERT_GT(scan.apparentWinds, 0u);
+    EXPECT_EQ(run.counts.trueWinds, scan.apparentWinds);
+    EXPECT_EQ(run.counts.withoutWaterSpeed, 0u);
+    EXPECT_EQ(run.recorder.winds.size(), scan.apparentWinds);
+    EXPECT_EQ(run.counts.Lines(), scan.lines);
+    EXPECT_EQ(run.counts[LineVerdict::kOverlong], scan.overlong);
+}
+
+TEST_P(FixtureTest, CsvHasOneRowOfElevenColumnsPerTrueWind)
+{
+    const std::vector<std::string> lines = LinesWithEndings(run.csv);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0],
+        "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws\n");
+    EXPECT_EQ(lines.size() - 1, run.counts.trueWinds);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& row = lines[i];
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 10) << row;
+        EXPECT_EQ(row.back(), '\n');
+        // Plaka's first apparent wind comes before its first ZDA; all others have a time.
+        if (i == 1 && row[0] == ',')
+            continue;
+        EXPECT_EQ(row.rfind(GetParam().timePrefix, 0), 0u) << row;
+        const std::size_t timeEnd = row.find(',');
+        // hh:mm:ss, after the date and before a Z when dated.
+        const std::size_t expectedEnd = std::string(GetParam().timePrefix).empty() ? 8 : 20;
+        EXPECT_EQ(timeEnd, expectedEnd) << row;
+    }
+    // Only plaka has an apparent wind before its log time.
+    if (lines.size() > 1) {
+        EXPECT_EQ(lines[1][0] == ',', std::string(GetParam().file) == "plaka.log");
+    }
+}
+
+TEST_P(FixtureTest, EveryApparentWindNextToAnInstrumentWindIsPaired)
+{
+    EXPECT_EQ(run.recorder.rows.size(), run.counts.trueWinds);
+    std::size_t paired = 0;
+    for (const SComparedWind& row : run.recorder.rows)
+        paired += row.instruments.has_value();
+    EXPECT_EQ(paired, scan.apparentWithNeighbour);
+    EXPECT_EQ(run.summaryPairs, paired);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, FixtureTest,
+    testing::Values(FixtureCase {"irene-2008-08-20.log", true, "2008-08-20T"},
+        FixtureCase {"plaka.log", false, ""},
+        FixtureCase {"merrimac-dock.log", true, "2014-04-16T"}),
+    [](const testing::TestParamInfo<FixtureCase>& info) {
+        std::string name;
+        for (const char* c = info.param.file; *c && *c != '.'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
+
+TEST(DockLogTest, AtRestTheTrueWindIsTheApparentWind)
+{
+    const std::string log = ReadFixture("merrimac-dock.log");
+    const SRun run = Process(log, 4096);
+    ASSERT_FALSE(run.recorder.winds.empty());
+    for (const SComputedWind& computed : run.recorder.winds) {
+        const STrueWind& wind = computed.wind;
+        ASSERT_EQ(wind.input.waterKnots, 0);
+        EXPECT_NEAR(wind.knots, wind.input.knots, 0.01);
+        // The model's corners are whole hundredths of a knot apart.
+        const double tolerance = 0.75 / (100 * wind.input.knots) * 180 / 3.141592653589793;
+        double apart = std::fabs(wind.ClockwiseAngle() - wind.input.angle);
+        apart = std::min(apart, 360 - apart);
+        EXPECT_LE(apart, std::max(tolerance, 0.01)) << wind.input.angle;
+        // The log gives its date, and a true heading by HDG with variation.
+        EXPECT_TRUE(computed.logDated);
+        ASSERT_TRUE(wind.input.headingTrue);
+        ASSERT_TRUE(wind.directionTrue);
+    }
+}
+
+TEST(DockLogTest, CountsOfTheMalformedLines)
+{
+    const std::string log = ReadFixture("merrimac-dock.log");
+    const SRun run = Process(log, 4096);
+    // Nine VLW lines of 129 characters, nine XDR lines of 90 and an AIS line of 83.
+    std::size_t vlw = 0, xdr = 0, ais = 0;
+    for (const std::string& line : LinesWithEndings(log)) {
+        const std::string text = WithoutEnding(line);
+        if (text.size() <= 80)
+            continue;
+        vlw += text.compare(0, 6, "$SDVLW") == 0;
+        xdr += text.compare(0, 6, "$IIXDR") == 0;
+        ais += text.compare(0, 6, "!AIVDM") == 0;
+    }
+    EXPECT_EQ(vlw, 9u);
+    EXPECT_EQ(xdr, 9u);
+    EXPECT_EQ(ais, 1u);
+    EXPECT_EQ(run.counts[LineVerdict::kOverlong], vlw + xdr + ais);
+    // The AIS lines are sentences of another kind.
+    EXPECT_GT(run.counts[LineVerdict::kUnknownSentence], 100u);
+    EXPECT_EQ(run.counts[LineVerdict::kBadChecksum], 0u);
+}
+
+TEST(StreamTest, CutLineIsCountedOverlongAndNotPassedOn)
+{
+    const std::string huge = "$" + std::string(CLineSplitter::kMaxHeldLine + 10, 'A');
+    const std::string log = "$IIVHW,,,,,05.0,N,,\r\n" + huge + "\r\n$IIMWV,090,R,10,N,A";
+    for (const std::size_t chunk : {std::size_t {1}, std::size_t {1000}, log.size()}) {
+        const SRun run = Process(log, chunk);
+        EXPECT_EQ(run.counts[LineVerdict::kOverlong], 1u) << "chunks of " << chunk;
+        EXPECT_EQ(run.counts.trueWinds, 1u) << "chunks of " << chunk;
+        // The cut line is left out; the last line, which came without an ending, gets one
+        // before the computed sentence.
+        EXPECT_EQ(run.nmea.rfind("$IIVHW,,,,,05.0,N,,\r\n$IIMWV,090,R,10,N,A\r\n$ZZMWV,", 0), 0u)
+            << "chunks of " << chunk << ": " << run.nmea.substr(0, 60);
+    }
+}
+
+TEST(StreamTest, NoSpeedThroughWaterNoTrueWind)
+{
+    CRecorder recorder;
+    CStreamProcessor processor(kMaxAge, {&recorder});
+    processor.ProcessLine("$IIMWV,090,R,10,N,A", "\n", false, 0);
+    processor.ProcessLine("$IIVHW,,,,,05.0,N,,", "\n", false, 1);
+    processor.ProcessLine("$IIMWV,090,R,10,N,A", "\n", false, 2);
+    // The speed is now 6 s old.
+    processor.ProcessLine("$IIMWV,090,R,10,N,A", "\n", false, 7);
+    processor.EndOfLog();
+    EXPECT_EQ(processor.Counts().trueWinds, 1u);
+    EXPECT_EQ(processor.Counts().withoutWaterSpeed, 2u);
+    EXPECT_EQ(recorder.winds.size(), 1u);
+    EXPECT_EQ(recorder.rows.size(), 1u);
+}
+
+TEST(StreamTest, EndOfLogForgetsTheInstruments)
+{
+    CRecorder recorder;
+    CStreamProcessor processor(kMaxAge, {&recorder});
+    processor.ProcessLine("$IIVHW,,,,,05.0,N,,", "\n", false, 0);
+    processor.ProcessLine("$IIMWV,045,T,10,N,A", "\n", false, 0);
+    processor.EndOfLog();
+    processor.ProcessLine("$IIMWV,090,R,10,N,A", "\n", false, 0);
+    processor.EndOfLog();
+    EXPECT_EQ(processor.Counts().trueWinds, 0u);
+    EXPECT_EQ(processor.Counts().withoutWaterSpeed, 1u);
+    EXPECT_TRUE(recorder.rows.empty());
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+#include "CsvWriter.h"
+#include "DifferenceSummary.h"
+#include "FieldFormat.h"
+#include "NmeaTestSupport.h"
+#include "NmeaWriter.h"
+#include "Sentence.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct PercentileCase
+{
+    std::vector<double> values;
+    double p;
+    double expected;
+};
+
+TEST(PercentileTest, LinearBetweenNearestRanks)
+{
+    // Ranks run from 0 to n - 1; rank p / 100 * (n - 1) falls between two of them.
+    const PercentileCase cases[] = {
+        {{1, 2, 3, 4, 5}, 50, 3},
+        {{1, 2, 3, 4, 5}, 0, 1},
+        {{1, 2, 3, 4, 5}, 100, 5},
+        {{1, 2, 3, 4, 5}, 25, 2},
+        // Rank 3.8: 4 + 0.8 * (5 - 4).
+        {{1, 2, 3, 4, 5}, 95, 4.8},
+        {{5, 3, 1, 4, 2}, 95, 4.8},
+        {{10, 20}, 50, 15},
+        // Rank 0.95: 10 + 0.95 * 10.
+        {{20, 10}, 95, 19.5},
+        {{1, 2, 3, 4}, 50, 2.5},
+        {{7}, 50, 7},
+        {{7}, 95, 7},
+        {{2, 2, 2, 9}, 50, 2},
+    };
+    for (const PercentileCase& c : cases)
+        EXPECT_NEAR(Percentile(c.values, c.p), c.expected, 1e-12)
+            << "p" << c.p << " of " << c.values.size() << " values";
+}
+
+TEST(PercentileTest, NoValuesIsNotANumber)
+{
+    EXPECT_TRUE(std::isnan(Percentile({}, 50)));
+}
+
+// A pair of a computed true wind, signed off the bow, and the instruments' own, 0 to 360
+// clockwise.
+SComparedWind PairOf(
+    double computedSigned, double computedKnots, double instrumentClockwise, double instrumentKnots)
+{
+    SComparedWind row;
+    row.computed.wind.port = computedSigned < 0;
+    row.computed.wind.angle = std::fabs(computedSigned);
+    row.computed.wind.knots = computedKnots;
+    row.instruments = SInstrumentTrueWind {instrumentClockwise, instrumentKnots};
+    return row;
+}
+
+TEST(DifferenceSummaryTest, AngleDifferencesTheShorterWayRound)
+{
+    CDifferenceSummary summary;
+    // 359 clockwise is 1 degree to port: 2 degrees from 1 to starboard, not 358.
+    summary.OnComparedWind(PairOf(1, 10, 359, 10.5));
+    // 181 clockwise is 179 to port: 2 degrees across the stern from 179 to starboard.
+    summary.OnComparedWind(PairOf(179, 8, 181, 7.25));
+    // 350 clockwise and 10 to port are the same.
+    summary.OnComparedWind(PairOf(-10, 6, 350, 6));
+    // 45 to starboard against 315 clockwise, 45 to port: 90 apart over the bow.
+    summary.OnComparedWind(PairOf(45, 6, 315, 4));
+    const std::vector<double> angles = summary.AngleDifferences();
+    const std::vector<double> speeds = summary.SpeedDifferences();
+    ASSERT_EQ(angles.size(), 4u);
+    EXPECT_NEAR(angles[0], 2, 1e-9);
+    EXPECT_NEAR(angles[1], 2, 1e-9);
+    EXPECT_NEAR(angles[2], 0, 1e-9);
+    EXPECT_NEAR(angles[3], 90, 1e-9);
+    ASSERT_EQ(speeds.size(), 4u);
+    EXPECT_NEAR(speeds[0], 0.5, 1e-9);
+    EXPECT_NEAR(speeds[1], 0.75, 1e-9);
+    EXPECT_NEAR(speeds[2], 0, 1e-9);
+    EXPECT_NEAR(speeds[3], 2, 1e-9);
+}
+
+TEST(DifferenceSummaryTest, RowsWithoutInstrumentsAndCalmAngles)
+{
+    CDifferenceSummary summary;
+    SComparedWind alone = PairOf(30, 10, 30, 10);
+    alone.instruments.reset();
+    summary.OnComparedWind(alone);
+    EXPECT_TRUE(summary.SpeedDifferences().empty());
+    // In a calm the angle is not a number: the speed still counts.
+    SComparedWind calm = PairOf(0, 0, 90, 0.5);
+    calm.computed.wind.angle = kNaN;
+    summary.OnComparedWind(calm);
+    EXPECT_TRUE(summary.AngleDifferences().empty());
+    ASSERT_EQ(summary.SpeedDifferences().size(), 1u);
+    EXPECT_NEAR(summary.SpeedDifferences()[0], 0.5, 1e-12);
+}
+
+TEST(DifferenceSummaryTest, ReportGivesPairsMedianAnd95thPercentile)
+{
+    CDifferenceSummary summary;
+    // Angle differences 2, 4 and 6 degrees: median 4, 95th percentile 4 + 0.9 * 2 = 5.8.
+    // Speed differences 0.1, 0.2 and 0.5 knots: median 0.20, 95th 0.2 + 0.9 * 0.3 = 0.47.
+    summary.OnComparedWind(PairOf(10, 10, 12, 10.1));
+    summary.OnComparedWind(PairOf(10, 10, 14, 10.2));
+    summary.OnComparedWind(PairOf(10, 10, 16, 9.5));
+    const std::string report = summary.Report();
+    EXPECT_NE(report.find("3 pairs"), std::string::npos) << report;
+    EXPECT_NE(report.find("4.0"), std::string::npos) << report;
+    EXPECT_NE(report.find("5.8"), std::string::npos) << report;
+    EXPECT_NE(report.find("0.20"), std::string::npos) << report;
+    EXPECT_NE(report.find("0.47"), std::string::npos) << report;
+}
+
+TEST(DifferenceSummaryTest, ReportWithoutPairsSaysSo)
+{
+    CDifferenceSummary summary;
+    const std::string report = summary.Report();
+    EXPECT_FALSE(report.empty());
+    EXPECT_EQ(report.find("pairs"), std::string::npos) << report;
+}
+
+std::string Degrees(const std::optional<double>& value, int decimals)
+{
+    std::string out = "x";
+    AppendDegrees(out, value, decimals);
+    return out.substr(1);
+}
+
+std::string Fixed(double value, int decimals)
+{
+    std::string out = "x";
+    AppendFixed(out, value, decimals);
+    return out.substr(1);
+}
+
+TEST(FieldFormatTest, Degrees)
+{
+    EXPECT_EQ(Degrees(359.96, 1), "0.0");
+    EXPECT_EQ(Degrees(360.0, 1), "0.0");
+    EXPECT_EQ(Degrees(359.94, 1), "359.9");
+    EXPECT_EQ(Degrees(0.04, 1), "0.0");
+    EXPECT_EQ(Degrees(125.36, 1), "125.4");
+    EXPECT_EQ(Degrees(359.6, 0), "0");
+    EXPECT_EQ(Degrees(359.4, 0), "359");
+    EXPECT_EQ(Degrees(36.0, 1), "36.0");
+    EXPECT_EQ(Degrees(kNaN, 1), "");
+    EXPECT_EQ(Degrees(std::nullopt, 1), "");
+}
+
+TEST(FieldFormatTest, Fixed)
+{
+    EXPECT_EQ(Fixed(5.4, 1), "5.4");
+    EXPECT_EQ(Fixed(5.4, 2), "5.40");
+    EXPECT_EQ(Fixed(14.142, 1), "14.1");
+    EXPECT_EQ(Fixed(-135.04, 1), "-135.0");
+    EXPECT_EQ(Fixed(1234567.0, 0), "1234567");
+    EXPECT_EQ(Fixed(kNaN, 1), "");
+    EXPECT_EQ(Fixed(std::numeric_limits<double>::infinity(), 1), "");
+    std::string out;
+    AppendFixed(out, std::optional<double>(), 2);
+    EXPECT_EQ(out, "");
+}
+
+TEST(FormatLogTimeTest, WithAndWithoutDate)
+{
+    // 2008-08-20 is day 14111; 16:40:20 is 60020 s into it.
+    EXPECT_EQ(FormatLogTime(14111 * 86400.0 + 60020, true), "2008-08-20T16:40:20Z");
+    EXPECT_EQ(FormatLogTime(60020, false), "16:40:20");
+    EXPECT_EQ(FormatLogTime(0, true), "1970-01-01T00:00:00Z");
+    EXPECT_EQ(FormatLogTime(0, false), "00:00:00");
+    // 2000-02-29 is day 10957 + 31 + 28, and 2000-03-01 the day after.
+    EXPECT_EQ(FormatLogTime(11016 * 86400.0 + 86399, true), "2000-02-29T23:59:59Z");
+    EXPECT_EQ(FormatLogTime(11017 * 86400.0, true), "2000-03-01T00:00:00Z");
+    EXPECT_EQ(FormatLogTime(10956 * 86400.0 + 3723, true), "1999-12-31T01:02:03Z");
+    // A log without a date that went past midnight shows the time of day.
+    EXPECT_EQ(FormatLogTime(86400 + 2, false), "00:00:02");
+}
+
+TEST(FormatLogTimeTest, Hundredths)
+{
+    EXPECT_EQ(FormatLogTime(45319.25, false), "12:35:19.25");
+    EXPECT_EQ(FormatLogTime(45319.5, false), "12:35:19.50");
+    EXPECT_EQ(FormatLogTime(14111 * 86400.0 + 60020.07, true), "2008-08-20T16:40:20.07Z");
+    // Rounded to the hundredth, carrying into the minute, the hour and the day.
+    EXPECT_EQ(FormatLogTime(59.999, false), "00:01:00");
+    EXPECT_EQ(FormatLogTime(3599.996, false), "01:00:00");
+    EXPECT_EQ(FormatLogTime(11016 * 86400.0 + 86399.999, true), "2000-03-01T00:00:00Z");
+}
+
+// The true wind of a 10 kn beam wind on starboard at 10 kn through water: 135 degrees,
+// sqrt(200) = 14.14 kn.
+SComparedWind BeamReachRow(std::optional<double> headingTrue, std::optional<double> headingMagnetic)
+{
+    SComparedWind row;
+    STrueWind& wind = row.computed.wind;
+    wind.input.angle = 90;
+    wind.input.knots = 10;
+    wind.input.waterKnots = 10;
+    wind.input.headingTrue = headingTrue;
+    wind.input.headingMagnetic = headingMagnetic;
+    wind.angle = 135;
+    wind.knots = std::sqrt(200.0);
+    if (headingTrue)
+        wind.directionTrue = std::fmod(*headingTrue + 135, 360);
+    if (headingMagnetic)
+        wind.directionMagnetic = std::fmod(*headingMagnetic + 135, 360);
+    return row;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "text ends without a line ending";
+    return lines;
+}
+
+TEST(CsvWriterTest, HeaderAndRows)
+{
+    std::string out;
+    CCsvWriter csv(out);
+    SComparedWind dated = BeamReachRow(350, 10);
+    dated.computed.logSeconds = 14111 * 86400.0 + 60020;
+    dated.computed.logDated = true;
+    dated.instruments = SInstrumentTrueWind {220, 13.5};
+    csv.OnComparedWind(dated);
+
+    SComparedWind port = BeamReachRow(std::nullopt, 10);
+    port.computed.wind.input.angle = 270;
+    port.computed.wind.port = true;
+    port.computed.wind.directionMagnetic = 235;
+    port.computed.logSeconds = 35759;
+    csv.OnComparedWind(port);
+
+    csv.OnComparedWind(BeamReachRow(std::nullopt, std::nullopt));
+
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(
+        lines[0], "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws");
+    // 220 clockwise is 140 to port; the direction is in the reference of the heading used.
+    EXPECT_EQ(
+        lines[1], "2008-08-20T16:40:20Z,90.0,10.00,10.00,350.0,T,135.0,14.14,125.0,-140.0,13.50");
+    EXPECT_EQ(lines[2], "09:55:59,-90.0,10.00,10.00,10.0,M,-135.0,14.14,235.0,,");
+    EXPECT_EQ(lines[3], ",90.0,10.00,10.00,,,135.0,14.14,,,");
+}
+
+TEST(NmeaWriterTest, TrueWindSentences)
+{
+    std::string out;
+    CNmeaWriter writer(out, "ZZ");
+    SComputedWind computed;
+    computed.wind = BeamReachRow(350, std::nullopt).computed.wind;
+    writer.OnTrueWind(computed);
+    // 14.14 kn is 14.14 * 1852 / 3600 = 7.27 m/s.
+    EXPECT_EQ(out,
+        NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
+            + NmeaTest::Checked("ZZMWD,125.0,T,,M,14.1,N,7.3,M") + "\r\n");
+
+    out.clear();
+    computed.wind = BeamReachRow(std::nullopt, std::nullopt).computed.wind;
+    computed.wind.port = true;
+    writer.OnTrueWind(computed);
+    EXPECT_EQ(out, NmeaTest::Checked("ZZMWV,225.0,T,14.1,N,A") + "\r\n");
+}
+
+TEST(NmeaWriterTest, AngleJustShortOf360ReadsZero)
+{
+    std::string out;
+    CNmeaWriter writer(out, "II");
+    SComputedWind computed;
+    computed.wind.port = true;
+    computed.wind.angle = 0.02;
+    computed.wind.knots = 3;
+    writer.OnTrueWind(computed);
+    EXPECT_EQ(out, NmeaTest::Checked("IIMWV,0.0,T,3.0,N,A") + "\r\n");
+}
+
+TEST(NmeaWriterTest, InputLinesPassThrough)
+{
+    std::string out;
+    CNmeaWriter writer(out, "ZZ");
+    writer.OnInputLine("$IIHDT,,T*0C", "\r\n");
+    writer.OnInputLine("junk", "\n");
+    writer.OnInputLine("", "\n");
+    writer.OnInputLine("last", "");
+    EXPECT_EQ(out, "$IIHDT,,T*0C\r\njunk\n\nlast\r\n");
+}
+
+} // namespace

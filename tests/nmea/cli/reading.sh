@@ -1,0 +1,155 @@
+# Reading logs: files, standard input, several files in turn, the NMEA and CSV outputs,
+# --summary and --max-age.
+. "$(dirname "$0")/common.sh"
+
+irene=$data/irene-2008-08-20.log
+plaka=$data/plaka.log
+merrimac=$data/merrimac-dock.log
+header=time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws
+
+# Apparent wind sentences: VWR, and MWV with R.
+apparent_winds()
+{
+    grep -c -E '^\$..(VWR,|MWV,[^,]*,R,)' "$1"
+}
+
+# A file, "-", standard input by default and a pipe give the same, stdout and stderr.
+for log in "$irene" "$plaka" "$merrimac"; do
+    name=$(basename "$log")
+    for format in nmea csv; do
+        run --format $format --stats "$log"
+        expect_status 0 "$name as a file"
+        keep file
+        run_in "$log" --format $format --stats -
+        expect_status 0 "$name as -"
+        same "$work/file.out" "$work/out" "$name, $format, file and -"
+        same "$work/file.err" "$work/err" "$name, $format, stats of file and -"
+        run_in "$log" --format $format --stats
+        expect_status 0 "$name on standard input"
+        same "$work/file.out" "$work/out" "$name, $format, file and standard input"
+        same "$work/file.err" "$work/err" "$name, $format, stats of file and standard input"
+        cat "$log" | timeout -k 5 60 "$bin" --format $format --stats >"$work/out" 2>"$work/err"
+        status=$?
+        expect_status 0 "$name through a pipe"
+        same "$work/file.out" "$work/out" "$name, $format, file and a pipe"
+    done
+done
+
+# --format nmea passes every line through as it came, CR LF or LF, and adds an MWV after each
+# apparent wind that had a speed through water, and an MWD when the heading is known too.
+for log in "$irene" "$plaka" "$merrimac"; do
+    name=$(basename "$log")
+    run --talker QV --stats "$log"
+    expect_status 0 "$name with --talker QV"
+    grep -v -a '^\$QVMW[VD],' "$work/out" >"$work/passed"
+    same "$log" "$work/passed" "$name, the lines passed through"
+    expect_stat "lines read" "$(wc -l <"$log")" "$work/err" "$name"
+    expect_stat "true winds computed" "$(grep -c '^\$QVMWV,[^,]*,T,[^,]*,N,A\*' "$work/out")" \
+        "$work/err" "$name, the MWV written"
+    # Each MWV right after an apparent wind, each MWD right after an MWV.
+    awk '/^\$QVMWV,/ && previous !~ /^\$..(VWR,|MWV,[^,]*,R,)/ { print "MWV after " previous }
+         /^\$QVMWD,/ && previous !~ /^\$QVMWV,/ { print "MWD after " previous }
+         { previous = $0 }' "$work/out" >"$work/misplaced"
+    [ -s "$work/misplaced" ] && fail "$name: $(head -1 "$work/misplaced")"
+    keep "$name"
+done
+# irene: every apparent wind comes after a VHW of the same RMC time, with its magnetic heading.
+expect_stat "true winds computed" "$(apparent_winds "$irene")" "$work/irene-2008-08-20.log.err" \
+    "irene, every apparent wind"
+[ "$(grep -c '^\$QVMWD,,T,[0-9.]*,M,' "$work/irene-2008-08-20.log.out")" \
+    = "$(apparent_winds "$irene")" ] || fail "irene: not one magnetic MWD per apparent wind"
+# plaka: its HDT and HDM are empty and its VHW has no heading, so no MWD.
+grep -q '^\$QVMWD' "$work/plaka.log.out" && fail "plaka: an MWD without a heading"
+# The default talker is II.
+run "$plaka"
+[ "$(grep -c '^\$IIMWV,[^,]*,T,' "$work/out")" -eq \
+    $(($(grep -c '^\$IIMWV,[^,]*,T,' "$plaka") + $(apparent_winds "$plaka"))) ] ||
+    fail "plaka: the default talker is not II"
+
+# Files in turn, each a log of its own: the outputs one after the other, the CSV header once.
+run --talker QV --stats "$irene" "$plaka" "$merrimac"
+expect_status 0 "three files"
+cat "$work/irene-2008-08-20.log.out" "$work/plaka.log.out" "$work/merrimac-dock.log.out" \
+    >"$work/expected"
+same "$work/expected" "$work/out" "three files against each alone"
+expect_stat "lines read" $(($(wc -l <"$irene") + $(wc -l <"$plaka") + $(wc -l <"$merrimac"))) \
+    "$work/err" "three files"
+
+run --format csv "$irene"
+keep irene-csv
+run --format csv "$plaka"
+keep plaka-csv
+run_in "$plaka" --format csv "$irene" - "$irene"
+expect_status 0 "a file, standard input and the file again"
+{
+    cat "$work/irene-csv.out"
+    tail -n +2 "$work/plaka-csv.out"
+    tail -n +2 "$work/irene-csv.out"
+} >"$work/expected"
+same "$work/expected" "$work/out" "a file, standard input and the file again, as CSV"
+
+# A last line without an ending is a line of its own file, not the start of the next one's.
+head -5 "$irene" | head -c -1 >"$work/part.log"
+run --talker QV --stats "$work/part.log"
+keep part
+printf '\r\n' >"$work/crlf"
+grep -v '^\$QVMW[VD],' "$work/part.out" >"$work/passed"
+cat "$work/part.log" "$work/crlf" >"$work/expected"
+same "$work/expected" "$work/passed" "a line without an ending gets one"
+expect_stat "true winds computed" 1 "$work/part.err" "five lines ending in a VWR"
+run --talker QV --stats "$work/part.log" "$work/part.log"
+cat "$work/part.out" "$work/part.out" >"$work/expected"
+same "$work/expected" "$work/out" "two files whose last line has no ending"
+expect_stat "lines read" 10 "$work/err" "two files of five lines"
+expect_stat "true winds computed" 2 "$work/err" "two files ending in a VWR"
+
+# CSV: the header, then one row of eleven fields per true wind. --summary goes to stderr and
+# leaves stdout as it was; it counts the rows that have the instruments' own true wind.
+for log in "$irene" "$plaka" "$merrimac"; do
+    name=$(basename "$log")
+    run --format=csv --stats "$log"
+    expect_status 0 "$name as CSV"
+    keep csv
+    [ "$(head -1 "$work/out")" = "$header" ] || fail "$name: header '$(head -1 "$work/out")'"
+    expect_stat "true winds computed" $(($(wc -l <"$work/out") - 1)) "$work/err" "$name, CSV rows"
+    bad=$(tail -n +2 "$work/out" | awk -F, 'NF != 11' | head -1)
+    [ -n "$bad" ] && fail "$name: row '$bad'"
+    run --format csv --summary "$log"
+    expect_status 0 "$name with --summary"
+    same "$work/csv.out" "$work/out" "$name, CSV with and without --summary"
+    pairs=$(tail -n +2 "$work/out" | awk -F, '$10 != "" && $11 != ""' | wc -l)
+    grep -q "^Instruments' true wind against the computed one, $pairs pairs\$" "$work/err" ||
+        fail "$name: summary without '$pairs pairs': $(head -1 "$work/err")"
+    grep -q '^angle: median difference [0-9.]* degrees, 95th percentile [0-9.]* degrees$' \
+        "$work/err" || fail "$name: no angle line in the summary"
+    grep -q '^speed: median difference [0-9.]* knots, 95th percentile [0-9.]* knots$' \
+        "$work/err" || fail "$name: no speed line in the summary"
+done
+run --format=csv "$irene"
+same "$work/irene-csv.out" "$work/out" "--format=csv and --format csv"
+
+# --max-age, by the log's clock: real irene lines where the VHW comes at 16:40:20 and the
+# two apparent winds after the RMC of 16:40:22, so the speed is two seconds old.
+sed -n '3p;4p;13p;15p;20p' "$irene" >"$work/late.log"
+grep -q '^\$IIRMC,164020,' "$work/late.log" && grep -q '^\$IIRMC,164022,' "$work/late.log" ||
+    fail "the lines of irene are not those expected"
+# --max-age SECONDS, and the true winds it gives; two seconds old is not older than 2.
+for age in 0:0 1.5:0 2:2 default:2; do
+    seconds=${age%:*}
+    wanted=${age#*:}
+    if [ "$seconds" = default ]; then
+        run --format csv --stats "$work/late.log"
+    else
+        run --format csv --stats --max-age "$seconds" "$work/late.log"
+    fi
+    expect_status 0 "--max-age $seconds"
+    expect_stat "true winds computed" "$wanted" "$work/err" "--max-age $seconds"
+    expect_stat "apparent winds without a recent speed through water" $((2 - wanted)) \
+        "$work/err" "--max-age $seconds"
+    [ "$(wc -l <"$work/out")" -eq $((1 + wanted)) ] || fail "--max-age $seconds: CSV rows"
+done
+# In the whole of irene each VHW and its apparent winds share an RMC time: all are fresh.
+run --stats --max-age 0 "$irene"
+expect_stat "true winds computed" "$(apparent_winds "$irene")" "$work/err" "irene, --max-age 0"
+
+finish
