@@ -28,6 +28,18 @@ int Fail(const std::string& message)
     return kExitFailure;
 }
 
+// Hands each line to the processor with the time its bytes arrived.
+struct SArrivedLines
+{
+    CStreamProcessor& processor;
+    double arrivalSeconds;
+
+    void operator()(std::string_view text, std::string_view ending, bool cut) const
+    {
+        processor.ProcessLine(text, ending, cut, arrivalSeconds);
+    }
+};
+
 // Everything one run reads into and writes from.
 class CRun
 {
@@ -49,11 +61,7 @@ public:
     // Bytes that came now; false when the output cannot be written.
     bool Feed(std::string_view bytes)
     {
-        const double now = SteadySeconds();
-        m_splitter.Feed(
-            bytes, [this, now](std::string_view text, std::string_view ending, bool cut) {
-                m_processor->ProcessLine(text, ending, cut, now);
-            });
+        m_splitter.Feed(bytes, LinesArrivingNow());
         return Flush();
     }
 
@@ -87,13 +95,9 @@ public:
     }
 
 private:
-    void FinishLine()
-    {
-        const double now = SteadySeconds();
-        m_splitter.Finish([this, now](std::string_view text, std::string_view ending, bool cut) {
-            m_processor->ProcessLine(text, ending, cut, now);
-        });
-    }
+    void FinishLine() { m_splitter.Finish(LinesArrivingNow()); }
+
+    SArrivedLines LinesArrivingNow() { return {*m_processor, SteadySeconds()}; }
 
     const SOptions& m_options;
     std::string m_out;
