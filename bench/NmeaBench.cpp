@@ -29,11 +29,12 @@ struct SResult
     std::size_t lines = 0;
 };
 
-// Feeds the data in chunks as the program reads them; the best of three runs.
+// Feeds the data in chunks as the program reads them; the best of five runs, as a shared
+// machine slows some of them.
 SResult Best(const std::string& data, const std::function<std::size_t(std::string_view)>& run)
 {
     SResult best;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         const auto start = std::chrono::steady_clock::now();
         const std::size_t lines = run(data);
         const double seconds
