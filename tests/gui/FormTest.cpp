@@ -1,5 +1,6 @@
 // The form in its main window: start-up, the exchange with its fields, the commands of its
 // button, radios and fields, the numeric fields, the tab order and the colours.
+#include "FieldTyping.h"
 #include "MessageBoxCatcher.h"
 #include "TestMain.h"
 
@@ -194,13 +195,7 @@ void FormTest::Click(int id)
 
 void FormTest::Retype(int id, const QString& text)
 {
-    QLineEdit* field = Field(id);
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_Home);
-    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-    QCOMPARE(field->text(), text);
+    RetypeField(Field(id), text);
 }
 
 void FormTest::startUp()

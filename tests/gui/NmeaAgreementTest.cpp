@@ -1,5 +1,6 @@
 // quorvane-nmea's true wind against the window's: the same entries typed into the form and
 // given to SolveTrueWind must give the same bits and the same texts.
+#include "FieldTyping.h"
 #include "MessageBoxCatcher.h"
 #include "TestMain.h"
 
@@ -119,13 +120,7 @@ void NmeaAgreementTest::cleanup()
 
 void NmeaAgreementTest::Retype(int id, const QString& text)
 {
-    QLineEdit* field = Field(id);
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_Home);
-    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-    QCOMPARE(field->text(), text);
+    RetypeField(Field(id), text);
 }
 
 void NmeaAgreementTest::sameTrueWind_data()
