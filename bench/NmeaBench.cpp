@@ -49,16 +49,13 @@ template <typename OnChunkDone>
 std::size_t Process(std::string_view data, CStreamProcessor& processor, OnChunkDone&& chunkDone)
 {
     CLineSplitter splitter;
+    const auto toProcessor = [&processor](std::string_view text, std::string_view ending,
+                                 bool cut) { processor.ProcessLine(text, ending, cut, 0); };
     for (std::size_t offset = 0; offset < data.size(); offset += kChunk) {
-        splitter.Feed(data.substr(offset, kChunk),
-            [&processor](std::string_view text, std::string_view ending, bool cut) {
-                processor.ProcessLine(text, ending, cut, 0);
-            });
+        splitter.Feed(data.substr(offset, kChunk), toProcessor);
         chunkDone();
     }
-    splitter.Finish([&processor](std::string_view text, std::string_view ending, bool cut) {
-        processor.ProcessLine(text, ending, cut, 0);
-    });
+    splitter.Finish(toProcessor);
     processor.EndOfLog();
     return processor.Counts().Lines();
 }

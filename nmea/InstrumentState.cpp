@@ -63,22 +63,22 @@ std::optional<double> CInstrumentState::WaterSpeed(const SStamp& now) const
 
 std::optional<double> CInstrumentState::HeadingTrue(const SStamp& now) const
 {
-    if (const std::optional<double> heading = FreshValue(m_headingTrue, now))
-        return heading;
-    const std::optional<double> magnetic = FreshValue(m_headingMagnetic, now);
-    const std::optional<double> variation = FreshValue(m_variation, now);
-    if (magnetic && variation)
-        return WrapDegrees(*magnetic + *variation);
-    return std::nullopt;
+    return HeadingOr(m_headingTrue, m_headingMagnetic, +1, now);
 }
 
 std::optional<double> CInstrumentState::HeadingMagnetic(const SStamp& now) const
 {
-    if (const std::optional<double> heading = FreshValue(m_headingMagnetic, now))
-        return heading;
-    const std::optional<double> heading = FreshValue(m_headingTrue, now);
+    return HeadingOr(m_headingMagnetic, m_headingTrue, -1, now);
+}
+
+std::optional<double> CInstrumentState::HeadingOr(
+    const SStamped& heading, const SStamped& other, double variationSign, const SStamp& now) const
+{
+    if (const std::optional<double> fresh = FreshValue(heading, now))
+        return fresh;
+    const std::optional<double> fromOther = FreshValue(other, now);
     const std::optional<double> variation = FreshValue(m_variation, now);
-    if (heading && variation)
-        return WrapDegrees(*heading - *variation);
+    if (fromOther && variation)
+        return WrapDegrees(*fromOther + variationSign * *variation);
     return std::nullopt;
 }

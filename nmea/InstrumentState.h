@@ -48,6 +48,10 @@ private:
         bool known = false;
     };
     std::optional<double> FreshValue(const SStamped& stamped, const SStamp& now) const;
+    // The heading when fresh, else the other reference's corrected by the variation, true
+    // being magnetic plus variation.
+    std::optional<double> HeadingOr(const SStamped& heading, const SStamped& other,
+        double variationSign, const SStamp& now) const;
     static void Store(SStamped& slot, const std::optional<double>& value, const SStamp& now);
     void SetLogTime(const SLogTime& time);
 
