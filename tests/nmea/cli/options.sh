@@ -16,7 +16,8 @@ same "$work/help--help.out" "$work/help-h.out" "-h and --help"
 for flag in --version -v; do
     run $flag
     expect_status 0 "$flag"
-    [ "$(cat "$work/out")" = "quorvane-nmea 1.01" ] || fail "$flag: prints '$(cat "$work/out")'"
+    [ "$(cat "$work/out")" = "quorvane-nmea $QUORVANE_VERSION" ] ||
+        fail "$flag: prints '$(cat "$work/out")'"
     [ -s "$work/err" ] && fail "$flag: writes to stderr"
 done
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "ControlIds.h"
+#include "AboutDlg.h"
 #include "DialogTemplate.h"
 #include "Maker.h"
 
 // The About box, 295 x 99 dialog units.
 inline constexpr CDialogItem kAboutItems[] = {
     {kNoId, ControlKind::Icon, ":/quorvane/icon.png", 7, 7, 20, 20, kNoStyle},
-    {kNoId, ControlKind::StaticText, "Harbrook Quorvane ver 1.01", 30, 7, 110, 8, kNoStyle},
+    {kNoId, ControlKind::StaticText, "Harbrook Quorvane ver " QUORVANE_VERSION, 30, 7, 110, 8,
+        kNoStyle},
     {kNoId, ControlKind::StaticText, kMakerRights, 30, 18, 167, 8, kNoStyle},
-    {IDOK, ControlKind::PushButton, "OK", 256, 7, 32, 14, kGroupStart | kTabStop | kDefaultButton},
+    {IDOK, ControlKind::PushButton, "OK", 256, 7, 32, 14, kTabStop | kDefaultButton},
     {IDC_VISIT_WEB_SITE, ControlKind::PushButton, "Click here to visit Harbrook website now", 80,
         78, 132, 14, kTabStop},
     {kNoId, ControlKind::StaticText, kMakerWebSentence, 30, 63, 258, 8, kNoStyle},

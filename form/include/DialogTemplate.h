@@ -8,15 +8,15 @@ enum class ControlKind { Edit, PushButton, RadioButton, StaticText, GroupBox, Pi
 
 enum ControlStyle : unsigned {
     kNoStyle = 0,
-    kGroupStart = 1u << 0,
-    kTabStop = 1u << 1,
-    kBorder = 1u << 2,
-    kCentred = 1u << 3,
-    kRightAligned = 1u << 4,
-    kReadOnly = 1u << 5,
-    kHidden = 1u << 6,
-    kDefaultButton = 1u << 7,
-    kSunkenEdge = 1u << 8,
+    kTabStop = 1u << 0,
+    kBorder = 1u << 1,
+    kCentred = 1u << 2,
+    kRightAligned = 1u << 3,
+    kReadOnly = 1u << 4,
+    kHidden = 1u << 5,
+    kDefaultButton = 1u << 6,
+    // The widget takes the client area inside a sunken edge of the control's rectangle.
+    kSunkenEdge = 1u << 7,
 };
 
 // Controls without an identifier of their own.

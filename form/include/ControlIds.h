@@ -1,6 +1,6 @@
 #pragma once
 
-// Identifiers of the form's controls, of the About box and of the menu commands.
+// Identifiers of the form's controls.
 enum ControlId : int {
     IDC_DIAGRAM_BOX = 1000,
     IDC_SCALE_10 = 1001,
@@ -27,16 +27,8 @@ enum ControlId : int {
     IDC_HEADING_LABEL = 1023,
     IDC_SCALE_LABEL = 1024,
     IDC_DRAG_HINT = 1027,
-    IDC_VISIT_WEB_SITE = 1028,
     IDC_TRUE_DIR_LABEL = 1029,
     IDC_TRUE_DIR = 1030,
     IDC_LOGO = 1033,
-    IDOK = 1,
-};
-
-enum CommandId : int {
-    ID_VISIT_WEB_SITE = 32773,
-    ID_APP_ABOUT = 57664,
-    ID_APP_EXIT = 57665,
-    ID_HELP_FILE = 57670,
+    IDC_FIT_NOTE = 1034,
 };

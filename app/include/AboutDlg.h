@@ -3,6 +3,12 @@
 #include <QDialog>
 #include <QHash>
 
+// Identifiers of the About box's controls.
+enum AboutControlId : int {
+    IDOK = 1,
+    IDC_VISIT_WEB_SITE = 1028,
+};
+
 // The About box: version, maker, and a button to the maker's web site.
 class CAboutDlg : public QDialog
 {
