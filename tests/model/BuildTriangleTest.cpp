@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(LimitStraddles, ScaleChoiceTest,
 
 struct WidthCase
 {
+    const char* name;
     double appSpeed;
     int scale;
     int windX;
@@ -107,11 +108,14 @@ TEST_P(ScaleWidthTest, PlacedTriangleEndsInsideTheBox)
 
 INSTANTIATE_TEST_SUITE_P(BoxEdges, ScaleWidthTest,
     // 2880 units wide ends on the 30-knot box's edge at 420 + 2880 = 3300, one more is past it.
-    testing::Values(WidthCase {28.80, 2, 3300, true}, WidthCase {28.81, 3, 3441, true},
+    testing::Values(WidthCase {"OnThe30KnotEdge", 28.80, 2, 3300, true},
+        WidthCase {"PastThe30KnotEdge", 28.81, 3, 3441, true},
         // Within the 30-knot limit of 3275 before the shift, yet wider than that box.
-        WidthCase {31.9, 3, 3750, true},
+        WidthCase {"Within30KnotLimitsWiderThanItsBox", 31.9, 3, 3750, true},
         // On the 40-knot box's edge, and past it: no scale fits, the largest is taken.
-        WidthCase {38.40, 3, 4400, true}, WidthCase {38.41, 3, 4401, false}));
+        WidthCase {"OnThe40KnotEdge", 38.40, 3, 4400, true},
+        WidthCase {"PastThe40KnotEdge", 38.41, 3, 4401, false}),
+    [](const testing::TestParamInfo<WidthCase>& info) { return std::string(info.param.name); });
 
 TEST(BuildTriangleEdgeTest, WorkedExampleReadsBack)
 {
