@@ -4,6 +4,7 @@
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "DialogBuilder.h"
+#include "FieldStyle.h"
 #include "FormColors.h"
 #include "FormTemplate.h"
 #include "NumEdit.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -52,6 +54,10 @@ CQuorvaneView::CQuorvaneView(QWidget* parent)
     m_sideGroup = CreateRadioGroup(m_controls, kSideRadios, this);
     m_scaleGroup = CreateRadioGroup(m_controls, kScaleRadios, this);
     m_exchange = std::make_unique<CDataExchange>(m_controls, m_sideGroup, m_scaleGroup, this);
+    auto* fieldStyle = new CFieldStyle(style()->name());
+    fieldStyle->setParent(this);
+    for (QLineEdit* field : Form()->findChildren<QLineEdit*>())
+        field->setStyle(fieldStyle);
     NameControls();
     ConnectCommands();
 }

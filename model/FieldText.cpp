@@ -86,7 +86,11 @@ std::string FormatField(const char* format, double value)
 {
     if (std::isnan(value))
         return "---";
-    const int size = std::snprintf(nullptr, 0, format, value);
+    // Fields and labels need a few characters; only a huge value takes a second formatting.
+    char buffer[32];
+    const int size = std::snprintf(buffer, sizeof buffer, format, value);
+    if (size < int(sizeof buffer))
+        return std::string(buffer, static_cast<std::size_t>(size));
     std::string text(static_cast<std::size_t>(size), '\0');
     std::snprintf(text.data(), text.size() + 1, format, value);
     return text;
