@@ -30,42 +30,42 @@ CLogicalRect DragBounds(const CWindTriangle& triangle)
 
 } // namespace
 
-CTriangleDrag::Corner CTriangleDrag::HitCorner(
+CTriangleDrag::DragMode CTriangleDrag::HitCorner(
     const CWindTriangle& triangle, const CCornerPoint& point)
 {
     const int extent = triangle.m_extent;
     if (Hits(triangle.m_ptBoat, point, extent))
-        return kBoat;
+        return kDragBoat;
     if (Hits(triangle.m_ptSpeed, point, extent))
-        return kSpeed;
+        return kDragSpeed;
     if (Hits(triangle.m_ptWind, point, extent))
-        return kWind;
-    return kNoCorner;
+        return kDragWind;
+    return kNoDrag;
 }
 
-void CTriangleDrag::BeginCorner(Corner corner, const CWindTriangle& triangle)
+void CTriangleDrag::BeginDrag(DragMode mode, const CWindTriangle& triangle)
 {
-    m_corner = corner;
-    m_bounds = DragBounds(triangle);
+    m_dragMode = mode;
+    m_dragBounds = DragBounds(triangle);
 }
 
-void CTriangleDrag::BeginMove(const CCornerPoint& point, const CWindTriangle& triangle)
+void CTriangleDrag::BeginPan(const CCornerPoint& point, const CWindTriangle& triangle)
 {
-    m_moving = true;
-    m_moveLast = point;
-    m_bounds = DragBounds(triangle);
+    m_panning = true;
+    m_panLast = point;
+    m_dragBounds = DragBounds(triangle);
 }
 
 CCornerPoint CTriangleDrag::Clamp(const CCornerPoint& point) const
 {
-    return {std::clamp(point.x, m_bounds.left, std::max(m_bounds.left, m_bounds.right)),
-        std::clamp(point.y, m_bounds.bottom, std::max(m_bounds.bottom, m_bounds.top))};
+    return {std::clamp(point.x, m_dragBounds.left, std::max(m_dragBounds.left, m_dragBounds.right)),
+        std::clamp(point.y, m_dragBounds.bottom, std::max(m_dragBounds.bottom, m_dragBounds.top))};
 }
 
 int CTriangleDrag::OutsideBounds(int x, int y) const
 {
-    return (x < m_bounds.left || x > m_bounds.right ? 2 : 0)
-        | (y < m_bounds.bottom || y > m_bounds.top ? 1 : 0);
+    return (x < m_dragBounds.left || x > m_dragBounds.right ? 2 : 0)
+        | (y < m_dragBounds.bottom || y > m_dragBounds.top ? 1 : 0);
 }
 
 CWindTriangle CTriangleDrag::Reshaped(const CWindTriangle& triangle, CCornerPoint& point) const
@@ -73,8 +73,8 @@ CWindTriangle CTriangleDrag::Reshaped(const CWindTriangle& triangle, CCornerPoin
     CWindTriangle reshaped = triangle;
     CCornerPoint& boat = reshaped.m_ptBoat;
     CCornerPoint& speed = reshaped.m_ptSpeed;
-    switch (m_corner) {
-    case kBoat: {
+    switch (m_dragMode) {
+    case kDragBoat: {
         // The speed point travels with the boat point, keeping the boat-speed vector upright.
         const int length = std::max(speed.y - boat.y, kMinSpeedLength);
         boat.x = speed.x = point.x;
@@ -84,23 +84,23 @@ CWindTriangle CTriangleDrag::Reshaped(const CWindTriangle& triangle, CCornerPoin
         }
         break;
     }
-    case kWind:
+    case kDragWind:
         reshaped.m_ptWind = point;
         break;
-    case kSpeed:
+    case kDragSpeed:
         speed.y = std::max(point.y, boat.y + kMinSpeedLength);
         point = speed;
         break;
-    case kNoCorner:
+    case kNoDrag:
         break;
     }
     return reshaped;
 }
 
-std::optional<CWindTriangle> CTriangleDrag::Moved(
+std::optional<CWindTriangle> CTriangleDrag::Panned(
     const CWindTriangle& triangle, const CCornerPoint& point)
 {
-    const int dx = point.x - m_moveLast.x, dy = point.y - m_moveLast.y;
+    const int dx = point.x - m_panLast.x, dy = point.y - m_panLast.y;
     int blocked = 0;
     for (const CCornerPoint* corner : {&triangle.m_ptBoat, &triangle.m_ptSpeed, &triangle.m_ptWind})
         blocked |= OutsideBounds(corner->x + dx, corner->y + dy);
@@ -114,6 +114,6 @@ std::optional<CWindTriangle> CTriangleDrag::Moved(
         if (blocked != 1)
             corner->y += dy;
     }
-    m_moveLast = point;
+    m_panLast = point;
     return moved;
 }

@@ -13,22 +13,22 @@ class CWindTriangle;
 class CTriangleDrag
 {
 public:
-    enum Corner { kNoCorner, kBoat, kSpeed, kWind };
+    enum DragMode { kNoDrag = 0, kDragBoat = 1, kDragWind = 2, kDragSpeed = 3 };
 
     // The corner whose handle a press at the point takes: the boat point, then the speed point,
     // then the wind point, each within 50 units on both axes and lying in the box itself.
-    static Corner HitCorner(const CWindTriangle& triangle, const CCornerPoint& point);
+    static DragMode HitCorner(const CWindTriangle& triangle, const CCornerPoint& point);
 
     // Starts dragging a corner of the triangle, with the drag bounds of its scale.
-    void BeginCorner(Corner corner, const CWindTriangle& triangle);
+    void BeginDrag(DragMode mode, const CWindTriangle& triangle);
     // Starts moving the whole triangle from the point.
-    void BeginMove(const CCornerPoint& point, const CWindTriangle& triangle);
-    void EndCorner() { m_corner = kNoCorner; }
-    void EndMove() { m_moving = false; }
+    void BeginPan(const CCornerPoint& point, const CWindTriangle& triangle);
+    void EndDrag() { m_dragMode = kNoDrag; }
+    void EndPan() { m_panning = false; }
 
-    bool DraggingCorner() const { return m_corner != kNoCorner; }
-    bool Moving() const { return m_moving; }
-    bool Active() const { return DraggingCorner() || Moving(); }
+    bool Dragging() const { return m_dragMode != kNoDrag; }
+    bool Panning() const { return m_panning; }
+    bool Active() const { return Dragging() || Panning(); }
 
     // The point held to the drag bounds.
     CCornerPoint Clamp(const CCornerPoint& point) const;
@@ -37,14 +37,14 @@ public:
     CWindTriangle Reshaped(const CWindTriangle& triangle, CCornerPoint& point) const;
     // The triangle moved by the mouse's travel since the last applied point, on each axis on
     // which no corner would leave the bounds; nothing when both axes are blocked.
-    std::optional<CWindTriangle> Moved(const CWindTriangle& triangle, const CCornerPoint& point);
+    std::optional<CWindTriangle> Panned(const CWindTriangle& triangle, const CCornerPoint& point);
 
 private:
     // 2 when x lies outside the bounds, 1 when y does, 3 when both do.
     int OutsideBounds(int x, int y) const;
 
-    Corner m_corner = kNoCorner;
-    bool m_moving = false;
-    CCornerPoint m_moveLast;
-    CLogicalRect m_bounds;
+    DragMode m_dragMode = kNoDrag;
+    bool m_panning = false;
+    CCornerPoint m_panLast;
+    CLogicalRect m_dragBounds;
 };

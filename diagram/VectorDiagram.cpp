@@ -78,9 +78,9 @@ void CVectorDiagram::mousePressEvent(QMouseEvent* event)
         return;
     const CCornerPoint point = ToLogical(event->position());
     if (event->button() == Qt::LeftButton)
-        OnLeftPress(point);
+        OnLButtonDown(point);
     else if (event->button() == Qt::RightButton)
-        OnRightPress(point);
+        OnRButtonDown(point);
 }
 
 void CVectorDiagram::mouseDoubleClickEvent(QMouseEvent* event)
@@ -88,53 +88,69 @@ void CVectorDiagram::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
-void CVectorDiagram::OnLeftPress(const CCornerPoint& point)
+void CVectorDiagram::OnLButtonDown(const CCornerPoint& point)
 {
-    const CTriangleDrag::Corner corner = CTriangleDrag::HitCorner(m_triangle, point);
-    if (corner == CTriangleDrag::kNoCorner || m_drag->DraggingCorner())
+    const CTriangleDrag::DragMode mode = CTriangleDrag::HitCorner(m_triangle, point);
+    if (mode == CTriangleDrag::kNoDrag || m_drag->Dragging())
         return;
-    m_drag->BeginCorner(corner, m_triangle);
+    m_drag->BeginDrag(mode, m_triangle);
     m_cursor->Show(false);
     BeginDragDraw();
 }
 
-void CVectorDiagram::OnRightPress(const CCornerPoint& point)
+void CVectorDiagram::OnRButtonDown(const CCornerPoint& point)
 {
-    if (m_drag->Moving())
+    if (m_drag->Panning())
         return;
-    m_drag->BeginMove(point, m_triangle);
+    m_drag->BeginPan(point, m_triangle);
     m_cursor->Show(false);
     BeginDragDraw();
 }
 
 void CVectorDiagram::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A release with no drag or move of its own changes nothing.
-    if (event->button() == Qt::LeftButton && m_drag->DraggingCorner()) {
-        m_drag->EndCorner();
-        m_cursor->Show(true);
-        RedrawWhenIdle();
-    } else if (event->button() == Qt::RightButton && m_drag->Moving()) {
-        m_drag->EndMove();
-        m_cursor->Show(true);
-        RedrawWhenIdle();
-    }
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp();
+    else if (event->button() == Qt::RightButton)
+        OnRButtonUp();
+}
+
+void CVectorDiagram::OnLButtonUp()
+{
+    // A release with no drag of its own changes nothing.
+    if (!m_drag->Dragging())
+        return;
+    m_drag->EndDrag();
+    m_cursor->Show(true);
+    RedrawWhenIdle();
+}
+
+void CVectorDiagram::OnRButtonUp()
+{
+    if (!m_drag->Panning())
+        return;
+    m_drag->EndPan();
+    m_cursor->Show(true);
+    RedrawWhenIdle();
 }
 
 void CVectorDiagram::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_drag->Active())
-        return;
-    CCornerPoint point = m_drag->Clamp(ToLogical(event->position()));
+    if (m_drag->Active())
+        OnMouseMove(m_drag->Clamp(ToLogical(event->position())));
+}
+
+void CVectorDiagram::OnMouseMove(CCornerPoint point)
+{
     QRect changed;
-    if (m_drag->DraggingCorner()) {
+    if (m_drag->Dragging()) {
         CWindTriangle reshaped = m_drag->Reshaped(m_triangle, point);
         reshaped.ReadBackCorners();
         changed |= RedrawFigure(reshaped);
         emit TriangleReshaped(m_triangle);
     }
-    if (m_drag->Moving()) {
-        if (const std::optional<CWindTriangle> moved = m_drag->Moved(m_triangle, point)) {
+    if (m_drag->Panning()) {
+        if (const std::optional<CWindTriangle> moved = m_drag->Panned(m_triangle, point)) {
             changed |= RedrawFigure(*moved);
             emit TriangleMoved(m_triangle);
         }
@@ -144,12 +160,12 @@ void CVectorDiagram::mouseMoveEvent(QMouseEvent* event)
 
 void CVectorDiagram::EndDrags()
 {
-    if (m_drag->DraggingCorner())
+    if (m_drag->Dragging())
         m_cursor->Show(true);
-    if (m_drag->Moving())
+    if (m_drag->Panning())
         m_cursor->Show(true);
-    m_drag->EndCorner();
-    m_drag->EndMove();
+    m_drag->EndDrag();
+    m_drag->EndPan();
 }
 
 void CVectorDiagram::RedrawWhenIdle()

@@ -50,8 +50,13 @@ private:
     CBoxMapping Mapping() const;
     CCornerPoint ToLogical(const QPointF& position) const;
 
-    void OnLeftPress(const CCornerPoint& point);
-    void OnRightPress(const CCornerPoint& point);
+    // The mouse's handlers, with its point in logical units: a press inside the box, and a move
+    // during a drag, held to the drag bounds.
+    void OnLButtonDown(const CCornerPoint& point);
+    void OnRButtonDown(const CCornerPoint& point);
+    void OnLButtonUp();
+    void OnRButtonUp();
+    void OnMouseMove(CCornerPoint point);
     // Ends the drag and the move, showing the cursor again for each.
     void EndDrags();
     // Draws in full at the next paint, once no drag or move needs the drag picture.
