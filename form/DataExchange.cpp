@@ -89,10 +89,10 @@ void CDataExchange::Write(const CWindTriangle& triangle)
     WriteResults(triangle);
 }
 
-void CDataExchange::Update(const CWindTriangle& triangle, const CWindTriangle& shown)
+void CDataExchange::Update(const CWindTriangle& triangle, const CWindTriangle& previous)
 {
     for (const InputField& input : kInputs)
-        if (triangle.*input.shown != shown.*input.shown)
+        if (triangle.*input.shown != previous.*input.shown)
             SetText(input.id, FormatField(input.format, triangle.*input.shown));
     WriteResults(triangle);
 }

@@ -26,9 +26,9 @@ public:
     std::optional<CEnteredValues> Read() const;
     // Shows every value of the triangle and marks its side and scale.
     void Write(const CWindTriangle& triangle);
-    // As Write, for a triangle that follows the shown one: an input whose value has not changed
-    // keeps its text, as typed.
-    void Update(const CWindTriangle& triangle, const CWindTriangle& shown);
+    // As Write, for a triangle that follows the previous one shown: an input whose value has not
+    // changed keeps its text, as typed.
+    void Update(const CWindTriangle& triangle, const CWindTriangle& previous);
     // After a computation from the entered values: as Write, but an input is rewritten only
     // when its formatted text reads back as the value entered; otherwise the typed text stays.
     void WriteComputed(const CWindTriangle& triangle, const CEnteredValues& entered);
