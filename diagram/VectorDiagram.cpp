@@ -54,8 +54,15 @@ CCornerPoint CVectorDiagram::ToLogical(const QPointF& position) const
 void CVectorDiagram::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_image.size() != size() * ratio || m_image.devicePixelRatio() != ratio)
-        m_needsRender = true;
+    if (m_image.size() != size() * ratio || m_image.devicePixelRatio() != ratio) {
+        // At a new size or pixel ratio a drag's picture is drawn anew as well.
+        if (m_drag->Active()) {
+            ClearImage();
+            InvertFigure();
+        } else {
+            m_needsRender = true;
+        }
+    }
     if (m_needsRender)
         Render();
     const QRect area = event->rect();

@@ -116,6 +116,7 @@ private slots:
     void labelsFollowEachDragStep();
     void pressBeforeRepaint();
     void strayRightReleaseChangesNothing();
+    void resizedDuringDrag();
     void cornerOutsideBoxNotDraggable();
     void scrolledBox();
     void pixelRatio();
@@ -814,6 +815,25 @@ void DiagramTest::strayRightReleaseChangesNothing()
     Release(Qt::LeftButton, wind);
     QVERIFY(!CursorHidden());
     QCOMPARE(ShownBox(), before);
+}
+
+void DiagramTest::resizedDuringDrag()
+{
+    // The box drawn at another size while a corner is dragged: the drag goes on at the new
+    // size, and its picture is that of a fresh drag there.
+    Press(Qt::LeftButton, BoxPoint(Model().m_ptWind));
+    Move(BoxPoint({1400, 1300}));
+    Diagram()->resize(Diagram()->size() + QSize(60, 40));
+    ShownBox();
+    const QPoint at = BoxPoint({1500, 1100});
+    Move(at);
+    QCOMPARE(Model().m_ptWind, Landed(at));
+    const QImage dragged = ShownBox();
+    QCOMPARE(dragged.size(), Diagram()->size() * Ratio(dragged));
+    Release(Qt::LeftButton, at);
+    Press(Qt::LeftButton, at);
+    QCOMPARE(ShownBox(), dragged);
+    Release(Qt::LeftButton, at);
 }
 
 void DiagramTest::cornerOutsideBoxNotDraggable()
