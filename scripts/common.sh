@@ -8,12 +8,15 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2)
 # What the package target needs besides: cpack finds the libraries' packages with these.
 PACKAGE_PACKAGES=(dpkg-dev file)
+# The formatter of scripts/format and the format test: Debian 12 and 13 both have this one,
+# while their default clang-format versions lay out some code differently.
+CLANG_FORMAT=clang-format-19
 # And what the tests need besides: GoogleTest; clang (its libFuzzer and sanitizer runtime are
 # installed by clang_runtime_package); an X server, input, a screenshot and the accessibility
-# bus for the real-window test; the package checkers.
+# bus for the real-window test; the package checkers; the formatter.
 TEST_PACKAGES=(libgtest-dev clang
     xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    desktop-file-utils appstream lintian)
+    desktop-file-utils appstream lintian "$CLANG_FORMAT")
 
 ensure_packages() {
     local missing=() pkg
