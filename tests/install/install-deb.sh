@@ -22,7 +22,8 @@ done
 
 export DEBIAN_FRONTEND=noninteractive
 apt=(apt-get -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 -o Dpkg::Use-Pty=0)
-# installs: the packages an install of the package would add, given the status file STATUS.
+# installs STATUS: the packages an install of the package would add to a system whose dpkg
+# status file is STATUS.
 installs() {
     "${apt[@]}" -o Dir::State::status="$1" -s install "$deb" | awk '$1 == "Inst" {print $2}'
 }
