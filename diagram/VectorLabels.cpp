@@ -11,7 +11,7 @@ namespace {
 
 struct LabelStyle
 {
-    double CWindTriangle::*value;
+    double CWindTriangle::* value;
     QRgb colour;
     const char* format;
 };

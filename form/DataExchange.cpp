@@ -15,9 +15,9 @@ namespace {
 struct InputField
 {
     int id;
-    double CEnteredValues::*entered;
+    double CEnteredValues::* entered;
     // The value the field shows once the triangle is built.
-    double CWindTriangle::*shown;
+    double CWindTriangle::* shown;
     const char* format;
     double minimum, maximum;
 };
