@@ -3,6 +3,7 @@
 //   quorvane_nmea_bench [LOG] [MEGABYTES]
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
+#include "LineSink.h"
 #include "LineSplitter.h"
 #include "NmeaWriter.h"
 #include "StreamProcessor.h"
@@ -49,8 +50,8 @@ template <typename OnChunkDone>
 std::size_t Process(std::string_view data, CStreamProcessor& processor, OnChunkDone&& chunkDone)
 {
     CLineSplitter splitter;
-    const auto toProcessor = [&processor](std::string_view text, std::string_view ending,
-                                 bool cut) { processor.ProcessLine(text, ending, cut, 0); };
+    const auto toProcessor
+        = [&processor](const SLinePiece& piece) { processor.ProcessPiece(piece, 0); };
     for (std::size_t offset = 0; offset < data.size(); offset += kChunk) {
         splitter.Feed(data.substr(offset, kChunk), toProcessor);
         chunkDone();
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
     const SResult split = Best(data, [](std::string_view bytes) {
         CLineSplitter splitter;
         std::size_t lines = 0;
-        const auto count = [&lines](std::string_view, std::string_view, bool) { ++lines; };
+        const auto count = [&lines](const SLinePiece& piece) { lines += piece.last; };
         for (std::size_t offset = 0; offset < bytes.size(); offset += kChunk)
             splitter.Feed(bytes.substr(offset, kChunk), count);
         splitter.Finish(count);
@@ -103,8 +104,9 @@ int main(int argc, char** argv)
     std::size_t written = 0;
     const SResult nmea = Best(data, [&written](std::string_view bytes) {
         std::string out;
-        CNmeaWriter writer(out, "II");
-        CStreamProcessor processor(5, {&writer});
+        CTextSink text(out);
+        CNmeaWriter writer(text, "II");
+        CStreamProcessor processor({}, {&writer});
         written = 0;
         return Process(bytes, processor, [&] {
             written += out.size();
@@ -115,9 +117,10 @@ int main(int argc, char** argv)
 
     const SResult csv = Best(data, [](std::string_view bytes) {
         std::string out;
-        CCsvWriter writer(out);
+        CTextSink text(out);
+        CCsvWriter writer(text);
         CDifferenceSummary summary;
-        CStreamProcessor processor(5, {&writer, &summary});
+        CStreamProcessor processor({}, {&writer, &summary});
         return Process(bytes, processor, [&out] { out.clear(); });
     });
     Print("whole path, --format csv", csv, data.size(), split.seconds);

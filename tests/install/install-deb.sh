@@ -36,9 +36,9 @@ trap purge EXIT
 out=$(/usr/bin/quorvane --version) || fail "/usr/bin/quorvane --version failed"
 [ "$out" = "Quorvane $version" ] || fail "/usr/bin/quorvane --version says '$out'"
 # A true wind out of the installed filter: 10 kn apparent on the beam at 10 kn through water.
-out=$(printf '$IIVHW,,,,,10.0,N,,\r\n$IIMWV,090,R,10.0,N,A\r\n' | /usr/bin/quorvane-nmea --format csv) ||
+out=$(printf '$IIVHW,,,,,10.0,N,,*18\r\n$IIMWV,090,R,10.0,N,A*1B\r\n' | /usr/bin/quorvane-nmea --format csv) ||
     fail "/usr/bin/quorvane-nmea failed"
-grep -q '^,90.0,10.00,10.00,,,135.0,14.1[0-9],,,$' <<<"$out" || fail "/usr/bin/quorvane-nmea wrote: $out"
+grep -q '^,90.0,10.00,10.00,,,135.0,14.1[0-9],,,,$' <<<"$out" || fail "/usr/bin/quorvane-nmea wrote: $out"
 [ -x "$run_e2e" ] || fail "$run_e2e is missing: cannot check that the installed program runs"
 "$run_e2e" /usr/bin/quorvane "$artifacts" ||
     fail "the installed program failed its end-to-end check (artifacts in $artifacts)"
