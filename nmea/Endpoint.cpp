@@ -47,8 +47,8 @@ bool SplitHostPort(
     return !host.empty() && IsPort(port);
 }
 
-std::optional<SEndpoint> Network(SEndpoint::Kind kind, const std::string& address,
-    const char* defaultHost, bool portZeroAllowed)
+std::optional<SEndpoint> Network(
+    SEndpoint::Kind kind, const std::string& address, const char* defaultHost, bool portZeroAllowed)
 {
     SEndpoint endpoint;
     endpoint.kind = kind;

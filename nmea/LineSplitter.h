@@ -131,8 +131,8 @@ private:
     }
 
     template <typename OnPiece>
-    void Piece(std::string_view text, std::string_view ending, bool first, bool last,
-        OnPiece& onPiece)
+    void Piece(
+        std::string_view text, std::string_view ending, bool first, bool last, OnPiece& onPiece)
     {
         SLinePiece piece;
         piece.text = text;

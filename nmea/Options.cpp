@@ -29,9 +29,9 @@ std::optional<double> Number(const std::string& text)
 
 bool IsTalker(const std::string& text)
 {
-    return text.size() == 2 && text[0] != 'P'
-        && std::all_of(text.begin(), text.end(),
-            [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+    return text.size() == 2 && text[0] != 'P' && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
 std::optional<std::string> AddSource(SOptions& options, const std::string& text)
@@ -46,9 +46,8 @@ std::optional<std::string> AddSource(SOptions& options, const std::string& text)
 
 const SOption kOptions[] = {
     {nullptr, "--format", "FORMAT",
-        "nmea: the input lines with a true wind MWV and MWD after each\n"
-        "apparent wind (the default); csv: one row per true wind, beside the\n"
-        "instruments' own",
+        "nmea: the input lines, with a true wind MWV and MWD after each apparent wind (the "
+        "default); csv: one row per true wind, beside the instruments' own",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
             if (v == "nmea")
                 o.format = SOptions::Format::kNmea;
@@ -59,9 +58,9 @@ const SOption kOptions[] = {
             return std::nullopt;
         }},
     {nullptr, "--to", "DEST",
-        "where the output goes, repeatable: - (standard output, the default),\n"
-        "udp://HOST:PORT (unicast or broadcast), tcp://[ADDRESS:]PORT (a server\n"
-        "for any number of clients, address 127.0.0.1 unless given)",
+        "where the output goes, repeatable: - (standard output, the default), udp://HOST:PORT "
+        "(unicast or broadcast), tcp://[ADDRESS:]PORT (a server for any number of clients, address "
+        "127.0.0.1 unless given)",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
             std::string error;
             const std::optional<SEndpoint> destination = ParseDestination(v, error);
@@ -73,16 +72,16 @@ const SOption kOptions[] = {
     {nullptr, "--udp", "[ADDRESS:]PORT", "the same as the source udp://[ADDRESS:]PORT",
         [](SOptions& o, const std::string& v) { return AddSource(o, "udp://" + v); }},
     {nullptr, "--replace", nullptr,
-        "leave out the instruments' own true wind (MWV with T, VWT, MWD), so that\n"
-        "a plotter sees one true wind",
+        "leave out the instruments' own true wind (MWV with T, VWT, MWD), so that a plotter sees "
+        "one true wind",
         [](SOptions& o, const std::string&) -> std::optional<std::string> {
             if (o.passThrough == PassThrough::kAll)
                 o.passThrough = PassThrough::kAllButInstrumentTrueWind;
             return std::nullopt;
         }},
     {nullptr, "--only-computed", nullptr,
-        "write only the sentences computed here, none of the input (to feed a\n"
-        "multiplexer that sends back all it receives)",
+        "write only the sentences computed here, none of the input (to feed a multiplexer that "
+        "sends back all it receives)",
         [](SOptions& o, const std::string&) -> std::optional<std::string> {
             o.passThrough = PassThrough::kNone;
             return std::nullopt;
@@ -97,8 +96,8 @@ const SOption kOptions[] = {
             return std::nullopt;
         }},
     {nullptr, "--max-age", "SECONDS",
-        "ignore a speed or heading older than this (default 5), by the log's\n"
-        "time (RMC, ZDA), or by arrival on the network before it has one",
+        "ignore a speed or heading older than this (default 5), by the log's time (RMC, ZDA), or "
+        "by arrival on the network before it has one",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
             const std::optional<double> seconds = Number(v);
             if (!seconds || *seconds < 0)
@@ -118,15 +117,15 @@ const SOption kOptions[] = {
             return std::nullopt;
         }},
     {nullptr, "--accept-no-checksum", nullptr,
-        "read sentences that have no checksum, as some old instruments send;\n"
-        "a line cut short cannot then be told from a whole one",
+        "read sentences that have no checksum, as some old instruments send; a line cut short "
+        "cannot then be told from a whole one",
         [](SOptions& o, const std::string&) -> std::optional<std::string> {
             o.rules.checksum = ChecksumRule::kOptional;
             return std::nullopt;
         }},
     {nullptr, "--replay", "SPEED",
-        "send the lines of files at the pace of the log's own time (RMC, ZDA),\n"
-        "SPEED times as fast (1: as recorded)",
+        "send the lines of files at the pace of the log's own time (RMC, ZDA), SPEED times as fast "
+        "(1: as recorded)",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
             const std::optional<double> speed = Number(v);
             if (!speed || !(*speed > 0))
@@ -135,15 +134,15 @@ const SOption kOptions[] = {
             return std::nullopt;
         }},
     {nullptr, "--summary", nullptr,
-        "how far the instruments' true wind lies from the computed one, on\n"
-        "standard error at the end",
+        "how far the instruments' true wind lies from the computed one, on standard error at the "
+        "end",
         [](SOptions& o, const std::string&) -> std::optional<std::string> {
             o.summary = true;
             return std::nullopt;
         }},
     {nullptr, "--stats", nullptr,
-        "counts of the lines read and skipped, and sent and lost per destination,\n"
-        "on standard error at the end",
+        "counts of the lines read and skipped, and sent and lost per destination, on standard "
+        "error at the end",
         [](SOptions& o, const std::string&) -> std::optional<std::string> {
             o.stats = true;
             return std::nullopt;
@@ -188,39 +187,50 @@ std::optional<std::string> CheckCombination(const SOptions& options)
 
 bool SOptions::ReadsNetwork() const
 {
-    return std::any_of(sources.begin(), sources.end(),
-        [](const SEndpoint& source) { return source.IsNetwork(); });
+    return std::any_of(
+        sources.begin(), sources.end(), [](const SEndpoint& source) { return source.IsNetwork(); });
 }
 
 std::string UsageText()
 {
     std::string text
         = "Usage: quorvane-nmea [OPTION]... [SOURCE]...\n"
-          "Computes the true wind from NMEA 0183 apparent wind, speed through water and heading.\n"
-          "A SOURCE is a FILE, - (standard input, the default), tcp://HOST:PORT (a client of a\n"
-          "multiplexer, connecting again after a drop) or udp://[ADDRESS:]PORT (datagrams on a\n"
-          "numeric address, 127.0.0.1 unless given). Files are read in turn, each a log of its\n"
-          "own; network sources are read together until interrupted. Lines end in LF, CR LF or\n"
-          "CR. A line longer than 4096 bytes is counted and passes unchanged to standard output\n"
-          "only; the network gets whole lines, ending in CR LF.\n"
+          "Computes the true wind from NMEA 0183 apparent wind, speed through water and\n"
+          "heading. A SOURCE is a FILE, - (standard input, the default), tcp://HOST:PORT\n"
+          "(a client of a multiplexer, connecting again after a drop) or\n"
+          "udp://[ADDRESS:]PORT (datagrams to a numeric address, 127.0.0.1 unless given).\n"
+          "Files are read in turn, each a log of its own; network sources are read\n"
+          "together until interrupted. Lines end in LF, CR LF or CR. A line longer than\n"
+          "4096 bytes is counted and passes unchanged to standard output only; the network\n"
+          "gets whole lines, ending in CR LF.\n"
           "\n";
-    constexpr std::size_t kHelpColumn = 25;
+    constexpr std::size_t kHelpColumn = 25, kWidth = 80;
     for (const SOption& option : kOptions) {
-        std::string names = "  ";
+        std::string line = "  ";
         if (option.shortName)
-            names += std::string(option.shortName) + ", ";
-        names += option.longName;
+            line += std::string(option.shortName) + ", ";
+        line += option.longName;
         if (option.valueName)
-            names += std::string(" ") + option.valueName;
-        names += names.size() + 1 < kHelpColumn ? std::string(kHelpColumn - names.size(), ' ')
-                                                : "\n" + std::string(kHelpColumn, ' ');
-        text += names;
-        for (const char* c = option.help; *c; ++c) {
-            text += *c;
-            if (*c == '\n')
-                text += std::string(kHelpColumn, ' ');
+            line += std::string(" ") + option.valueName;
+        // The help beside the names, or below them when they are too long, wrapped at words.
+        if (line.size() + 1 >= kHelpColumn) {
+            text += line + "\n";
+            line.clear();
         }
-        text += '\n';
+        const std::string help = option.help;
+        for (std::size_t at = 0; at < help.size();) {
+            std::size_t end = help.find(' ', at);
+            end = end == std::string::npos ? help.size() : end;
+            const std::string word = help.substr(at, end - at);
+            if (line.size() > kHelpColumn && line.size() + 1 + word.size() > kWidth) {
+                text += line + "\n";
+                line.clear();
+            }
+            line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : " ";
+            line += word;
+            at = end + 1;
+        }
+        text += line + "\n";
     }
     text += "\nExit status: 0 when done or interrupted, 2 when an option, a source or a\n"
             "destination is wrong or the output cannot be written.\n";

@@ -14,7 +14,7 @@ CQuantileHistogram::CQuantileHistogram(double step, double maximum)
 void CQuantileHistogram::Add(double value)
 {
     const double bin = std::round(value / m_step);
-    const std::size_t index = !(bin > 0) ? 0
+    const std::size_t index = !(bin > 0)        ? 0
         : bin >= static_cast<double>(m_lastBin) ? m_lastBin
                                                 : static_cast<std::size_t>(bin);
     std::unique_ptr<Block>& block = m_blocks[index / kBlockBins];

@@ -44,7 +44,8 @@ SField SpeedIn(std::string_view field, const SSpeedUnit& unit, double maximumKno
 
 // The unit or reference letter after a value: the one expected, or nothing when the value is
 // empty too.
-LineVerdict LetterVerdict(std::string_view value, std::string_view letter, std::string_view expected)
+LineVerdict LetterVerdict(
+    std::string_view value, std::string_view letter, std::string_view expected)
 {
     if (letter == expected)
         return LineVerdict::kUsed;
@@ -176,8 +177,8 @@ LineVerdict DecodeVhw(const SSentence& s, Reading& reading)
     if (!speed.Ok())
         return speed.verdict;
     LineVerdict verdict = LineVerdict::kUsed;
-    SWaterSpeed water {speed.value, OptionalHeading(s, 1, "T", verdict),
-        OptionalHeading(s, 3, "M", verdict)};
+    SWaterSpeed water {
+        speed.value, OptionalHeading(s, 1, "T", verdict), OptionalHeading(s, 3, "M", verdict)};
     if (verdict != LineVerdict::kUsed)
         return verdict;
     reading = water;
@@ -297,7 +298,8 @@ LineVerdict ReadTimeAndDate(std::string_view time, std::string_view day, std::st
                                                             : LineVerdict::kBadField;
     if (d < 1 || d > 31 || m < 1 || m > 12)
         return LineVerdict::kOutOfRange;
-    logTime.day = DaysFromCivil(FullYear(year, y), static_cast<unsigned>(m), static_cast<unsigned>(d));
+    logTime.day
+        = DaysFromCivil(FullYear(year, y), static_cast<unsigned>(m), static_cast<unsigned>(d));
     return LineVerdict::kUsed;
 }
 
@@ -329,7 +331,8 @@ LineVerdict DecodeRmc(const SSentence& s, Reading& reading)
 LineVerdict DecodeZda(const SSentence& s, Reading& reading)
 {
     SLogTime time;
-    const LineVerdict verdict = ReadTimeAndDate(s.Field(1), s.Field(2), s.Field(3), s.Field(4), time);
+    const LineVerdict verdict
+        = ReadTimeAndDate(s.Field(1), s.Field(2), s.Field(3), s.Field(4), time);
     if (verdict == LineVerdict::kUsed)
         reading = time;
     return verdict;
@@ -384,7 +387,8 @@ std::optional<double> ParseDecimalField(std::string_view field)
     // from_chars takes no '+'; a '-' it reads itself.
     const char* begin = field.data() + (field[0] == '+' ? 1 : 0);
     const char* end = field.data() + field.size();
-    const std::from_chars_result result = std::from_chars(begin, end, value, std::chars_format::fixed);
+    const std::from_chars_result result
+        = std::from_chars(begin, end, value, std::chars_format::fixed);
     if (result.ptr != end || result.ec != std::errc())
         return std::nullopt;
     return value;

@@ -12,8 +12,8 @@ namespace {
 CFd OpenListener(int type, const std::string& host, const std::string& port, std::string& bound,
     std::string& error)
 {
-    const std::string shown = (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":"
-        + port;
+    const std::string shown
+        = (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + port;
     addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = type;
@@ -24,8 +24,8 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
             + gai_strerror(status) + ")";
         return CFd();
     }
-    CFd fd(socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
-        found->ai_protocol));
+    CFd fd(socket(
+        found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol));
     const int on = 1;
     const bool ok = fd && setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0
         && bind(fd.Get(), found->ai_addr, found->ai_addrlen) == 0

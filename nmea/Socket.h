@@ -53,8 +53,8 @@ CFd OpenTcpListener(
 
 // A socket to send datagrams from, broadcast allowed, and the address it sends to, looked up
 // by name when it is not numeric.
-CFd OpenUdpSender(const std::string& host, const std::string& port, SSocketAddress& to,
-    std::string& error);
+CFd OpenUdpSender(
+    const std::string& host, const std::string& port, SSocketAddress& to, std::string& error);
 
 // The addresses of a host and port, looked up by name when they are not numeric; empty with
 // error set when there is none.

@@ -95,7 +95,8 @@ void CTcpClientSource::Attempt(double now)
     }
     const SSocketAddress& address = m_addresses[m_nextAddress++];
     Say("connecting to " + address.Text());
-    m_socket = CFd(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    m_socket
+        = CFd(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!m_socket) {
         Retry(now, std::strerror(errno));
         return;

@@ -22,6 +22,9 @@ bool CTcpServerDestination::Flush()
     for (SClient& client : m_clients) {
         std::size_t start = 0;
         for (const std::size_t end : m_lineEnds) {
+            // A full backlog first goes to the socket, as far as it takes it now.
+            if (client.backlog.size() + (end - start) > kClientBacklogBytes && client.writable)
+                Send(client);
             if (client.backlog.size() + (end - start) <= kClientBacklogBytes) {
                 client.backlog.append(m_batch, start, end - start);
                 ++m_sent;
@@ -46,7 +49,9 @@ void CTcpServerDestination::Send(SClient& client)
         if (sent < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                client.writable = false;
+            else
                 Drop(client, std::strerror(errno));
             return;
         }
@@ -95,8 +100,10 @@ void CTcpServerDestination::OnPolled(const pollfd* fds, double)
                 continue;
             }
         }
-        if (events & POLLOUT)
+        if (events & POLLOUT) {
+            client.writable = true;
             Send(client);
+        }
     }
     RemoveGone();
     if (fds[0].revents & POLLIN)
@@ -113,14 +120,16 @@ void CTcpServerDestination::Accept()
         if (!fd)
             return;
         ++m_accepted;
-        m_clients.push_back({std::move(fd), peer.Text(), {}, false});
-        m_messages(m_name + ": client " + m_clients.back().address + " connected");
+        SClient& client = m_clients.emplace_back();
+        client.fd = std::move(fd);
+        client.address = peer.Text();
+        m_messages(m_name + ": client " + client.address + " connected");
     }
 }
 
 std::string CTcpServerDestination::Stats() const
 {
-    return "clients of " + m_name + ": " + std::to_string(m_accepted) + "\nlines sent to "
-        + m_name + ": " + std::to_string(m_sent) + "\nlines lost to " + m_name + ": "
+    return "clients of " + m_name + ": " + std::to_string(m_accepted) + "\nlines sent to " + m_name
+        + ": " + std::to_string(m_sent) + "\nlines lost to " + m_name + ": "
         + std::to_string(m_lost) + "\n";
 }

@@ -26,14 +26,14 @@ public:
     void Watch(std::vector<pollfd>& fds) const override;
     void OnPolled(const pollfd* fds, double now) override;
 
-    std::size_t Clients() const { return m_clients.size(); }
-
 private:
     struct SClient
     {
         CFd fd;
         std::string address;
         std::string backlog;
+        // Until the socket has refused more; then until poll says it takes more again.
+        bool writable = true;
         bool gone = false;
     };
     void Accept();

@@ -52,6 +52,5 @@ void CUdpSource::OnPolled(const pollfd* fds, double now)
 
 std::string CUdpSource::Stats() const
 {
-    return "datagrams dropped by the system on " + Name() + ": " + std::to_string(m_dropped)
-        + "\n";
+    return "datagrams dropped by the system on " + Name() + ": " + std::to_string(m_dropped) + "\n";
 }

@@ -117,8 +117,8 @@ private:
             CFd listener = OpenTcpListener(destination.host, destination.port, bound, error);
             if (!listener)
                 break;
-            auto server
-                = std::make_unique<CTcpServerDestination>("tcp://" + bound, std::move(listener), Say);
+            auto server = std::make_unique<CTcpServerDestination>(
+                "tcp://" + bound, std::move(listener), Say);
             m_loop.Add(*server);
             m_destinations.Add(std::move(server));
             Say("serving on tcp://" + bound);
@@ -180,12 +180,13 @@ private:
                 status = Fail(error);
                 continue;
             }
-            const CLogReader::Result result = reader.Read(
-                fd, {m_options.replaySpeed, IsLiveDevice(fd)}, error);
+            const CLogReader::Result result
+                = reader.Read(fd, {m_options.replaySpeed, IsLiveDevice(fd)}, error);
             if (fd != STDIN_FILENO)
                 close(fd);
             if (result == CLogReader::Result::kReadFailed)
-                status = Fail("cannot read " + (name == "-" ? "standard input" : name) + ": " + error);
+                status
+                    = Fail("cannot read " + (name == "-" ? "standard input" : name) + ": " + error);
             m_processor->EndOfLog();
             if (result == CLogReader::Result::kWriteFailed || !Flush())
                 return kExitFailure;
@@ -227,9 +228,8 @@ int main(int argc, char** argv)
         return kExitFailure;
     }
     if (options.help || options.version) {
-        const std::string text = options.help
-            ? UsageText()
-            : std::string("quorvane-nmea ") + QUORVANE_VERSION + "\n";
+        const std::string text
+            = options.help ? UsageText() : std::string("quorvane-nmea ") + QUORVANE_VERSION + "\n";
         if (!WriteAll(stdout, text))
             return Fail(std::string("cannot write the output: ") + std::strerror(errno));
         return 0;

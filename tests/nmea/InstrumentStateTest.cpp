@@ -300,8 +300,8 @@ const VariationCase kVariationCases[] = {
     {"RmcBeforeUser", {}, {kRmcVariationWest, kHdgWithoutVariation}, 4.5, 97, 100, -3},
     // Log times: the RMC at 12:00:00, the HDG at 12:00:06 by the ZDA before it, so the RMC's
     // variation is 6 s old and the user's is used.
-    {"StaleRmcVariation", {kRmcVariationWest},
-        {"$GPZDA,120006,,,,,", kHdgWithoutVariation}, 4.5, 104.5, 100, 4.5},
+    {"StaleRmcVariation", {kRmcVariationWest}, {"$GPZDA,120006,,,,,", kHdgWithoutVariation}, 4.5,
+        104.5, 100, 4.5},
     {"MagneticFromTrue", {}, {"$IIHDT,001.0,T"}, 3, 1, 358, 3},
     {"NoVariation", {}, {kHdgWithoutVariation}, std::nullopt, std::nullopt, 100, std::nullopt},
     // A heading older than the limit is not used, nor is what came from it.

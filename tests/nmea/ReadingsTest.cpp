@@ -252,8 +252,7 @@ const DecodeCase kDecodeCases[] = {
     // The magnetic variation, east positive; 2014-04-16 is 16071 + 31 + 28 + 31 + 15.
     {"RmcVariationEast", "$GPRMC,195719,A,5310.8115,N,00525.7025,E,0.0,0.0,160414,0.7,E,A*10",
         kUsed, Time(71839, 16176, 0.7)},
-    {"RmcVariationWest", "$GPRMC,000000,A,,,,,,,010100,3.5,W", kUsed,
-        Time(0, k2000_01_01, -3.5)},
+    {"RmcVariationWest", "$GPRMC,000000,A,,,,,,,010100,3.5,W", kUsed, Time(0, k2000_01_01, -3.5)},
     {"RmcVariationWithoutDate", "$GPRMC,000000,A,,,,,,,,3.5,W", kUsed, Time(0, {}, -3.5)},
     {"RmcVariationWithoutSide", "$GPRMC,000000,A,,,,,,,010100,3.5,", kEmptyField},
     {"RmcVariationUnknownSide", "$GPRMC,000000,A,,,,,,,010100,3.5,N", kBadField},

@@ -1,7 +1,7 @@
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
-#include "LineSink.h"
 #include "FieldFormat.h"
+#include "LineSink.h"
 #include "NmeaTestSupport.h"
 #include "NmeaWriter.h"
 #include "QuantileHistogram.h"
@@ -378,9 +378,9 @@ TEST(NmeaWriterTest, AngleJustShortOf360ReadsZero)
 
 TEST(NmeaWriterTest, InputLinesPassThroughAsChosen)
 {
-    const char* const lines[] = {"$IIHDT,,T*0C", "junk", "$IIMWV,254,T,05.0,N,A*13",
-        "$IIVWT,039,L,08.10,N,04.17,M,,*2B", "$WIMWD,125.3,T,124.6,M,5.6,N,2.9,M*56",
-        "$IIMWV,295,R,05.4,N,A*1C", "", "last"};
+    const char* const lines[]
+        = {"$IIHDT,,T*0C", "junk", "$IIMWV,254,T,05.0,N,A*13", "$IIVWT,039,L,08.10,N,04.17,M,,*2B",
+            "$WIMWD,125.3,T,124.6,M,5.6,N,2.9,M*56", "$IIMWV,295,R,05.4,N,A*1C", "", "last"};
     const char* const endings[] = {"\r\n", "\n", "\n", "\n", "\n", "\r", "\n", ""};
     const struct
     {
