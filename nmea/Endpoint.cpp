@@ -44,7 +44,7 @@ bool SplitHostPort(
     } else {
         return false;
     }
-    return !host.empty() && IsPort(port);
+    return !host.empty() && host.find_first_of("[]") == std::string::npos && IsPort(port);
 }
 
 std::optional<SEndpoint> Network(

@@ -408,13 +408,16 @@ LineVerdict DecodeSentence(const SSentence& s, Reading& reading)
 
 bool IsInstrumentTrueWindLine(std::string_view line)
 {
-    if (line.size() < 7 || line[0] != '$' || line[6] != ',')
+    if (line.size() < 7 || line[0] != '$' || line.find_first_of(",*") != 6)
         return false;
     const std::string_view type = line.substr(3, 3);
     if (type == "VWT" || type == "MWD")
         return true;
-    const std::size_t second = line.find(',', 7);
-    if (type != "MWV" || second == std::string_view::npos)
+    if (type != "MWV" || line[6] != ',')
+        return false;
+    // The reference is field 2; the fields end at the checksum.
+    const std::size_t second = line.find_first_of(",*", 7);
+    if (second == std::string_view::npos || line[second] != ',')
         return false;
     const std::size_t end = line.find_first_of(",*", second + 1);
     return line.substr(second + 1, end == std::string_view::npos ? end : end - second - 1) == "T";

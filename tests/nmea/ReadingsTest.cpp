@@ -373,7 +373,12 @@ TEST(IsInstrumentTrueWindLineTest, ByAddressAndReference)
         {"$IIVWR,065,L,05.4,N,,,,*7D", false},
         {"!AIMWD,1,2", false},
         {"$IIMWDX,1", false},
+        {"$I,MWV,x,T", false},
+        {"$I*MWD,1", false},
         {"$IIMWD", false},
+        {"$WIMWD*18", true},
+        {"$IIMWV,*54,T,05.0,N,A", false},
+        {"$IIMWV*300,T,9.0,N,A", false},
         {"IIMWV,254,T", false},
         {"", false},
     };

@@ -172,6 +172,16 @@ for ending in cr crlf; do
     same "$work/expected" "$work/out" "irene with $ending line ends, as NMEA"
 done
 
+# --replay paces a file by its own clock: the excerpt of irene spans 50 s of RMC time, so at 25
+# times real time it takes 2 s (less the first RMC interval, which goes at once) and writes what
+# it writes unpaced.
+started=$(date +%s%N)
+run --replay 25 --talker QV "$irene"
+elapsed=$((($(date +%s%N) - started) / 1000000))
+expect_status 0 "--replay 25"
+same "$work/irene-2008-08-20.log.out" "$work/out" "irene replayed"
+[ "$elapsed" -ge 1800 ] || fail "--replay 25: 50 s of log in $elapsed ms"
+
 # A log without a time of its own is timed by the log alone, not by how fast it is read: a
 # speed through water a second before the apparent wind, in a slow pipe, is still used.
 water='$IIVHW,,,249,M,03.5,N,,*6D'
