@@ -14,6 +14,14 @@ for flag in --help -h; do
 done
 same "$work/help--help.out" "$work/help-h.out" "-h and --help"
 
+# The man page, given as the third argument, lists every option of the help.
+if [ -n "$1" ]; then
+    for option in $(grep -o -e '--[a-z-]*' "$work/help--help.out" | sort -u); do
+        grep -q -F -e "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$1" ||
+            fail "the man page does not list $option"
+    done
+fi
+
 for flag in --version -v; do
     run $flag
     expect_status 0 "$flag"
