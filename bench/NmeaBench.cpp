@@ -14,6 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <malloc.h>
+#include <random>
 #include <string>
 
 #ifndef QUORVANE_BENCH_LOG
@@ -59,6 +61,25 @@ std::size_t Process(std::string_view data, CStreamProcessor& processor, OnChunkD
     splitter.Finish(toProcessor);
     processor.EndOfLog();
     return processor.Counts().Lines();
+}
+
+// The heap that --summary holds after a number of pairs: its differences spread as a real log's
+// are, mostly small with a long tail.
+void PrintSummaryMemory(std::size_t pairs)
+{
+    std::mt19937_64 random(pairs);
+    std::exponential_distribution<double> angle(0.3), knots(4);
+    const std::size_t before = mallinfo2().uordblks;
+    CDifferenceSummary summary;
+    SComparedWind row;
+    row.instruments = SInstrumentTrueWind {};
+    for (std::size_t i = 0; i < pairs; ++i) {
+        row.instruments->angle = std::min(angle(random), 180.0);
+        row.instruments->knots = std::min(knots(random), 60.0);
+        summary.OnComparedWind(row);
+    }
+    std::printf("--summary of %9zu pairs: %8.1f KiB of heap\n", pairs,
+        (mallinfo2().uordblks - before) / 1024.0);
 }
 
 void Print(const char* name, const SResult& result, std::size_t bytes, double baseline)
@@ -125,5 +146,8 @@ int main(int argc, char** argv)
     });
     Print("whole path, --format csv", csv, data.size(), split.seconds);
     std::printf("nmea output: %.1f MB\n", written / 1e6);
+    for (const std::size_t pairs :
+        {std::size_t {1000}, std::size_t {1000000}, std::size_t {30000000}})
+        PrintSummaryMemory(pairs);
     return 0;
 }

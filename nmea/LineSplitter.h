@@ -42,13 +42,19 @@ public:
             if (crLf)
                 chunk.remove_prefix(1);
         }
+        // The next LF and CR are looked for again only once passed, so that a chunk without
+        // CRs is searched for them once.
         const char* const end = chunk.data() + chunk.size();
-        const char* lf = FindLf(chunk.data(), end);
+        const char* nextLf = Find(chunk.data(), end, '\n');
+        const char* nextCr = Find(chunk.data(), end, '\r');
         for (const char* at = chunk.data(); at != end;) {
-            if (lf && lf < at)
-                lf = FindLf(at, end);
+            if (nextLf && nextLf < at)
+                nextLf = Find(at, end, '\n');
+            if (nextCr && nextCr < at)
+                nextCr = Find(at, end, '\r');
+            const char* const lf = nextLf;
             const char* const limit = lf ? lf : end;
-            const auto* cr = static_cast<const char*>(std::memchr(at, '\r', limit - at));
+            const char* const cr = nextCr && nextCr < limit ? nextCr : nullptr;
             std::string_view text;
             std::string_view ending;
             if (cr && cr + 1 < limit) {
@@ -87,9 +93,9 @@ public:
     }
 
 private:
-    static const char* FindLf(const char* from, const char* end)
+    static const char* Find(const char* from, const char* end, char c)
     {
-        return static_cast<const char*>(std::memchr(from, '\n', end - from));
+        return static_cast<const char*>(std::memchr(from, c, end - from));
     }
 
     // A whole line found inside one chunk.

@@ -23,6 +23,13 @@ namespace {
 
 constexpr double kMaxAge = 5;
 
+SReadingRules Rules()
+{
+    SReadingRules rules;
+    rules.maxAgeSeconds = kMaxAge;
+    return rules;
+}
+
 std::string ReadFixture(const std::string& name)
 {
     std::ifstream in(std::string(QUORVANE_NMEA_DATA) + "/" + name, std::ios::binary);
@@ -81,7 +88,7 @@ SRun Process(const std::string& log, std::size_t chunkSize)
     CNmeaWriter nmea(nmeaText, "ZZ");
     CCsvWriter csv(csvText);
     CDifferenceSummary summary;
-    CStreamProcessor processor({kMaxAge}, {&nmea, &csv, &run.recorder, &summary});
+    CStreamProcessor processor(Rules(), {&nmea, &csv, &run.recorder, &summary});
     CLineSplitter splitter;
     double arrival = 0;
     const auto onPiece = [&](const SLinePiece& piece) {
@@ -399,7 +406,7 @@ TEST(StreamTest, WrittenSentencesEndAsTheLineBefore)
         std::string nmea;
         CTextSink text(nmea);
         CNmeaWriter writer(text, "ZZ");
-        CStreamProcessor processor({kMaxAge}, {&writer});
+        CStreamProcessor processor(Rules(), {&writer});
         SLinePiece piece;
         piece.text = water;
         piece.ending = c.waterEnding;
@@ -419,7 +426,7 @@ TEST(StreamTest, WrittenSentencesEndAsTheLineBefore)
 TEST(StreamTest, NoSpeedThroughWaterNoTrueWind)
 {
     CRecorder recorder;
-    CStreamProcessor processor({kMaxAge}, {&recorder});
+    CStreamProcessor processor(Rules(), {&recorder});
     Feed(processor, NmeaTest::Checked("IIMWV,090,R,10,N,A"), 0);
     Feed(processor, NmeaTest::Checked("IIVHW,,,,,05.0,N,,"), 1);
     Feed(processor, NmeaTest::Checked("IIMWV,090,R,10,N,A"), 2);
@@ -435,7 +442,7 @@ TEST(StreamTest, NoSpeedThroughWaterNoTrueWind)
 TEST(StreamTest, EndOfLogForgetsTheInstruments)
 {
     CRecorder recorder;
-    CStreamProcessor processor({kMaxAge}, {&recorder});
+    CStreamProcessor processor(Rules(), {&recorder});
     Feed(processor, NmeaTest::Checked("IIVHW,,,,,05.0,N,,"), 0);
     Feed(processor, NmeaTest::Checked("IIMWV,045,T,10,N,A"), 0);
     processor.EndOfLog();
