@@ -34,6 +34,13 @@ bool IsTalker(const std::string& text)
     });
 }
 
+template <bool SOptions::*flag>
+std::optional<std::string> Set(SOptions& options, const std::string&)
+{
+    options.*flag = true;
+    return std::nullopt;
+}
+
 std::optional<std::string> AddSource(SOptions& options, const std::string& text)
 {
     std::string error;
@@ -136,27 +143,13 @@ const SOption kOptions[] = {
     {nullptr, "--summary", nullptr,
         "how far the instruments' true wind lies from the computed one, on standard error at the "
         "end",
-        [](SOptions& o, const std::string&) -> std::optional<std::string> {
-            o.summary = true;
-            return std::nullopt;
-        }},
+        Set<&SOptions::summary>},
     {nullptr, "--stats", nullptr,
         "counts of the lines read and skipped, and sent and lost per destination, on standard "
         "error at the end",
-        [](SOptions& o, const std::string&) -> std::optional<std::string> {
-            o.stats = true;
-            return std::nullopt;
-        }},
-    {"-h", "--help", nullptr, "show this help and exit",
-        [](SOptions& o, const std::string&) -> std::optional<std::string> {
-            o.help = true;
-            return std::nullopt;
-        }},
-    {"-v", "--version", nullptr, "show the version and exit",
-        [](SOptions& o, const std::string&) -> std::optional<std::string> {
-            o.version = true;
-            return std::nullopt;
-        }},
+        Set<&SOptions::stats>},
+    {"-h", "--help", nullptr, "show this help and exit", Set<&SOptions::help>},
+    {"-v", "--version", nullptr, "show the version and exit", Set<&SOptions::version>},
 };
 
 const SOption* FindOption(const std::string& name)

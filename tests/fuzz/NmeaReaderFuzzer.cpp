@@ -6,6 +6,7 @@
 #include "FuzzCheck.h"
 #include "LineSink.h"
 #include "LineSplitter.h"
+#include "NmeaTestSupport.h"
 #include "NmeaWriter.h"
 #include "Readings.h"
 #include "Sentence.h"
@@ -547,16 +548,6 @@ double Apart(double a, double b)
     return std::min(d, 360 - d);
 }
 
-// The p-th percentile of the values, sorted here.
-double SortedPercentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const double rank = p / 100 * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(rank);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (rank - static_cast<double>(below));
-}
-
 void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSettings& settings)
 {
     Require(run.lines.size() == reference.size(), "the splitter delivers every line");
@@ -690,11 +681,11 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
     const double ps[] = {50, 95};
     for (std::size_t k = 0; k < 2; ++k) {
         Require(angles.empty()
-                || std::fabs(run.angleMedianAnd95[k] - SortedPercentile(angles, ps[k]))
+                || std::fabs(run.angleMedianAnd95[k] - NmeaTest::SortedPercentile(angles, ps[k]))
                     <= 0.00005 + 1e-9,
             "angle percentiles within half a step");
         Require(speeds.empty()
-                || std::fabs(run.speedMedianAnd95[k] - SortedPercentile(speeds, ps[k]))
+                || std::fabs(run.speedMedianAnd95[k] - NmeaTest::SortedPercentile(speeds, ps[k]))
                     <= 0.000005 + 1e-9,
             "speed percentiles within half a step");
     }

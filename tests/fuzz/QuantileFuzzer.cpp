@@ -1,6 +1,7 @@
 // Any doubles, the bytes read as they are (not a number, infinities, huge and tiny values among
 // them), counted by the quantile histogram: its percentiles against the values sorted.
 #include "FuzzCheck.h"
+#include "NmeaTestSupport.h"
 #include "QuantileHistogram.h"
 
 #include <algorithm>
@@ -24,15 +25,6 @@ double OnGrid(double value)
     if (value >= kMaximum)
         return kMaximum;
     return std::round(value / kStep) * kStep;
-}
-
-double SortedPercentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const double rank = p / 100 * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(rank);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (rank - static_cast<double>(below));
 }
 
 } // namespace
@@ -59,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(percentile >= 0 && percentile <= kMaximum + kStep, "a percentile in the range");
-    Require(std::fabs(percentile - SortedPercentile(placed, p)) <= 1e-9,
+    Require(std::fabs(percentile - NmeaTest::SortedPercentile(placed, p)) <= 1e-9,
         "the percentile of the values on the grid");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "InstrumentState.h"
 #include "CsvWriter.h"
+#include "ExpectNear.h"
 #include "Readings.h"
 #include "Sentence.h"
 
@@ -163,14 +164,8 @@ TEST_P(HeadingDerivationTest, TrueAndMagnetic)
     CInstrumentState state(5);
     state.Apply(c.reading, state.Stamp(0));
     const SStamp now = state.Stamp(1);
-    ASSERT_EQ(state.HeadingTrue(now).has_value(), c.headingTrue.has_value());
-    if (c.headingTrue) {
-        EXPECT_NEAR(*state.HeadingTrue(now), *c.headingTrue, 1e-9);
-    }
-    ASSERT_EQ(state.HeadingMagnetic(now).has_value(), c.headingMagnetic.has_value());
-    if (c.headingMagnetic) {
-        EXPECT_NEAR(*state.HeadingMagnetic(now), *c.headingMagnetic, 1e-9);
-    }
+    ExpectNear(state.HeadingTrue(now), c.headingTrue, "true heading");
+    ExpectNear(state.HeadingMagnetic(now), c.headingMagnetic, "magnetic heading");
 }
 
 const HeadingCase kHeadingCases[] = {
@@ -271,16 +266,9 @@ TEST_P(VariationTest, HeadingsAndTheVariationUsed)
     for (const std::string& line : c.atFour)
         Feed(state, line, 4);
     const SHeadings headings = state.Headings(state.Stamp(7));
-    const auto expectNear = [](const std::optional<double>& actual,
-                                const std::optional<double>& expected, const char* what) {
-        ASSERT_EQ(actual.has_value(), expected.has_value()) << what;
-        if (expected) {
-            EXPECT_NEAR(*actual, *expected, 1e-9) << what;
-        }
-    };
-    expectNear(headings.headingTrue, c.headingTrue, "true heading");
-    expectNear(headings.headingMagnetic, c.headingMagnetic, "magnetic heading");
-    expectNear(headings.variationUsed, c.variationUsed, "variation used");
+    ExpectNear(headings.headingTrue, c.headingTrue, "true heading");
+    ExpectNear(headings.headingMagnetic, c.headingMagnetic, "magnetic heading");
+    ExpectNear(headings.variationUsed, c.variationUsed, "variation used");
 }
 
 const std::string kHdgWithVariation = "$IIHDG,100.0,,,2.0,E";

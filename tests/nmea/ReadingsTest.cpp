@@ -1,4 +1,5 @@
 #include "Readings.h"
+#include "ExpectNear.h"
 #include "Sentence.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,6 @@ constexpr double kTolerance = 1e-9;
 // Knots in one metre per second and in one kilometre an hour: a nautical mile is 1852 m.
 constexpr double kKnotsPerMetrePerSecond = 3600.0 / 1852.0;
 constexpr double kKnotsPerKilometrePerHour = 1000.0 / 1852.0;
-
-void ExpectNear(
-    const std::optional<double>& actual, const std::optional<double>& expected, const char* what)
-{
-    ASSERT_EQ(actual.has_value(), expected.has_value()) << what;
-    if (expected) {
-        EXPECT_NEAR(*actual, *expected, kTolerance) << what;
-    }
-}
 
 void ExpectSameReading(const Reading& actual, const Reading& expected)
 {

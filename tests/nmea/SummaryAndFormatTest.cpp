@@ -29,16 +29,6 @@ struct PercentileCase
     double expected;
 };
 
-// The exact percentile, from the values sorted: the rank p / 100 * (n - 1) falls between two.
-double SortedPercentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const double rank = p / 100 * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(rank);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (rank - static_cast<double>(below));
-}
-
 TEST(QuantileHistogramTest, LinearBetweenNearestRanks)
 {
     const PercentileCase cases[] = {
@@ -92,7 +82,8 @@ TEST(QuantileHistogramTest, WithinHalfAStepOfTheExactPercentile)
             histogram.Add(values.back());
         }
         for (const double p : {0.0, 5.0, 50.0, 95.0, 99.9, 100.0})
-            EXPECT_NEAR(histogram.Percentile(p), SortedPercentile(values, p), 0.00005 + 1e-12)
+            EXPECT_NEAR(
+                histogram.Percentile(p), NmeaTest::SortedPercentile(values, p), 0.00005 + 1e-12)
                 << "p" << p << " of " << n << " values";
     }
 }
