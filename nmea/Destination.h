@@ -50,7 +50,6 @@ class CDestinationSet : public CLineSink
 {
 public:
     void Add(std::unique_ptr<CDestination> destination);
-    const std::vector<std::unique_ptr<CDestination>>& All() const { return m_destinations; }
 
     void Line(std::string_view text, std::string_view ending) override;
     void OverlongPiece(const SLinePiece& piece, std::string_view ending) override;

@@ -27,6 +27,7 @@ void CInstrumentState::Apply(const Reading& reading, const SStamp& now)
         Store(m_headingVariation, heading->variation, now);
     } else if (const auto* time = std::get_if<SLogTime>(&reading)) {
         SetLogTime(*time);
+        // Stamped by the time the sentence itself gives.
         Store(m_timeVariation, time->variation, Stamp(now.arrivalSeconds));
     }
 }

@@ -60,6 +60,3 @@ CFd OpenUdpSender(
 // error set when there is none.
 std::vector<SSocketAddress> ResolveStream(
     const std::string& host, const std::string& port, std::string& error);
-
-// Makes a descriptor non-blocking; false when it cannot.
-bool SetNonBlocking(int fd);

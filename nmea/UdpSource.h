@@ -17,8 +17,6 @@ public:
     void OnPolled(const pollfd* fds, double now) override;
     std::string Stats() const override;
 
-    std::uint32_t Dropped() const { return m_dropped; }
-
 private:
     CFd m_socket;
     std::string m_datagram;
