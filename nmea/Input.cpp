@@ -32,18 +32,14 @@ int OpenInput(const std::string& name, std::string& error)
 
 bool IsLiveDevice(int fd)
 {
-    struct stat status
-    {
-    };
+    struct stat status {};
     return fstat(fd, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 void InterruptOnStopSignals(CPollLoop& loop)
 {
     g_loop = &loop;
-    struct sigaction action
-    {
-    };
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -34,7 +34,7 @@ bool IsTalker(const std::string& text)
     });
 }
 
-template <bool SOptions::*flag>
+template <bool SOptions::* flag>
 std::optional<std::string> Set(SOptions& options, const std::string&)
 {
     options.*flag = true;

@@ -186,8 +186,8 @@ LineVerdict DecodeVhw(const SSentence& s, Reading& reading)
 }
 
 // HDT or HDM: the heading and its reference letter.
-LineVerdict DecodeSingleHeading(
-    const SSentence& s, Reading& reading, std::optional<double> SHeading::*slot, const char* letter)
+LineVerdict DecodeSingleHeading(const SSentence& s, Reading& reading,
+    std::optional<double> SHeading::* slot, const char* letter)
 {
     const SField heading = NumberIn(s.Field(1), 0, kMaxHeading);
     if (!heading.Ok())

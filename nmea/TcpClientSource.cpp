@@ -35,7 +35,7 @@ std::string Seconds(double seconds)
 CTcpClientSource::CTcpClientSource(
     std::string host, std::string port, LineHandler lines, Messages messages)
     : CLiveSource(SEndpoint {SEndpoint::Kind::kTcp, "", host, port}.Text(), std::move(lines),
-        std::move(messages))
+          std::move(messages))
     , m_host(std::move(host))
     , m_port(std::move(port))
     , m_buffer(1 << 16, '\0')

@@ -164,7 +164,7 @@ void CheckSentenceRules(std::string_view line, ChecksumRule rule)
             checkStart(star + k);
     }
     for (std::size_t at = line.find_first_of("$!", 1); at != std::string_view::npos;
-         at = line.find_first_of("$!", at + 1)) {
+        at = line.find_first_of("$!", at + 1)) {
         if (line.size() - at <= kLongest)
             CheckReadSentence(copy.Place(line.substr(at)), rule);
     }
