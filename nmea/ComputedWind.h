@@ -5,12 +5,14 @@
 
 #include <optional>
 
-// A true wind computed from one apparent wind sentence, with the log time it came at.
+// A true wind computed from one apparent wind sentence, with the log time it came at and the
+// variation that turned one heading into the other, when one was.
 struct SComputedWind
 {
     STrueWind wind;
     std::optional<double> logSeconds;
     bool logDated = false;
+    std::optional<double> variation;
 };
 
 // A computed true wind beside the instruments' own when the log has one next to it.
