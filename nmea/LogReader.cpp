@@ -25,6 +25,7 @@ CLogReader::Result CLogReader::Read(int fd, const SPacing& pacing, std::string& 
     };
 
     std::string buffer(1 << 16, '\0');
+    std::uint64_t bytesRead = 0;
     for (;;) {
         if (!m_loop.WaitReadable(fd))
             return Result::kInterrupted;
@@ -49,6 +50,9 @@ CLogReader::Result CLogReader::Read(int fd, const SPacing& pacing, std::string& 
             if (const Result sent = send(); sent != Result::kEnd)
                 return sent;
         }
+        bytesRead += static_cast<std::uint64_t>(got);
+        if (m_progress)
+            m_progress(bytesRead);
     }
     splitter.Finish(process);
     return send();

@@ -4,6 +4,7 @@
 #include "ReplayPacer.h"
 #include "StreamProcessor.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ public:
         , m_flush(std::move(flush))
     { }
 
+    // Told after each chunk the bytes read so far, once their lines are processed.
+    void SetProgress(std::function<void(std::uint64_t bytesRead)> progress)
+    {
+        m_progress = std::move(progress);
+    }
+
     // error tells why the reading failed.
     Result Read(int fd, const SPacing& pacing, std::string& error);
 
@@ -39,4 +46,5 @@ private:
     CPollLoop& m_loop;
     CStreamProcessor& m_processor;
     std::function<bool()> m_flush;
+    std::function<void(std::uint64_t)> m_progress;
 };

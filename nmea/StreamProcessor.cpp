@@ -33,10 +33,13 @@ void CStreamProcessor::ProcessLine(
         output->OnInputLine(text, ending);
     const LineVerdict verdict = Read(text);
     ++m_counts[verdict];
-    if (verdict == LineVerdict::kUsed)
+    if (verdict == LineVerdict::kUsed) {
+        for (CWindOutput* output : m_outputs)
+            output->OnReading(m_reading);
         Use(m_state.Stamp(arrivalSeconds));
-    else
+    } else {
         m_pairing.OnOtherLine(m_line);
+    }
 }
 
 LineVerdict CStreamProcessor::Read(std::string_view text)

@@ -1,7 +1,5 @@
 #include "TrueWind.h"
 
-#include "WindTriangle.h"
-
 double STrueWind::ClockwiseAngle() const
 {
     if (!port || angle == 0)
@@ -9,21 +7,27 @@ double STrueWind::ClockwiseAngle() const
     return 360 - angle;
 }
 
-STrueWind SolveTrueWind(const SApparentInput& input)
+CWindTriangle SolveTriangle(const SApparentInput& input)
 {
     const bool port = input.angle > 180;
     CEnteredValues entered;
     entered.appAngle = port ? 360 - input.angle : input.angle;
     entered.appSpeed = input.knots;
     entered.boatSpeed = input.waterKnots;
+    entered.heading = input.headingTrue.value_or(input.headingMagnetic.value_or(0));
     entered.side = port ? CWindTriangle::kPort : CWindTriangle::kStarboard;
     CWindTriangle triangle;
     triangle.SolveEntered(entered);
+    return triangle;
+}
 
+STrueWind SolveTrueWind(const SApparentInput& input)
+{
+    CWindTriangle triangle = SolveTriangle(input);
     STrueWind wind;
     wind.input = input;
     wind.angle = triangle.m_trueAngle;
-    wind.port = port;
+    wind.port = triangle.m_side == CWindTriangle::kPort;
     wind.knots = triangle.m_trueSpeed;
     // The direction depends on the heading alone, so each heading gets its own.
     const auto directionFor

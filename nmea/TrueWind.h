@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindTriangle.h"
+
 #include <optional>
 
 // Off the bow, port negative, of an angle 0 to 360 clockwise from the bow.
@@ -37,6 +39,10 @@ struct STrueWind
     double ClockwiseAngle() const;
 };
 
-// The true wind exactly as the window's Compute makes it from the same entries, with the
-// direction worked out for each known heading.
+// The triangle exactly as the window's Compute builds it from the same entries: the apparent
+// wind off the bow on its side, both speeds, and the heading the true wind direction is given in,
+// the true one when known, else the magnetic (else 0).
+CWindTriangle SolveTriangle(const SApparentInput& input);
+
+// The true wind of that triangle, with the direction worked out for each known heading.
 STrueWind SolveTrueWind(const SApparentInput& input);

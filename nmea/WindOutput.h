@@ -2,6 +2,7 @@
 
 #include "ComputedWind.h"
 #include "LineSplitter.h"
+#include "Readings.h"
 
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     virtual void OnInputLine(std::string_view, std::string_view) { }
     // The pieces of a longer one.
     virtual void OnOverlongPiece(const SLinePiece&) { }
+    // Every sentence that was read and is used, before anything it gives.
+    virtual void OnReading(const Reading&) { }
     // Right after the apparent wind sentence it was computed from.
     virtual void OnTrueWind(const SComputedWind&) { }
     // Once its pairing with the instruments' own true wind is settled.

@@ -60,15 +60,25 @@ std::string WithoutEnding(std::string line)
     return line;
 }
 
-// Records what the processor computes.
+// Records what the processor computes, and in events what it tells in which order: 'a' an
+// apparent wind read, 'r' another sentence read, 't' a true wind computed.
 class CRecorder : public CWindOutput
 {
 public:
-    void OnTrueWind(const SComputedWind& computed) override { winds.push_back(computed); }
+    void OnReading(const Reading& reading) override
+    {
+        events += std::holds_alternative<SApparentWind>(reading) ? 'a' : 'r';
+    }
+    void OnTrueWind(const SComputedWind& computed) override
+    {
+        winds.push_back(computed);
+        events += 't';
+    }
     void OnComparedWind(const SComparedWind& row) override { rows.push_back(row); }
 
     std::vector<SComputedWind> winds;
     std::vector<SComparedWind> rows;
+    std::string events;
 };
 
 struct SRun
@@ -265,6 +275,21 @@ TEST_P(FixtureTest, OneTrueWindForEachApparentWind)
     EXPECT_EQ(run.recorder.winds.size(), scan.apparentWinds);
     EXPECT_EQ(run.counts.Lines(), scan.lines);
     EXPECT_EQ(run.counts[LineVerdict::kOverlong], scan.overlong);
+}
+
+TEST_P(FixtureTest, EachSentenceReadIsToldBeforeItsTrueWind)
+{
+    const std::string& events = run.recorder.events;
+    EXPECT_EQ(std::count(events.begin(), events.end(), 'a')
+            + std::count(events.begin(), events.end(), 'r'),
+        static_cast<std::ptrdiff_t>(run.counts[LineVerdict::kUsed]));
+    EXPECT_EQ(std::count(events.begin(), events.end(), 'a'),
+        static_cast<std::ptrdiff_t>(scan.apparentWinds));
+    // Each true wind comes right after the apparent wind it was computed from.
+    for (std::size_t at = events.find('t'); at != std::string::npos; at = events.find('t', at + 1))
+        ASSERT_TRUE(at > 0 && events[at - 1] == 'a') << at;
+    EXPECT_EQ(std::count(events.begin(), events.end(), 't'),
+        static_cast<std::ptrdiff_t>(run.counts.trueWinds));
 }
 
 TEST_P(FixtureTest, CsvHasOneRowOfTwelveColumnsPerTrueWind)

@@ -170,6 +170,27 @@ TEST_P(DirectionTest, HeadingPlusOrMinusAngle)
     }
 }
 
+// The triangle shows the direction of the true heading when there is one, else of the
+// magnetic one, and the apparent wind off the bow on its side, as typed into the window.
+TEST_P(DirectionTest, TriangleTakesTheTrueHeadingElseTheMagnetic)
+{
+    const DirectionCase& c = GetParam();
+    SApparentInput input = Input(c.angle, 10, 10);
+    input.headingTrue = c.headingTrue;
+    input.headingMagnetic = c.headingMagnetic;
+    const CWindTriangle triangle = SolveTriangle(input);
+    EXPECT_EQ(triangle.m_appAngle, c.angle > 180 ? 360 - c.angle : c.angle);
+    EXPECT_EQ(triangle.m_side, c.angle > 180 ? CWindTriangle::kPort : CWindTriangle::kStarboard);
+    EXPECT_EQ(triangle.m_heading, c.headingTrue.value_or(c.headingMagnetic.value_or(0)));
+    EXPECT_NEAR(triangle.m_boatSpeed, 10, kKnotsTolerance);
+    EXPECT_NEAR(triangle.m_appSpeed, 10, kKnotsTolerance);
+    EXPECT_NEAR(triangle.m_trueSpeed, 10 * std::sqrt(2.0), kKnotsTolerance);
+    const std::optional<double> shown = c.headingTrue ? c.directionTrue : c.directionMagnetic;
+    if (shown) {
+        EXPECT_LE(AngleApart(triangle.m_trueDir, *shown), kDegreesTolerance);
+    }
+}
+
 const DirectionCase kDirectionCases[] = {
     {"StarboardBoth", 90, 350, 10, 125, 145},
     {"PortBoth", 270, 350, 10, 215, 235},
