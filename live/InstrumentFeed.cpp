@@ -1,0 +1,114 @@
+#include "InstrumentFeed.h"
+
+#include "TcpClientSource.h"
+#include "UdpSource.h"
+
+// Counts what the processor reads, and keeps the true winds.
+class CInstrumentFeed::COutput : public CWindOutput
+{
+public:
+    explicit COutput(CInstrumentFeed& feed)
+        : m_feed(feed)
+    { }
+
+    void OnReading(const Reading& reading) override
+    {
+        ++m_feed.m_arrival.sentences;
+        m_feed.m_arrival.apparentWinds += std::holds_alternative<SApparentWind>(reading);
+    }
+    void OnTrueWind(const SComputedWind& computed) override
+    {
+        ++m_feed.m_arrival.trueWinds;
+        m_feed.m_gathering.samples.push_back({m_feed.m_arrival.seconds, computed});
+    }
+
+private:
+    CInstrumentFeed& m_feed;
+};
+
+CInstrumentFeed::CInstrumentFeed(SEndpoint source, const SReadingRules& rules, Notify notify)
+    : m_source(std::move(source))
+    , m_name(m_source.Text())
+    , m_notify(std::move(notify))
+    , m_output(std::make_unique<COutput>(*this))
+    , m_processor(
+          std::make_unique<CStreamProcessor>(rules, std::vector<CWindOutput*> {m_output.get()}))
+{ }
+
+CInstrumentFeed::~CInstrumentFeed()
+{
+    m_loop.Interrupt();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool CInstrumentFeed::Start(std::string& error)
+{
+    const auto lines = [this](const SLinePiece& piece, double arrival) {
+        if (arrival != m_arrival.seconds) {
+            if (m_arrival.sentences > 0)
+                m_gathering.arrivals.push_back(m_arrival);
+            m_arrival = {arrival, 0, 0, 0};
+        }
+        m_processor->ProcessPiece(piece, arrival);
+    };
+    const auto messages
+        = [this](const std::string& message) { m_gathering.messages.push_back(message); };
+    if (m_source.kind == SEndpoint::Kind::kUdp) {
+        std::string bound;
+        CFd socket = OpenUdpListener(m_source.host, m_source.port, bound, error);
+        if (!socket)
+            return false;
+        m_name = "udp://" + bound;
+        m_liveSource = std::make_unique<CUdpSource>(m_name, std::move(socket), lines, messages);
+    } else if (m_source.kind == SEndpoint::Kind::kTcp) {
+        m_liveSource
+            = std::make_unique<CTcpClientSource>(m_source.host, m_source.port, lines, messages);
+    } else {
+        error = "not a network source: " + m_name;
+        return false;
+    }
+    m_loop.Add(*m_liveSource);
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void CInstrumentFeed::Run()
+{
+    while (!m_loop.Interrupted()) {
+        m_loop.RunOnce(std::nullopt);
+        Publish();
+    }
+}
+
+void CInstrumentFeed::Publish()
+{
+    if (m_arrival.sentences > 0)
+        m_gathering.arrivals.push_back(m_arrival);
+    m_arrival = {};
+    if (m_gathering.arrivals.empty() && m_gathering.messages.empty())
+        return;
+    bool notify = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto append = [](auto& to, auto& from) {
+            to.insert(to.end(), std::make_move_iterator(from.begin()),
+                std::make_move_iterator(from.end()));
+            from.clear();
+        };
+        append(m_waiting.arrivals, m_gathering.arrivals);
+        append(m_waiting.samples, m_gathering.samples);
+        append(m_waiting.messages, m_gathering.messages);
+        notify = !m_notified;
+        m_notified = true;
+    }
+    if (notify)
+        m_notify();
+}
+
+CInstrumentFeed::SBatch CInstrumentFeed::Take()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_notified = false;
+    return std::exchange(m_waiting, {});
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Endpoint.h"
+#include "LiveSource.h"
+#include "PollLoop.h"
+#include "StreamProcessor.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A live source of instrument data read on a thread of its own, through the reader of
+// quorvane-nmea: its sentences, checks and max age. What it gives is gathered in batches that any
+// thread takes.
+class CInstrumentFeed
+{
+public:
+    // A true wind with the time its apparent wind arrived, on SteadySeconds().
+    struct SSample
+    {
+        double arrival = 0;
+        SComputedWind computed;
+    };
+    // The sentences of one arrival, among them apparent winds, some of which gave true winds.
+    struct SArrival
+    {
+        double seconds = 0;
+        std::uint64_t sentences = 0;
+        std::uint64_t apparentWinds = 0;
+        std::uint64_t trueWinds = 0;
+    };
+    struct SBatch
+    {
+        std::vector<SArrival> arrivals;
+        std::vector<SSample> samples;
+        // What the source tells: connections made and lost.
+        std::vector<std::string> messages;
+    };
+
+    // Told on the feed's thread when a batch waits and the one before has been taken.
+    using Notify = std::function<void()>;
+
+    CInstrumentFeed(SEndpoint source, const SReadingRules& rules, Notify notify);
+    ~CInstrumentFeed();
+
+    // Opens the source and starts reading it; false, with error set, when a UDP address cannot
+    // be listened on. A TCP client connects on the feed's thread, and again after a drop.
+    bool Start(std::string& error);
+    // What has come since the last call.
+    SBatch Take();
+    // The source as the user would write it, with the address listened on.
+    const std::string& Name() const { return m_name; }
+
+private:
+    class COutput;
+
+    void Run();
+    // Hands on what the last wait gave.
+    void Publish();
+
+    SEndpoint m_source;
+    std::string m_name;
+    Notify m_notify;
+    std::unique_ptr<COutput> m_output;
+    std::unique_ptr<CStreamProcessor> m_processor;
+    std::unique_ptr<CLiveSource> m_liveSource;
+    CPollLoop m_loop;
+    std::thread m_thread;
+
+    // On the feed's thread.
+    SBatch m_gathering;
+    SArrival m_arrival;
+    // Shared with the taker.
+    std::mutex m_mutex;
+    SBatch m_waiting;
+    bool m_notified = false;
+};

@@ -1,0 +1,95 @@
+#include "LogData.h"
+
+#include "Readings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
+std::optional<double> Known(double value)
+{
+    return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+}
+
+float ToFloat(const std::optional<double>& value)
+{
+    return value ? static_cast<float>(*value) : std::numeric_limits<float>::quiet_NaN();
+}
+
+} // namespace
+
+std::optional<double> CLogData::RowSeconds(std::size_t index) const
+{
+    return Known(m_rows[index].logSeconds);
+}
+
+SApparentInput CLogData::Input(std::size_t index) const
+{
+    const SRow& row = m_rows[index];
+    return {
+        row.angle, row.knots, row.waterKnots, Known(row.headingTrue), Known(row.headingMagnetic)};
+}
+
+SActivity CLogData::ActivityAt(std::size_t row, double seconds) const
+{
+    SActivity activity;
+    activity.trueWind = activity.apparentWind = activity.sentence = RowSeconds(row);
+    const auto after = std::lower_bound(m_events.begin(), m_events.end(), row + 1,
+        [](const SEvent& event, std::size_t rows) { return event.rowsBefore < rows; });
+    for (auto event = after; event != m_events.end() && event->rowsBefore == row + 1; ++event) {
+        if (event->seconds > seconds)
+            continue;
+        activity.sentence = std::max(activity.sentence.value_or(event->seconds), event->seconds);
+        if (event->apparentWind)
+            activity.apparentWind
+                = std::max(activity.apparentWind.value_or(event->seconds), event->seconds);
+    }
+    return activity;
+}
+
+void CLogData::AddRow(const SComparedWind& compared, std::uint32_t line)
+{
+    const SComputedWind& computed = compared.computed;
+    const STrueWind& wind = computed.wind;
+    const SApparentInput& input = wind.input;
+    m_rows.push_back({computed.logSeconds.value_or(kUnknown), input.angle, input.knots,
+        input.waterKnots, input.headingTrue.value_or(kUnknown),
+        input.headingMagnetic.value_or(kUnknown), line, computed.logDated});
+
+    const std::optional<double> heading
+        = input.headingTrue ? input.headingTrue : input.headingMagnetic;
+    const std::optional<double> direction
+        = input.headingTrue ? wind.directionTrue : wind.directionMagnetic;
+    SPlotPoint point {static_cast<float>(wind.knots), ToFloat(direction), ToFloat({}), ToFloat({})};
+    if (compared.instruments) {
+        point.instrumentKnots = static_cast<float>(compared.instruments->knots);
+        if (heading)
+            point.instrumentDirection
+                = static_cast<float>(WrapDegrees(*heading + compared.instruments->angle));
+    }
+    m_plot.push_back(point);
+}
+
+void CLogData::AddSentence(double seconds, bool apparentWind, std::size_t rowsBefore)
+{
+    if (!m_events.empty()) {
+        SEvent& last = m_events.back();
+        // One a time of the log is enough, an apparent wind standing for any sentence.
+        if (last.rowsBefore == rowsBefore && last.seconds == seconds) {
+            last.apparentWind = last.apparentWind || apparentWind;
+            return;
+        }
+    }
+    m_events.push_back({rowsBefore, seconds, apparentWind});
+}
+
+void CLogData::Shrink()
+{
+    m_rows.shrink_to_fit();
+    m_plot.shrink_to_fit();
+    m_events.shrink_to_fit();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "WindTriangle.h"
+
+#include <array>
+#include <optional>
+
+// The scale of a diagram that instruments drive: it grows at once to fit a larger triangle, and
+// shrinks only once every triangle of the last kShrinkSeconds has fitted the smaller scale, so
+// that it does not flicker between two.
+class CScaleHysteresis
+{
+public:
+    static constexpr double kShrinkSeconds = 10;
+
+    // The scale to show at a time for a triangle whose smallest fitting scale is fitting. A time
+    // before the last one starts afresh.
+    int Follow(double seconds, int fitting);
+    void Reset() { *this = CScaleHysteresis(); }
+
+private:
+    // For each scale, the last time a triangle needed it or a larger one.
+    std::array<std::optional<double>, CWindTriangle::kScaleCount> m_lastNeeded;
+    std::optional<double> m_lastSeconds;
+};

@@ -1,0 +1,187 @@
+// A live source read on the feed's own thread, over real sockets on 127.0.0.1.
+#include "InstrumentFeed.h"
+#include "NmeaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using NmeaTest::Checked;
+using namespace std::chrono_literals;
+
+// The lines of one apparent wind with a speed through water, ending in CR LF.
+std::string WindLines(const char* angle)
+{
+    return Checked("VWVHW,,T,,M,5.0,N,9.3,K") + "\r\n"
+        + Checked(std::string("WIMWV,") + angle + ",R,10.0,N,A") + "\r\n";
+}
+
+// A feed, with what it tells counted and waited for.
+class CWatchedFeed
+{
+public:
+    explicit CWatchedFeed(const std::string& source)
+    {
+        std::string error;
+        const std::optional<SEndpoint> endpoint = ParseSource(source, error);
+        EXPECT_TRUE(endpoint) << error;
+        feed = std::make_unique<CInstrumentFeed>(*endpoint, SReadingRules {}, [this] {
+            const std::lock_guard<std::mutex> lock(mutex);
+            ++notified;
+            told.notify_all();
+        });
+    }
+
+    // Waits until the feed has told count times in all; false after 10 s.
+    bool WaitNotified(int count)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return told.wait_for(lock, 10s, [&] { return notified >= count; });
+    }
+    int Notified()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return notified;
+    }
+
+    std::unique_ptr<CInstrumentFeed> feed;
+
+private:
+    std::mutex mutex;
+    std::condition_variable told;
+    int notified = 0;
+};
+
+sockaddr_in Loopback(int port)
+{
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+int PortOf(int fd)
+{
+    sockaddr_in address {};
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+void SendDatagram(int port, const std::string& text)
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in to = Loopback(port);
+    EXPECT_EQ(
+        sendto(fd, text.data(), text.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to),
+        static_cast<ssize_t>(text.size()));
+    close(fd);
+}
+
+int PortOfName(const std::string& name)
+{
+    return std::stoi(name.substr(name.rfind(':') + 1));
+}
+
+TEST(FeedTest, UdpDatagramsGiveTrueWindsInBatches)
+{
+    CWatchedFeed watched("udp://127.0.0.1:0");
+    std::string error;
+    ASSERT_TRUE(watched.feed->Start(error)) << error;
+    const std::string& name = watched.feed->Name();
+    ASSERT_EQ(name.rfind("udp://127.0.0.1:", 0), 0u) << name;
+    const int port = PortOfName(name);
+    ASSERT_GT(port, 0);
+
+    const double before = SteadySeconds();
+    SendDatagram(port, WindLines("045"));
+    ASSERT_TRUE(watched.WaitNotified(1));
+    // Told once until it is taken, however much more comes.
+    SendDatagram(port, WindLines("315") + Checked("HCHDT,90.0,T") + "\r\n");
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(watched.Notified(), 1);
+
+    const CInstrumentFeed::SBatch batch = watched.feed->Take();
+    ASSERT_EQ(batch.samples.size(), 2u);
+    EXPECT_EQ(batch.samples[0].computed.wind.input.angle, 45);
+    EXPECT_EQ(batch.samples[1].computed.wind.input.angle, 315);
+    EXPECT_TRUE(batch.samples[1].computed.wind.port);
+    EXPECT_EQ(batch.samples[0].computed.wind.input.waterKnots, 5);
+    EXPECT_EQ(batch.samples[0].computed.wind.input.knots, 10);
+    std::uint64_t sentences = 0, apparentWinds = 0, trueWinds = 0;
+    for (const CInstrumentFeed::SArrival& arrival : batch.arrivals) {
+        EXPECT_GE(arrival.seconds, before);
+        EXPECT_LE(arrival.seconds, SteadySeconds());
+        sentences += arrival.sentences;
+        apparentWinds += arrival.apparentWinds;
+        trueWinds += arrival.trueWinds;
+    }
+    EXPECT_EQ(sentences, 5u);
+    EXPECT_EQ(apparentWinds, 2u);
+    EXPECT_EQ(trueWinds, 2u);
+    EXPECT_GE(batch.samples[1].arrival, batch.samples[0].arrival);
+
+    // After the taking, the next datagram is told again.
+    SendDatagram(port, WindLines("090"));
+    ASSERT_TRUE(watched.WaitNotified(2));
+    EXPECT_EQ(watched.feed->Take().samples.size(), 1u);
+}
+
+TEST(FeedTest, UdpAddressInUseIsSaid)
+{
+    // A socket bound without address reuse keeps the port to itself.
+    const int held = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in any = Loopback(0);
+    ASSERT_EQ(bind(held, reinterpret_cast<sockaddr*>(&any), sizeof any), 0);
+    CWatchedFeed watched("udp://127.0.0.1:" + std::to_string(PortOf(held)));
+    std::string error;
+    EXPECT_FALSE(watched.feed->Start(error));
+    EXPECT_NE(error.find("127.0.0.1"), std::string::npos) << error;
+    close(held);
+}
+
+TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
+{
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in any = Loopback(0);
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&any), sizeof any), 0);
+    ASSERT_EQ(listen(server, 1), 0);
+    const int port = PortOf(server);
+
+    CWatchedFeed watched("tcp://127.0.0.1:" + std::to_string(port));
+    std::string error;
+    ASSERT_TRUE(watched.feed->Start(error)) << error;
+    EXPECT_EQ(watched.feed->Name(), "tcp://127.0.0.1:" + std::to_string(port));
+    const int client = accept(server, nullptr, nullptr);
+    ASSERT_GE(client, 0);
+    const std::string lines = WindLines("030");
+    ASSERT_EQ(write(client, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+
+    std::vector<std::string> messages;
+    std::vector<CInstrumentFeed::SSample> samples;
+    for (int told = 1; samples.empty() && watched.WaitNotified(told); ++told) {
+        CInstrumentFeed::SBatch batch = watched.feed->Take();
+        messages.insert(messages.end(), batch.messages.begin(), batch.messages.end());
+        samples.insert(samples.end(), batch.samples.begin(), batch.samples.end());
+    }
+    ASSERT_EQ(samples.size(), 1u);
+    EXPECT_EQ(samples[0].computed.wind.input.angle, 30);
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(
+        messages[0], watched.feed->Name() + ": connecting to 127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(messages[1], watched.feed->Name() + ": connected");
+    close(client);
+    close(server);
+}
+
+} // namespace

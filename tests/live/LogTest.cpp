@@ -1,0 +1,251 @@
+// A recorded log read into the rows the window scrubs and plays.
+#include "Freshness.h"
+#include "LogLoading.h"
+#include "LogPlayback.h"
+#include "NmeaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using NmeaTest::Checked;
+
+std::string ReadFixture(const std::string& name)
+{
+    std::ifstream in(std::string(QUORVANE_NMEA_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The log read through a pipe, as from a file.
+CLogData Load(const std::string& log, std::vector<std::uint64_t>* progress = nullptr)
+{
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    std::string written = log;
+    // A pipe holds 64 KiB; the logs here are smaller.
+    EXPECT_EQ(write(fds[1], written.data(), written.size()), static_cast<ssize_t>(written.size()));
+    close(fds[1]);
+    CLogData data;
+    CPollLoop loop;
+    std::string error;
+    const auto told = [progress](std::uint64_t bytes) {
+        if (progress)
+            progress->push_back(bytes);
+    };
+    EXPECT_EQ(LoadLog(fds[0], SReadingRules {}, loop, told, data, error), CLogReader::Result::kEnd)
+        << error;
+    close(fds[0]);
+    return data;
+}
+
+// The fields of a sentence line between '$' and '*'.
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    const std::string body = line.substr(1, line.find('*') - 1);
+    std::istringstream in(body);
+    for (std::string field; std::getline(in, field, ',');)
+        fields.push_back(field);
+    return fields;
+}
+
+// The apparent wind speed field of an MWV with R or a VWR line, or nothing.
+std::optional<double> ApparentKnots(const std::string& line)
+{
+    const std::vector<std::string> fields = Fields(line);
+    if (fields.size() > 3 && fields[0].substr(2) == "MWV" && fields[2] == "R")
+        return std::stod(fields[3]);
+    if (fields.size() > 3 && fields[0].substr(2) == "VWR")
+        return std::stod(fields[3]);
+    return std::nullopt;
+}
+
+// The speeds of the MWV with T lines next to an apparent wind line, counted from 1, with no other
+// apparent wind between.
+std::vector<double> InstrumentKnotsNear(const std::vector<std::string>& lines, std::size_t line)
+{
+    std::vector<double> knots;
+    const auto look = [&](std::size_t i) {
+        const std::vector<std::string> fields = Fields(lines[i]);
+        if (fields.size() > 3 && fields[0].substr(2) == "MWV" && fields[2] == "T")
+            knots.push_back(std::stod(fields[3]));
+        return !ApparentKnots(lines[i]);
+    };
+    for (std::size_t i = line; i < lines.size() && look(i); ++i) { }
+    for (std::size_t i = line - 1; i-- > 0 && look(i);) { }
+    return knots;
+}
+
+TEST(LogTest, RowsPointAtTheirApparentWinds)
+{
+    const std::string log = ReadFixture("irene-2008-08-20.log");
+    const std::vector<std::string> lines = Lines(log);
+    const CLogData data = Load(log);
+    EXPECT_EQ(data.Lines(), lines.size());
+
+    std::size_t apparentWinds = 0;
+    for (const std::string& line : lines)
+        apparentWinds += ApparentKnots(line).has_value();
+    ASSERT_EQ(data.Rows(), apparentWinds);
+    ASSERT_EQ(data.Plot().size(), apparentWinds);
+
+    std::size_t withInstruments = 0;
+    for (std::size_t i = 0; i < data.Rows(); ++i) {
+        const CLogData::SRow& row = data.Row(i);
+        ASSERT_GE(row.line, 1u);
+        ASSERT_LE(row.line, lines.size());
+        const std::optional<double> knots = ApparentKnots(lines[row.line - 1]);
+        ASSERT_TRUE(knots) << lines[row.line - 1];
+        EXPECT_EQ(row.knots, *knots) << row.line;
+        if (i > 0) {
+            EXPECT_GT(row.line, data.Row(i - 1).line);
+            EXPECT_GE(row.logSeconds, data.Row(i - 1).logSeconds);
+        }
+        // 2008-08-20 from 16:40:20 UTC on, a magnetic heading only.
+        EXPECT_GE(row.logSeconds, 14111 * 86400.0 + 16 * 3600 + 40 * 60 + 20);
+        EXPECT_TRUE(row.dated);
+        EXPECT_TRUE(std::isnan(row.headingTrue));
+        EXPECT_FALSE(std::isnan(row.headingMagnetic));
+
+        const CLogData::SPlotPoint& point = data.Plot()[i];
+        EXPECT_FALSE(std::isnan(point.knots));
+        EXPECT_GE(point.direction, 0);
+        EXPECT_LT(point.direction, 360);
+        if (!std::isnan(point.instrumentKnots)) {
+            ++withInstruments;
+            const std::vector<double> near = InstrumentKnotsNear(lines, row.line);
+            EXPECT_TRUE(std::any_of(near.begin(), near.end(), [&](double knots) {
+                return static_cast<float>(knots) == point.instrumentKnots;
+            })) << row.line;
+            EXPECT_GE(point.instrumentDirection, 0);
+            EXPECT_LT(point.instrumentDirection, 360);
+        }
+    }
+    EXPECT_GT(withInstruments, data.Rows() / 2);
+}
+
+TEST(LogTest, LogWithoutAClockHasRowsWithoutTimes)
+{
+    const CLogData data = Load(ReadFixture("plaka.log"));
+    ASSERT_GT(data.Rows(), 0u);
+    // Plaka's first apparent wind comes before its first ZDA.
+    EXPECT_FALSE(data.RowSeconds(0));
+    EXPECT_TRUE(data.RowSeconds(data.Rows() - 1));
+    // No heading: no direction.
+    EXPECT_TRUE(std::isnan(data.Plot().back().direction));
+}
+
+TEST(LogTest, ProgressEndsAtTheWholeLog)
+{
+    const std::string log = ReadFixture("merrimac-dock.log");
+    std::vector<std::uint64_t> progress;
+    Load(log, &progress);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), log.size());
+}
+
+// A row at 0 s; then apparent winds without a speed at 6 s, a heading at 9 s, and nothing until
+// the next row at 20 s.
+std::string GapLog()
+{
+    return Checked("GPRMC,000000,A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A") + "\n"
+        + Checked("VWVHW,,T,,M,5.0,N,9.3,K") + "\n" + Checked("WIMWV,045,R,10.0,N,A") + "\n"
+        + Checked("GPRMC,000006,A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A") + "\n"
+        + Checked("WIMWV,046,R,10.0,N,A") + "\n" + Checked("WIMWV,047,R,10.0,N,A") + "\n"
+        + Checked("GPRMC,000009,A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A") + "\n"
+        + Checked("HCHDT,90.0,T") + "\n"
+        + Checked("GPRMC,000020,A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A") + "\n"
+        + Checked("VWVHW,,T,,M,5.0,N,9.3,K") + "\n" + Checked("WIMWV,050,R,10.0,N,A") + "\n";
+}
+
+TEST(LogTest, WhatIsMissingInAGap)
+{
+    const CLogData data = Load(GapLog());
+    ASSERT_EQ(data.Rows(), 2u);
+    const double start = *data.RowSeconds(0);
+    EXPECT_EQ(*data.RowSeconds(1) - start, 20);
+    const struct
+    {
+        double after;
+        Freshness expected;
+    } cases[] = {
+        {0, Freshness::kFresh},
+        {5, Freshness::kFresh},
+        {8, Freshness::kNoSpeed},
+        {11, Freshness::kNoSpeed},
+        {12, Freshness::kNoWind},
+        {14, Freshness::kNoWind},
+        {15, Freshness::kNoData},
+        {19, Freshness::kNoData},
+    };
+    for (const auto& c : cases) {
+        const double seconds = start + c.after;
+        EXPECT_EQ(Assess(data.ActivityAt(0, seconds), seconds, 5), c.expected) << c.after << " s";
+    }
+    EXPECT_EQ(Assess(data.ActivityAt(1, start + 20), start + 20, 5), Freshness::kFresh);
+}
+
+TEST(LogPlaybackTest, RowsComeAtTheLogsPace)
+{
+    // Rows at 0, 0, 2, 1 (the clock goes back), 3 s, and one without a time first.
+    std::string log
+        = Checked("VWVHW,,T,,M,5.0,N,9.3,K") + "\n" + Checked("WIMWV,045,R,10.0,N,A") + "\n";
+    for (const char* time : {"000000", "000000", "000002", "000001", "000003"})
+        log += Checked(std::string("GPRMC,") + time + ",A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A")
+            + "\n" + Checked("VWVHW,,T,,M,5.0,N,9.3,K") + "\n" + Checked("WIMWV,045,R,10.0,N,A")
+            + "\n";
+    const CLogData data = Load(log);
+    ASSERT_EQ(data.Rows(), 6u);
+    ASSERT_FALSE(data.RowSeconds(0));
+
+    const struct
+    {
+        double speed;
+        // The row due at each of these seconds after the start.
+        std::vector<std::pair<double, std::size_t>> due;
+    } cases[] = {
+        // No time: a second; the same time: at once; 2 s; back: a second; 1 to 3: 2 s.
+        {1,
+            {{0, 0}, {0.99, 0}, {1, 2}, {2.99, 2}, {3, 3}, {3.99, 3}, {4, 4}, {5.99, 4}, {6, 5},
+                {100, 5}}},
+        {10, {{0, 0}, {0.099, 0}, {0.101, 2}, {0.299, 2}, {0.301, 3}, {0.401, 4}, {0.601, 5}}},
+    };
+    for (const auto& c : cases) {
+        CLogPlayback playback(data);
+        playback.Start(0, 1000, c.speed);
+        for (const auto& [after, row] : c.due)
+            EXPECT_EQ(playback.Advance(1000 + after), row) << after << " s at " << c.speed << "x";
+        EXPECT_TRUE(playback.AtEnd());
+    }
+
+    // The log time the playing has reached, from a row with a time.
+    CLogPlayback playback(data);
+    playback.Start(2, 50, 10);
+    EXPECT_EQ(playback.Advance(50.05), 2u);
+    ASSERT_TRUE(playback.LogSeconds(50.05));
+    EXPECT_NEAR(*playback.LogSeconds(50.05) - *data.RowSeconds(2), 0.5, 1e-9);
+}
+
+} // namespace
