@@ -29,6 +29,7 @@ void CVectorDiagram::SetTriangle(const CWindTriangle& triangle)
     EndDrags();
     m_triangle = triangle;
     m_blank = false;
+    m_greyed = false;
     m_needsRender = true;
     update();
 }
@@ -37,7 +38,16 @@ void CVectorDiagram::Blank()
 {
     EndDrags();
     m_blank = true;
+    m_greyed = false;
     m_needsRender = true;
+    update();
+}
+
+void CVectorDiagram::SetGreyed(bool greyed)
+{
+    if (greyed == m_greyed)
+        return;
+    m_greyed = greyed;
     update();
 }
 
@@ -69,6 +79,8 @@ void CVectorDiagram::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawImage(
         area, m_image, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    if (m_greyed)
+        painter.fillRect(area, QColor::fromRgba(Palette::kStaleWash));
 }
 
 void CVectorDiagram::changeEvent(QEvent* event)
@@ -103,6 +115,7 @@ void CVectorDiagram::OnLButtonDown(const CCornerPoint& point)
     m_drag->BeginDrag(mode, m_triangle);
     m_cursor->Show(false);
     BeginDragDraw();
+    emit DragStarted();
 }
 
 void CVectorDiagram::OnRButtonDown(const CCornerPoint& point)
@@ -112,6 +125,7 @@ void CVectorDiagram::OnRButtonDown(const CCornerPoint& point)
     m_drag->BeginPan(point, m_triangle);
     m_cursor->Show(false);
     BeginDragDraw();
+    emit DragStarted();
 }
 
 void CVectorDiagram::mouseReleaseEvent(QMouseEvent* event)

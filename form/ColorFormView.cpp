@@ -12,7 +12,8 @@ CColorFormView::CColorFormView(QWidget* parent)
     // Only the form's controls take the focus; Tab cycles among them, never onto the view.
     setFocusPolicy(Qt::NoFocus);
     setWidget(m_form);
-    setWidgetResizable(false);
+    // The form fills a larger view; below its minimum size it scrolls.
+    setWidgetResizable(true);
     m_form->setAutoFillBackground(true);
     m_form->installEventFilter(this);
     SetBackgroundColor(m_bkColor);
@@ -31,7 +32,7 @@ void CColorFormView::SetBackgroundColor(const QColor& color)
 QSize CColorFormView::sizeHint() const
 {
     const int frame = 2 * frameWidth();
-    return m_form->size() + QSize(frame, frame);
+    return m_form->minimumSize() + QSize(frame, frame);
 }
 
 bool CColorFormView::eventFilter(QObject* watched, QEvent* event)

@@ -127,6 +127,18 @@ void CDataExchange::ClearOutputs()
         Field(id)->clear();
 }
 
+void CDataExchange::WriteUnknownResults()
+{
+    for (int id : kOutputs)
+        SetText(id, kUnknownResult);
+}
+
+void CDataExchange::ClearHeading()
+{
+    for (int id : {IDC_HEADING, IDC_TRUE_DIR})
+        Field(id)->clear();
+}
+
 void CDataExchange::FailField(QLineEdit* field, const QString& message) const
 {
     ShowWarning(m_parent, message);

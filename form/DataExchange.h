@@ -36,6 +36,10 @@ public:
     void MarkRadios(const CWindTriangle& triangle);
     // Empties the true wind speed, angle and direction.
     void ClearOutputs();
+    // Writes the true wind speed, angle and direction as unknown.
+    void WriteUnknownResults();
+    // Empties the heading and the true wind direction, for a triangle without a heading.
+    void ClearHeading();
 
 private:
     // The three outputs and the marks of side and scale.

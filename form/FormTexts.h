@@ -7,3 +7,5 @@ inline constexpr const char* kNotANumber = "Please enter a number.";
 inline constexpr const char* kOutOfRange = "Please enter a number between %1 and %2.";
 // Under the diagram box, while a corner of the triangle lies outside it.
 inline constexpr const char* kLargerThanBox = "The triangle is larger than the box.";
+// The true wind outputs while the instruments keep no true wind fresh.
+inline constexpr const char* kUnknownResult = "---";

@@ -50,7 +50,10 @@ CQuorvaneView::CQuorvaneView(QWidget* parent)
     const CDialogBuilder builder(kFormTemplate,
         [this](const CDialogItem& item, QWidget* form) { return CreateControl(item, form); });
     m_controls = builder.Build(Form());
-    Form()->resize(builder.FormSize(Form()));
+    Form()->setMinimumSize(builder.FormSize(Form()));
+    m_boxHome = m_diagram->geometry();
+    m_hintHome = GetDlgItem(IDC_DRAG_HINT)->geometry();
+    m_noteHome = GetDlgItem(IDC_FIT_NOTE)->geometry();
     m_sideGroup = CreateRadioGroup(m_controls, kSideRadios, this);
     m_scaleGroup = CreateRadioGroup(m_controls, kScaleRadios, this);
     m_exchange = std::make_unique<CDataExchange>(m_controls, m_sideGroup, m_scaleGroup, this);
@@ -101,13 +104,20 @@ void CQuorvaneView::NameControls()
 
 void CQuorvaneView::ConnectCommands()
 {
+    // Told before the command runs, so that nothing else writes the form meanwhile.
+    connect(m_btnCompute, &QPushButton::clicked, this, &CQuorvaneView::FormUsed);
     connect(m_btnCompute, &QPushButton::clicked, this, &CQuorvaneView::OnCompute);
+    connect(m_sideGroup, &QButtonGroup::idClicked, this, &CQuorvaneView::FormUsed);
     connect(m_sideGroup, &QButtonGroup::idClicked, this, &CQuorvaneView::OnSideChanged);
+    connect(m_scaleGroup, &QButtonGroup::idClicked, this, &CQuorvaneView::FormUsed);
     connect(m_scaleGroup, &QButtonGroup::idClicked, this, &CQuorvaneView::OnScale);
     // Only what the user types or pastes: the form's own writes are no edits.
-    for (int id : kInputFields)
-        connect(static_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textEdited, this,
-            &CQuorvaneView::OnInputChanged);
+    for (int id : kInputFields) {
+        auto* field = static_cast<QLineEdit*>(GetDlgItem(id));
+        connect(field, &QLineEdit::textEdited, this, &CQuorvaneView::FormUsed);
+        connect(field, &QLineEdit::textEdited, this, &CQuorvaneView::OnInputChanged);
+    }
+    connect(m_diagram, &CVectorDiagram::DragStarted, this, &CQuorvaneView::FormUsed);
     connect(m_diagram, &CVectorDiagram::TriangleReshaped, this, &CQuorvaneView::OnTriangleReshaped);
     connect(m_diagram, &CVectorDiagram::TriangleMoved, this, &CQuorvaneView::OnTriangleMoved);
 }
@@ -133,12 +143,51 @@ void CQuorvaneView::ResizeParentToFit()
     frame->resize(frame->sizeHint());
 }
 
-void CQuorvaneView::ShowTriangle(const CWindTriangle& triangle)
+void CQuorvaneView::ShowTriangle(const CWindTriangle& triangle, bool headingKnown)
 {
     m_triangle = triangle;
     m_inputsEdited = false;
+    m_stale = false;
     m_exchange->Write(m_triangle);
+    if (!headingKnown)
+        m_exchange->ClearHeading();
     ShowInDiagram();
+}
+
+void CQuorvaneView::ShowStale()
+{
+    m_stale = true;
+    m_exchange->WriteUnknownResults();
+    m_diagram->SetGreyed(true);
+}
+
+bool CQuorvaneView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Form() && event->type() == QEvent::Resize)
+        LayoutBox();
+    return CColorFormView::eventFilter(watched, event);
+}
+
+void CQuorvaneView::LayoutBox()
+{
+    const QSize form = Form()->size();
+    const QSize minimum = Form()->minimumSize();
+    // The template's margin right of the box and its lines below it stay as they are.
+    const int room = std::min(form.width() - (minimum.width() - m_boxHome.width()),
+        form.height() - (minimum.height() - m_boxHome.height()));
+    const QRect box(m_boxHome.topLeft(), m_boxHome.size().expandedTo(QSize(room, room)));
+    m_diagram->setGeometry(box);
+    const QSize grown = box.size() - m_boxHome.size();
+    for (const auto& [id, home] :
+        {std::pair {IDC_DRAG_HINT, m_hintHome}, {IDC_FIT_NOTE, m_noteHome}})
+        GetDlgItem(id)->setGeometry(
+            home.adjusted(0, grown.height(), grown.width(), grown.height()));
+    // The labels grow with the box.
+    QFont labels = Form()->font();
+    labels.setPointSizeF(labels.pointSizeF()
+        * std::min(
+            qreal(box.width()) / m_boxHome.width(), qreal(box.height()) / m_boxHome.height()));
+    m_diagram->setFont(labels);
 }
 
 void CQuorvaneView::OnDraw(QPainter& painter)
@@ -173,6 +222,7 @@ void CQuorvaneView::OnCompute()
     }
     m_triangle.SolveEntered(*entered);
     m_inputsEdited = false;
+    m_stale = false;
     m_exchange->WriteComputed(m_triangle, *entered);
     ShowInDiagram();
 }
@@ -198,6 +248,7 @@ void CQuorvaneView::OnSideChanged()
 void CQuorvaneView::OnInputChanged()
 {
     m_inputsEdited = true;
+    m_stale = false;
     m_exchange->ClearOutputs();
     m_diagram->Blank();
     ShowFitNote();
@@ -207,6 +258,8 @@ void CQuorvaneView::OnTriangleReshaped(const CWindTriangle& triangle)
 {
     m_exchange->Update(triangle, m_triangle);
     m_triangle = triangle;
+    m_stale = false;
+    m_diagram->SetGreyed(false);
     ShowFitNote();
 }
 

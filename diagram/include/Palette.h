@@ -31,5 +31,7 @@ inline constexpr QRgb kApparentSector = qRgb(0, 204, 0);
 // The boat's outline and the handles at the corners.
 inline constexpr QRgb kBoatFill = qRgb(225, 225, 225);
 inline constexpr QRgb kHandle = qRgb(255, 255, 0);
+// Laid over a box whose triangle the instruments no longer keep fresh.
+inline constexpr QRgb kStaleWash = qRgba(128, 128, 128, 150);
 
 } // namespace Palette

@@ -29,9 +29,15 @@ public:
     // Empties the box until the next triangle; a drag or move in progress ends.
     void Blank();
     bool IsBlank() const { return m_blank; }
+    // Greys the box out over what it shows, until the next triangle or blank box; the triangle
+    // can still be dragged.
+    void SetGreyed(bool greyed);
+    bool IsGreyed() const { return m_greyed; }
     const CWindTriangle& Triangle() const { return m_triangle; }
 
 signals:
+    // A press took a corner's handle or started moving the whole triangle.
+    void DragStarted();
     // A corner was dragged: the triangle with every value read back from its corners.
     void TriangleReshaped(const CWindTriangle& triangle);
     // The whole triangle was moved; no value changed.
@@ -77,6 +83,7 @@ private:
 
     CWindTriangle m_triangle;
     bool m_blank = true;
+    bool m_greyed = false;
     // The box's pixels; drawn in full only when they no longer show the triangle.
     QImage m_image;
     bool m_needsRender = true;

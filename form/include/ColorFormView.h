@@ -5,7 +5,8 @@
 class QPainter;
 
 // A scrolling form in one solid background colour. The controls live on Form(), which the view
-// paints through OnDraw, in the form's own coordinates, over the background.
+// paints through OnDraw, in the form's own coordinates, over the background. The form fills the
+// view; it scrolls when the view is smaller than the form's minimum size.
 class CColorFormView : public QScrollArea
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
     QColor BackgroundColor() const { return m_bkColor; }
 
     QWidget* Form() const { return m_form; }
-    // The form's own size, unlike a scroll area's usual hint.
+    // The form's minimum size, unlike a scroll area's usual hint.
     QSize sizeHint() const override;
 
 protected:

@@ -28,18 +28,31 @@ public:
 
     // The triangle the form shows, or showed before its inputs were edited.
     const CWindTriangle& Triangle() const { return m_triangle; }
-    // Shows a triangle computed elsewhere: every field, the radios and the diagram.
-    void ShowTriangle(const CWindTriangle& triangle);
+    // Shows a triangle computed elsewhere: every field, the radios and the diagram. Without a
+    // heading, the heading and the true wind direction stay empty.
+    void ShowTriangle(const CWindTriangle& triangle, bool headingKnown = true);
+    // The true wind of the shown triangle is no longer known: its outputs read "---" and the
+    // box greys out, until the next triangle is shown, computed or dragged.
+    void ShowStale();
+    bool IsStale() const { return m_stale; }
+
+signals:
+    // The user typed into an input, clicked a radio or Compute, or began to drag the triangle.
+    void FormUsed();
 
 protected:
     void OnDraw(QPainter& painter) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* CreateControl(const CDialogItem& item, QWidget* parent);
     void NameControls();
     void ConnectCommands();
     void ResizeParentToFit();
+    // The diagram box as large as the form's room beside the fields allows, never smaller than
+    // the template's, with the lines under it and its labels following.
+    void LayoutBox();
 
     // Commands of the form and of the diagram.
     void OnCompute();
@@ -63,4 +76,9 @@ private:
     // From an edit of an input until the next computation: the inputs no longer belong to the
     // triangle, and the diagram stays blank.
     bool m_inputsEdited = false;
+    bool m_stale = false;
+    // The template's places of the box and of the lines under it.
+    QRect m_boxHome;
+    QRect m_hintHome;
+    QRect m_noteHome;
 };
