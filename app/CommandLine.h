@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StreamProcessor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +15,12 @@ public:
     static CCommandLine Parse(const QStringList& arguments);
 
     Action GetAction() const { return m_action; }
-    // The file to open as the document; empty for a new one.
+    // The file to open as the document and the log; empty for a new one.
     const QString& File() const { return m_file; }
+    // The instruments to read live, as quorvane-nmea writes a network source; empty for none.
+    const QString& LiveSource() const { return m_liveSource; }
+    // The sentences' checks and the max age of a speed or heading.
+    const SReadingRules& ReadingRules() const { return m_rules; }
     // What went wrong, for Action::Fail.
     const QString& Error() const { return m_error; }
 
@@ -22,7 +28,12 @@ public:
     static QString VersionText();
 
 private:
+    // Applies an option with its value, if it takes one; what is wrong, or nothing.
+    QString Apply(const QString& option, const QString& value);
+
     Action m_action = Action::Run;
     QString m_file;
+    QString m_liveSource;
+    SReadingRules m_rules;
     QString m_error;
 };

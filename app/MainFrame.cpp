@@ -1,9 +1,12 @@
 #include "MainFrame.h"
 
+#include "InstrumentController.h"
 #include "Maker.h"
 #include "ShellCommands.h"
 #include "Strings.h"
 
+#include <QActionGroup>
+#include <QDir>
 #include <QMenuBar>
 
 CMainFrame::CMainFrame(QWidget* parent)
@@ -14,14 +17,42 @@ CMainFrame::CMainFrame(QWidget* parent)
 
 void CMainFrame::CreateMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    m_file = menuBar()->addMenu(QStringLiteral("&File"));
+    m_exit = m_file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_help = help->menuAction();
     QAction* helpFile = help->addAction(QString::fromUtf8(kHelpMenuText), this,
         [this] { CShellCommands::OnHelpFile(centralWidget()); });
     helpFile->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(
         QString::fromUtf8(kMakerWebMenuText), this, [] { CShellCommands::OnVisitWebSite(); });
     help->addAction(QStringLiteral("&About Quorvane..."), this, &CMainFrame::AboutRequested);
+}
+
+void CMainFrame::AddInstrumentCommands(const CInstrumentController& instruments)
+{
+    m_file->insertActions(m_exit, {instruments.ConnectAction(), instruments.DisconnectAction()});
+    m_file->insertSeparator(m_exit);
+    m_file->insertActions(m_exit, {instruments.OpenLogAction(), instruments.CloseLogAction()});
+    m_recentEnd = m_file->insertSeparator(m_exit);
+
+    auto* view = new QMenu(tr("&View"), this);
+    view->addAction(instruments.HoldAction());
+    view->addMenu(tr("&Damping"))->addActions(instruments.DampingActions()->actions());
+    menuBar()->insertMenu(m_help, view);
+}
+
+void CMainFrame::SetRecentLogs(const QStringList& paths)
+{
+    qDeleteAll(m_recentLogs);
+    m_recentLogs.clear();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        auto* action = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), this);
+        connect(action, &QAction::triggered, this, [this, path] { emit RecentLogChosen(path); });
+        m_file->insertAction(m_recentEnd, action);
+        m_recentLogs << action;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppTitle.h"
+#include "InstrumentController.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "QuorvaneView.h"
@@ -33,7 +34,7 @@ CQuorvaneApp::CQuorvaneApp()
 
 CQuorvaneApp::~CQuorvaneApp() = default;
 
-bool CQuorvaneApp::InitInstance(const QString& file)
+bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
 {
     QSettings settings = Settings();
     m_recentFiles.ReadList(settings);
@@ -53,12 +54,35 @@ bool CQuorvaneApp::InitInstance(const QString& file)
     m_frame = std::make_unique<CMainFrame>();
     m_view = new CQuorvaneView(m_frame.get());
     m_frame->setCentralWidget(m_view);
+    m_instruments = new CInstrumentController(m_frame.get(), m_view);
+    m_instruments->SetReadingRules(rules);
+    m_instruments->ReadSettings(settings);
+    m_frame->AddInstrumentCommands(*m_instruments);
+    m_frame->SetRecentLogs(m_recentFiles.Files());
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
+    connect(m_frame.get(), &CMainFrame::RecentLogChosen, this, &CQuorvaneApp::OpenLog);
+    connect(m_instruments, &CInstrumentController::OpenLogRequested, this, &CQuorvaneApp::OpenLog);
     m_view->OnInitialUpdate();
 
     m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
+    if (!m_document.PathName().isEmpty())
+        m_instruments->OpenLog(m_document.PathName());
     return true;
+}
+
+bool CQuorvaneApp::OpenLog(const QString& path)
+{
+    QString error;
+    if (!m_document.OnOpenDocument(path, &error)) {
+        m_recentFiles.Remove(path);
+        m_frame->SetRecentLogs(m_recentFiles.Files());
+        ShowWarning(m_frame.get(), tr("Cannot open \"%1\".\n%2").arg(path, error));
+        return false;
+    }
+    m_recentFiles.Add(m_document.PathName());
+    m_frame->SetRecentLogs(m_recentFiles.Files());
+    return m_instruments->OpenLog(m_document.PathName());
 }
 
 void CQuorvaneApp::ExitInstance()
@@ -66,6 +90,8 @@ void CQuorvaneApp::ExitInstance()
     QSettings settings = Settings();
     m_recentFiles.WriteList(settings);
     settings.setValue(kPreviewPagesKey, m_previewPages);
+    if (m_instruments)
+        m_instruments->WriteSettings(settings);
 }
 
 void CQuorvaneApp::ShowAboutBox()

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "InstrumentController.h"
 #include "QuorvaneApp.h"
 
 #include <QApplication>
@@ -39,8 +40,10 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     CQuorvaneApp quorvane;
-    if (!quorvane.InitInstance(commandLine.File()))
+    if (!quorvane.InitInstance(commandLine.File(), commandLine.ReadingRules()))
         return 1;
+    if (!commandLine.LiveSource().isEmpty())
+        quorvane.Instruments()->Connect(commandLine.LiveSource());
     const int status = application.exec();
     quorvane.ExitInstance();
     return status;

@@ -20,6 +20,7 @@ public:
     // The row due at now; the last one stays.
     std::size_t Advance(double now);
     std::size_t Row() const { return m_row; }
+    double Speed() const { return m_speed; }
     bool AtEnd() const;
     // The log's time the playing has reached at now, when the row has one.
     std::optional<double> LogSeconds(double now) const;

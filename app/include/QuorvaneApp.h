@@ -2,10 +2,12 @@
 
 #include "QuorvaneDoc.h"
 #include "RecentFileList.h"
+#include "StreamProcessor.h"
 
 #include <QObject>
 #include <memory>
 
+class CInstrumentController;
 class CMainFrame;
 class CQuorvaneView;
 
@@ -18,9 +20,12 @@ public:
     CQuorvaneApp();
     ~CQuorvaneApp() override;
 
-    // Opens the document (a new one for an empty file name) and shows the main window;
-    // false when the program must end.
-    bool InitInstance(const QString& file);
+    // Opens the document (a new one for an empty file name) and shows the main window, then
+    // reads the file as a log with the rules; false when the program must end.
+    bool InitInstance(const QString& file, const SReadingRules& rules = {});
+    // A log chosen in the File menu, as the document: it joins the recent files. False, told in a
+    // message, when it cannot be opened; a recent one then leaves the list.
+    bool OpenLog(const QString& path);
     // Writes the settings back.
     void ExitInstance();
 
@@ -28,6 +33,7 @@ public:
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CQuorvaneView* View() const { return m_view; }
+    CInstrumentController* Instruments() const { return m_instruments; }
     const CQuorvaneDoc& Document() const { return m_document; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
 
@@ -37,4 +43,5 @@ private:
     int m_previewPages = 0;
     std::unique_ptr<CMainFrame> m_frame;
     CQuorvaneView* m_view = nullptr;
+    CInstrumentController* m_instruments = nullptr;
 };

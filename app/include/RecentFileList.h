@@ -13,6 +13,7 @@ public:
     void ReadList(QSettings& settings);
     void WriteList(QSettings& settings) const;
     void Add(const QString& path);
+    void Remove(const QString& path) { m_files.removeAll(path); }
 
     const QStringList& Files() const { return m_files; }
 

@@ -31,6 +31,11 @@ inline constexpr QRgb kApparentSector = qRgb(0, 204, 0);
 // The boat's outline and the handles at the corners.
 inline constexpr QRgb kBoatFill = qRgb(225, 225, 225);
 inline constexpr QRgb kHandle = qRgb(255, 255, 0);
+// The log's strip plot: the instruments' own true wind beside the computed one (kTruePen), the
+// grid and the mark of the shown row.
+inline constexpr QRgb kInstrumentPlot = qRgb(230, 120, 0);
+inline constexpr QRgb kPlotGrid = qRgb(200, 200, 200);
+inline constexpr QRgb kPlotMarker = qRgb(200, 0, 0);
 // Laid over a box whose triangle the instruments no longer keep fresh.
 inline constexpr QRgb kStaleWash = qRgba(128, 128, 128, 150);
 

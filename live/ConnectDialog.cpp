@@ -1,0 +1,102 @@
+#include "ConnectDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// Every network of the computer, as a boat's network sends to it.
+constexpr const char* kEveryNetwork = "0.0.0.0";
+
+QSpinBox* PortBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(1, 65535);
+    box->setValue(CConnectDialog::kDefaultPort);
+    box->setAccessibleName(name);
+    return box;
+}
+
+} // namespace
+
+CConnectDialog::CConnectDialog(QWidget* parent)
+    : QDialog(parent)
+    , m_udp(new QRadioButton(tr("&UDP: the instruments send to this computer"), this))
+    , m_tcp(new QRadioButton(tr("&TCP: a multiplexer serves them"), this))
+    , m_udpPort(PortBox(this, tr("UDP port")))
+    , m_tcpHost(new QLineEdit(this))
+    , m_tcpPort(PortBox(this, tr("TCP port")))
+{
+    setWindowTitle(tr("Connect to Instruments"));
+    m_udp->setAccessibleName(tr("UDP"));
+    m_tcp->setAccessibleName(tr("TCP"));
+    m_tcpHost->setAccessibleName(tr("TCP host"));
+    m_tcpHost->setPlaceholderText(QStringLiteral("192.168.1.1"));
+
+    auto* udpForm = new QFormLayout;
+    auto* udpPortLabel = new QLabel(tr("P&ort:"), this);
+    udpPortLabel->setBuddy(m_udpPort);
+    udpForm->addRow(udpPortLabel, m_udpPort);
+    auto* tcpForm = new QFormLayout;
+    auto* hostLabel = new QLabel(tr("&Host:"), this);
+    hostLabel->setBuddy(m_tcpHost);
+    auto* tcpPortLabel = new QLabel(tr("Po&rt:"), this);
+    tcpPortLabel->setBuddy(m_tcpPort);
+    tcpForm->addRow(hostLabel, m_tcpHost);
+    tcpForm->addRow(tcpPortLabel, m_tcpPort);
+    for (QFormLayout* form : {udpForm, tcpForm})
+        form->setContentsMargins(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 2, 0, 0, 0);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_connect = buttons->button(QDialogButtonBox::Ok);
+    m_connect->setText(tr("&Connect"));
+    m_connect->setAccessibleName(tr("Connect"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_udp);
+    layout->addLayout(udpForm);
+    layout->addWidget(m_tcp);
+    layout->addLayout(tcpForm);
+    layout->addWidget(buttons);
+
+    m_udp->setChecked(true);
+    connect(m_udp, &QRadioButton::toggled, this, &CConnectDialog::UpdateControls);
+    connect(m_tcpHost, &QLineEdit::textChanged, this, &CConnectDialog::UpdateControls);
+    UpdateControls();
+}
+
+void CConnectDialog::SetSource(const SEndpoint& source)
+{
+    const bool tcp = source.kind == SEndpoint::Kind::kTcp;
+    (tcp ? m_tcp : m_udp)->setChecked(true);
+    QSpinBox* port = tcp ? m_tcpPort : m_udpPort;
+    port->setValue(QString::fromStdString(source.port).toInt());
+    if (tcp)
+        m_tcpHost->setText(QString::fromStdString(source.host));
+    UpdateControls();
+}
+
+SEndpoint CConnectDialog::Source() const
+{
+    if (m_tcp->isChecked())
+        return {SEndpoint::Kind::kTcp, {}, m_tcpHost->text().trimmed().toStdString(),
+            std::to_string(m_tcpPort->value())};
+    return {SEndpoint::Kind::kUdp, {}, kEveryNetwork, std::to_string(m_udpPort->value())};
+}
+
+void CConnectDialog::UpdateControls()
+{
+    const bool tcp = m_tcp->isChecked();
+    m_udpPort->setEnabled(!tcp);
+    m_tcpHost->setEnabled(tcp);
+    m_tcpPort->setEnabled(tcp);
+    m_connect->setEnabled(!tcp || !m_tcpHost->text().trimmed().isEmpty());
+}

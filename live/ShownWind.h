@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Freshness.h"
+#include "ScaleHysteresis.h"
+#include "TrueWind.h"
+
+#include <optional>
+
+// A triangle of the instruments as the form shows it.
+struct SShownWind
+{
+    CWindTriangle triangle;
+    bool headingKnown = false;
+};
+
+// The input solved as Compute solves it, on the scale that follows the triangles of the times
+// before with hysteresis.
+SShownWind ShowWind(const SApparentInput& input, double seconds, CScaleHysteresis& scale);
+
+// What the instruments give at a moment: the wind to show, when there is one, and whether it is
+// fresh.
+struct SInstrumentReading
+{
+    std::optional<SShownWind> wind;
+    Freshness freshness = Freshness::kNoData;
+};
