@@ -354,6 +354,8 @@ QString CInstrumentController::StatusText(const SInstrumentReading& reading, dou
         parts << tr("%1 sentences a second").arg(m_live->SentencesPerSecond(now), 0, 'f', 0);
         if (const std::optional<double> apparent = m_live->LastApparentWind())
             parts << tr("apparent wind %1 s ago").arg(now - *apparent, 0, 'f', 1);
+        if (const QString notice = m_live->Notice(); !notice.isEmpty())
+            parts << notice;
     } else if (const std::shared_ptr<const CLogData>& log = m_log->Log()) {
         parts << QFileInfo(m_log->Path()).fileName();
         parts << tr("%1 true winds from %2 lines").arg(log->Rows()).arg(log->Lines());
@@ -370,11 +372,8 @@ QString CInstrumentController::StatusText(const SInstrumentReading& reading, dou
         parts << tr("no apparent wind");
         break;
     case Freshness::kNoData:
-        if (!m_log || m_log->Log()) {
+        if (!m_log || m_log->Log())
             parts << tr("no data");
-            if (m_live && !m_live->LastMessage().isEmpty())
-                parts << m_live->LastMessage();
-        }
         break;
     }
     return parts.join(QStringLiteral(" \u00B7 "));

@@ -41,9 +41,21 @@ void CLiveSession::TakeBatch()
         m_lastSample = sample.arrival;
         ++m_version;
     }
-    if (!batch.messages.empty())
+    if (!batch.messages.empty()) {
+        // Told as the source's name and what happened.
+        const QString prefix = Name() + QStringLiteral(": ");
         m_lastMessage = QString::fromStdString(batch.messages.back());
+        if (m_lastMessage.startsWith(prefix))
+            m_lastMessage.remove(0, prefix.size());
+        m_lastMessageSeconds = SteadySeconds();
+    }
     emit Updated();
+}
+
+QString CLiveSession::Notice() const
+{
+    const std::optional<double> sentence = m_monitor.Activity().sentence;
+    return sentence && *sentence > m_lastMessageSeconds ? QString() : m_lastMessage;
 }
 
 SInstrumentReading CLiveSession::Reading(double now)

@@ -25,8 +25,8 @@ public:
     bool Start(QString& error);
 
     QString Name() const;
-    // What the source said last: a connection made or lost.
-    const QString& LastMessage() const { return m_lastMessage; }
+    // What the source said last, a connection made or lost, while no sentence has come since.
+    QString Notice() const;
     void SetDamping(double seconds) { m_damper.SetSeconds(seconds); }
 
     SInstrumentReading Reading(double now);
@@ -49,5 +49,6 @@ private:
     CScaleHysteresis m_scale;
     std::optional<double> m_lastSample;
     QString m_lastMessage;
+    double m_lastMessageSeconds = 0;
     quint64 m_version = 0;
 };

@@ -119,6 +119,7 @@ private slots:
     void resizedDuringDrag();
     void cornerOutsideBoxNotDraggable();
     void scrolledBox();
+    void grownBox();
     void pixelRatio();
 
 private:
@@ -893,6 +894,51 @@ void DiagramTest::scrolledBox()
     QTest::mouseRelease(window, Qt::LeftButton, {}, to);
     QCOMPARE(Model().m_ptWind, Landed(wind + QPoint(-25, 15)));
     QVERIFY(AllAt(viewport->grab().toImage(), inForm - scroll + QPoint(-25, 15), kYellow));
+}
+
+void DiagramTest::grownBox()
+{
+    CMainFrame* frame = m_app->MainFrame();
+    const QRect home = Diagram()->geometry();
+    QWidget* hint = m_view->GetDlgItem(IDC_DRAG_HINT);
+    const int hintGap = hint->geometry().top() - home.bottom();
+    const QRect vessel = Field(IDC_VESSEL_SPEED)->geometry();
+    const QFont formFont = m_view->Form()->font();
+
+    frame->resize(1400, 1000);
+    QApplication::processEvents();
+    const QRect grown = Diagram()->geometry();
+    // Square, from the same corner, as large as the room beside the form allows.
+    QCOMPARE(grown.topLeft(), home.topLeft());
+    QCOMPARE(grown.width(), grown.height());
+    QVERIFY2(grown.width() > 2 * home.width(), qPrintable(QString::number(grown.width())));
+    const QRect room = m_view->Form()->rect();
+    QVERIFY(grown.right() < room.right());
+    QVERIFY(hint->geometry().bottom() < room.bottom());
+    QCOMPARE(hint->geometry().top() - grown.bottom(), hintGap);
+    QCOMPARE(hint->geometry().center().x(), grown.center().x());
+    QCOMPARE(Field(IDC_VESSEL_SPEED)->geometry(), vessel);
+    QVERIFY(!m_view->horizontalScrollBar()->isVisible());
+    // The labels grow with it, the drag and its hit area too.
+    QVERIFY(Diagram()->font().pointSizeF() > 2 * formFont.pointSizeF());
+    QCOMPARE(ShownBox().size(), grown.size() * qRound(Diagram()->devicePixelRatioF()));
+    const CCornerPoint wind = Model().m_ptWind;
+    const QPoint offCorner = BoxPoint({wind.x + 45, wind.y - 45});
+    Press(Qt::LeftButton, offCorner);
+    QVERIFY(CursorHidden());
+    Release(Qt::LeftButton, offCorner);
+    const QPoint to = BoxPoint({wind.x - 300, wind.y + 200});
+    DragCorner(kWind, to);
+    QCOMPARE(Model().m_ptWind, Landed(to));
+    QVERIFY(std::abs(Landed(to).x - (wind.x - 300)) <= UnitsPerPixel());
+    CheckFieldsFollowCorners();
+
+    // And back to the default size of the box.
+    frame->resize(frame->sizeHint());
+    QApplication::processEvents();
+    QCOMPARE(Diagram()->geometry(), home);
+    QCOMPARE(hint->geometry().top() - home.bottom(), hintGap);
+    QCOMPARE(Diagram()->font().pointSizeF(), formFont.pointSizeF());
 }
 
 void DiagramTest::pixelRatio()

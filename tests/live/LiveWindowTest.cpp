@@ -1,0 +1,585 @@
+// The real window driven by instruments over UDP and TCP on 127.0.0.1, and by a recorded log,
+// against quorvane-nmea's CSV of the same lines.
+#include "FieldTyping.h"
+#include "MessageBoxCatcher.h"
+#include "TestMain.h"
+
+#include "ControlIds.h"
+#include "FieldFormat.h"
+#include "FieldText.h"
+#include "InstrumentController.h"
+#include "LogPanel.h"
+#include "MainFrame.h"
+#include "NmeaTestSupport.h"
+#include "QuorvaneApp.h"
+#include "QuorvaneView.h"
+#include "VectorDiagram.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUdpSocket>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using NmeaTest::Checked;
+
+const QString kLog = QStringLiteral(QUORVANE_NMEA_DATA "/irene-2008-08-20.log");
+
+// One row of quorvane-nmea's CSV, by column name.
+using CsvRow = QHash<QString, QString>;
+
+// quorvane-nmea --format csv on a file: the real program.
+QList<CsvRow> CsvOf(const QString& log)
+{
+    QProcess program;
+    program.start(QStringLiteral(QUORVANE_NMEA_PROGRAM), {"--format", "csv", log});
+    if (!program.waitForFinished(30000) || program.exitCode() != 0)
+        qFatal("quorvane-nmea failed on %s", qPrintable(log));
+    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
+    const QStringList header = lines.first().split(',');
+    QList<CsvRow> rows;
+    for (const QString& line : lines.mid(1)) {
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(',');
+        CsvRow row;
+        for (int i = 0; i < header.size(); ++i)
+            row[header[i]] = fields.value(i);
+        rows << row;
+    }
+    return rows;
+}
+
+// The settings file of the run, in the folder the test's main() chose.
+QString SettingsFile()
+{
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+        .filePath(QStringLiteral("Harbrook Quorvane/HarbrookQuorvane.conf"));
+}
+
+QStringList LogLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QStringList lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line.remove('\r');
+    return lines;
+}
+
+// An apparent wind sentence, MWV with R or VWR.
+bool IsApparentWind(const QString& line)
+{
+    const QStringList fields = line.split(',');
+    return fields.size() > 2
+        && ((fields[0].endsWith("MWV") && fields[2] == "R") || fields[0].endsWith("VWR"));
+}
+
+QString Fixed(double value, int decimals)
+{
+    std::string text;
+    AppendFixed(text, value, decimals);
+    return QString::fromStdString(text);
+}
+
+QString Degrees(double value)
+{
+    std::string text;
+    AppendDegrees(text, value, 1);
+    return QString::fromStdString(text);
+}
+
+QString Shown(const char* format, double value)
+{
+    return QString::fromStdString(FormatField(format, value));
+}
+
+// The lines of one apparent wind with a speed through water and a true heading.
+QString WindLines(int angle, double heading = 90)
+{
+    return QString::fromStdString(
+        Checked("VWVHW," + Fixed(heading, 1).toStdString() + ",T,,M,5.0,N,9.3,K") + "\r\n"
+        + Checked("WIMWV," + std::to_string(angle) + ",R,10.0,N,A") + "\r\n");
+}
+
+} // namespace
+
+class LiveWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void udpLinesMatchTheCsv();
+    void tcpLinesMatchTheCsv();
+    void staleDataSaysWhatIsMissing();
+    void holdFreezesAndDragWorks();
+    void typingHoldsByItself();
+    void dampingAveragesAsVectors();
+    void logSliderToItsEnd();
+    void logPlays();
+    void largeLogOpensInTheBackground();
+    void connectDialogIsRemembered();
+    void everyNewControlIsNamed();
+
+private:
+    CQuorvaneView* View() const { return m_app->View(); }
+    CInstrumentController* Instruments() const { return m_app->Instruments(); }
+    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(View()->GetDlgItem(id)); }
+    CVectorDiagram* Diagram() const
+    {
+        return static_cast<CVectorDiagram*>(View()->GetDlgItem(IDC_DIAGRAM_BOX));
+    }
+    QString Status() const { return Instruments()->StatusLine()->text(); }
+    void Start();
+    // Connects to UDP on a port of the system's choosing; the port, read from the status line.
+    quint16 ConnectUdp();
+    void SendDatagram(const QString& text);
+    // Sends the log's lines, waiting after each apparent wind until the window shows the
+    // CSV's row for it.
+    void SendAndCompare(const std::function<void(const QString&)>& send);
+    // The window's triangle and fields against a row of the CSV.
+    bool ShowsRow(const CsvRow& row, QString& why) const;
+    QAction* DampingAction(int seconds) const;
+
+    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CQuorvaneApp> m_app;
+    QUdpSocket m_sender;
+    quint16 m_port = 0;
+};
+
+void LiveWindowTest::init()
+{
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+    Start();
+}
+
+void LiveWindowTest::Start()
+{
+    m_app = std::make_unique<CQuorvaneApp>();
+    QVERIFY(m_app->InitInstance(QString()));
+    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+}
+
+void LiveWindowTest::cleanup()
+{
+    m_app.reset();
+    QCOMPARE(m_boxes->Count(), 0);
+    m_boxes.reset();
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    settings.clear();
+    settings.sync();
+}
+
+quint16 LiveWindowTest::ConnectUdp()
+{
+    if (!Instruments()->Connect("udp://127.0.0.1:0"))
+        return 0;
+    const QString name = Status().section(QStringLiteral(" \u00B7 "), 0, 0);
+    if (!name.startsWith("udp://127.0.0.1:"))
+        qWarning("status line: %s", qPrintable(Status()));
+    m_port = quint16(name.section(':', -1).toUInt());
+    return m_port;
+}
+
+void LiveWindowTest::SendDatagram(const QString& text)
+{
+    const QByteArray bytes = text.toLatin1();
+    QCOMPARE(m_sender.writeDatagram(bytes, QHostAddress::LocalHost, m_port), bytes.size());
+}
+
+bool LiveWindowTest::ShowsRow(const CsvRow& row, QString& why) const
+{
+    const CWindTriangle& t = View()->Triangle();
+    const double sign = t.m_side == CWindTriangle::kPort ? -1 : 1;
+    const QList<std::pair<QString, QString>> checks = {
+        {"awa", Fixed(sign * t.m_appAngle, 1)},
+        {"twa", Fixed(sign * t.m_trueAngle, 1)},
+        {"tws", Fixed(t.m_trueSpeed, 2)},
+        {"twd", Degrees(t.m_trueDir)},
+        {"heading", Degrees(t.m_heading)},
+    };
+    for (const auto& [column, window] : checks) {
+        if (window != row[column]) {
+            why = QStringLiteral("%1: window %2, CSV %3").arg(column, window, row[column]);
+            return false;
+        }
+    }
+    // The fields show that triangle, and the inputs as the instruments gave them.
+    const QList<std::pair<int, QString>> fields = {
+        {IDC_APP_ANGLE, Shown(kAngleInputFormat, std::fabs(row["awa"].toDouble()))},
+        {IDC_APP_SPEED, Shown(kSpeedFormat, row["aws"].toDouble())},
+        {IDC_VESSEL_SPEED, Shown(kSpeedFormat, row["stw"].toDouble())},
+        {IDC_HEADING, Shown(kHeadingFormat, row["heading"].toDouble())},
+        {IDC_TRUE_SPEED, Shown(kSpeedFormat, t.m_trueSpeed)},
+        {IDC_TRUE_ANGLE, Shown(kAngleFormat, t.m_trueAngle)},
+        {IDC_TRUE_DIR, QString::fromStdString(FormatDirection(t.m_trueDir))},
+    };
+    for (const auto& [id, text] : fields) {
+        if (Field(id)->text() != text) {
+            why = QStringLiteral("field %1: %2, not %3").arg(id).arg(Field(id)->text(), text);
+            return false;
+        }
+    }
+    return !View()->IsStale() && !Diagram()->IsGreyed();
+}
+
+void LiveWindowTest::SendAndCompare(const std::function<void(const QString&)>& send)
+{
+    const QList<CsvRow> rows = CsvOf(kLog);
+    const QStringList lines = LogLines(kLog);
+    QCOMPARE(std::count_if(lines.begin(), lines.end(), IsApparentWind), rows.size());
+    int row = 0;
+    for (const QString& line : lines) {
+        send(line + "\r\n");
+        if (!IsApparentWind(line))
+            continue;
+        QString why;
+        QTRY_VERIFY2_WITH_TIMEOUT(ShowsRow(rows[row], why), qPrintable(why), 10000);
+        ++row;
+    }
+    QCOMPARE(row, rows.size());
+}
+
+void LiveWindowTest::udpLinesMatchTheCsv()
+{
+    QVERIFY(ConnectUdp() > 0);
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kLive);
+    QVERIFY(Instruments()->ToolBar()->isVisible());
+    QVERIFY(Instruments()->StatusLine()->isVisible());
+    // Nothing yet.
+    QVERIFY(View()->IsStale());
+    QVERIFY2(Status().endsWith("no data"), qPrintable(Status()));
+    SendAndCompare([this](const QString& line) { SendDatagram(line); });
+    QTRY_VERIFY2(
+        Status().contains(" sentences a second \u00B7 apparent wind "), qPrintable(Status()));
+
+    Instruments()->Disconnect();
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+    QVERIFY(!Instruments()->ToolBar()->isVisible());
+    QVERIFY(!Instruments()->HoldAction()->isEnabled());
+}
+
+void LiveWindowTest::tcpLinesMatchTheCsv()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString source = QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort());
+    QVERIFY(Instruments()->Connect(source));
+    QVERIFY(server.waitForNewConnection(10000));
+    QTcpSocket* client = server.nextPendingConnection();
+    QVERIFY(client);
+    QTRY_VERIFY2(Status().startsWith(source + " \u00B7 "), qPrintable(Status()));
+    SendAndCompare([client](const QString& line) {
+        client->write(line.toLatin1());
+        client->flush();
+    });
+
+    // A drop is told, and the client connects again.
+    client->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Instruments()->StatusLine()->text().contains("connection lost"), 10000);
+    QVERIFY(server.waitForNewConnection(10000));
+}
+
+void LiveWindowTest::staleDataSaysWhatIsMissing()
+{
+    SReadingRules rules;
+    rules.maxAgeSeconds = 0.5;
+    Instruments()->SetReadingRules(rules);
+    QVERIFY(ConnectUdp() > 0);
+    const auto fresh = [this] {
+        return !View()->IsStale() && !Diagram()->IsGreyed()
+            && Field(IDC_TRUE_SPEED)->text() != "---";
+    };
+    SendDatagram(WindLines(45));
+    QTRY_VERIFY(fresh());
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+
+    // Nothing at all: the true wind is unknown, the box grey.
+    QTRY_VERIFY2(Status().endsWith(" \u00B7 no data"), qPrintable(Status()));
+    for (int id : {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR})
+        QCOMPARE(Field(id)->text(), QStringLiteral("---"));
+    QVERIFY(Diagram()->IsGreyed());
+    // The inputs keep the last values.
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+
+    // Sentences, but no wind.
+    const QString heading = QString::fromStdString(Checked("HCHDT,90.0,T")) + "\r\n";
+    SendDatagram(heading);
+    QTRY_VERIFY2(Status().endsWith(" \u00B7 no apparent wind"), qPrintable(Status()));
+    // Wind without a recent speed.
+    SendDatagram(QString::fromStdString(Checked("WIMWV,050,R,10.0,N,A")) + "\r\n");
+    QTRY_VERIFY2(Status().endsWith(" \u00B7 no speed through water"), qPrintable(Status()));
+    QVERIFY(View()->IsStale());
+
+    // And back by itself.
+    SendDatagram(WindLines(60));
+    QTRY_VERIFY(fresh());
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 60"));
+    QVERIFY2(!Status().contains("no "), qPrintable(Status()));
+}
+
+void LiveWindowTest::holdFreezesAndDragWorks()
+{
+    QVERIFY(ConnectUdp() > 0);
+    SendDatagram(WindLines(45));
+    QTRY_COMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+
+    QTest::keyClick(m_app->MainFrame(), Qt::Key_Space);
+    QVERIFY(Instruments()->Held());
+    QTRY_VERIFY2(Status().startsWith("Held \u00B7 "), qPrintable(Status()));
+    SendDatagram(WindLines(90));
+    QTRY_VERIFY(Status().contains("apparent wind 0."));
+    QTest::qWait(300);
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+
+    // The drag works as in typed use, and the instruments leave its result alone.
+    const CWindTriangle before = View()->Triangle();
+    const double e = before.m_extent;
+    const QPoint wind(qRound(before.m_ptWind.x * Diagram()->width() / e),
+        Diagram()->height() - qRound(before.m_ptWind.y * Diagram()->height() / e));
+    QTest::mousePress(Diagram(), Qt::LeftButton, {}, wind);
+    QTest::mouseMove(Diagram(), wind + QPoint(-20, -15));
+    QTest::mouseRelease(Diagram(), Qt::LeftButton, {}, wind + QPoint(-20, -15));
+    const QString dragged = Field(IDC_APP_ANGLE)->text();
+    QVERIFY(dragged != " 45");
+    QVERIFY(View()->Triangle().m_ptWind != before.m_ptWind);
+    SendDatagram(WindLines(120));
+    QTest::qWait(300);
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), dragged);
+
+    // Released, the instruments show again at once.
+    QTest::keyClick(m_app->MainFrame(), Qt::Key_Space);
+    QVERIFY(!Instruments()->Held());
+    QTRY_COMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("120"));
+}
+
+void LiveWindowTest::typingHoldsByItself()
+{
+    QVERIFY(ConnectUdp() > 0);
+    SendDatagram(WindLines(45));
+    QTRY_COMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QVERIFY(!Instruments()->Held());
+    RetypeField(Field(IDC_APP_ANGLE), "30");
+    QVERIFY(Instruments()->Held());
+    SendDatagram(WindLines(90));
+    QTest::qWait(300);
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("30"));
+    // Compute works as today on what was typed.
+    QTest::mouseClick(View()->GetDlgItem(IDC_COMPUTE), Qt::LeftButton);
+    QCOMPARE(View()->Triangle().m_appAngle, 30);
+    QVERIFY(!Field(IDC_TRUE_SPEED)->text().isEmpty());
+    QVERIFY(Field(IDC_TRUE_SPEED)->text() != "---");
+}
+
+QAction* LiveWindowTest::DampingAction(int seconds) const
+{
+    for (QAction* action : Instruments()->DampingActions()->actions())
+        if (action->data().toInt() == seconds)
+            return action;
+    return nullptr;
+}
+
+void LiveWindowTest::dampingAveragesAsVectors()
+{
+    QVERIFY(ConnectUdp() > 0);
+    QVERIFY(DampingAction(0)->isChecked());
+    SendDatagram(WindLines(359, 350) + WindLines(1, 10));
+    QTRY_COMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("  1"));
+    QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("010"));
+
+    DampingAction(2)->trigger();
+    QCOMPARE(Instruments()->Damping(), 2);
+    SendDatagram(WindLines(359, 350) + WindLines(1, 10));
+    QTRY_COMPARE(Field(IDC_HEADING)->text(), QStringLiteral("000"));
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("  0"));
+    QVERIFY(std::fabs(View()->Triangle().m_appAngle) < 1e-6);
+
+    // Remembered between runs.
+    m_app->ExitInstance();
+    m_app.reset();
+    Start();
+    QCOMPARE(Instruments()->Damping(), 2);
+    QVERIFY(DampingAction(2)->isChecked());
+}
+
+void LiveWindowTest::logSliderToItsEnd()
+{
+    QCOMPARE(Instruments()->Damping(), 0);
+    const QList<CsvRow> rows = CsvOf(kLog);
+    QVERIFY(m_app->OpenLog(kLog));
+    CLogPanel* panel = Instruments()->LogPanel();
+    QTRY_VERIFY(panel->Slider()->isEnabled());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->Slider()->maximum() + 1, rows.size());
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kLog);
+    QVERIFY2(
+        Status().contains(QStringLiteral("%1 true winds").arg(rows.size())), qPrintable(Status()));
+
+    QString why;
+    QVERIFY2(ShowsRow(rows.first(), why), qPrintable(why));
+    panel->Slider()->setFocus();
+    QTest::keyClick(panel->Slider(), Qt::Key_End);
+    QCOMPARE(panel->Slider()->value(), panel->Slider()->maximum());
+    QVERIFY2(ShowsRow(rows.last(), why), qPrintable(why));
+    // The clock of the log: 2008-08-20T16:42:48Z as 2008-08-20 16:42:48 UTC.
+    QString time = rows.last()["time"];
+    time.replace('T', ' ').replace('Z', " UTC");
+    QCOMPARE(panel->TimeLabel()->text(), time);
+
+    for (const int row : {1, 40, int(rows.size()) / 2}) {
+        panel->Slider()->setValue(row);
+        QVERIFY2(
+            ShowsRow(rows[row], why), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(why)));
+    }
+
+    // The log is the document, at the top of the recent files.
+    m_app->ExitInstance();
+    const QSettings settings(SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Recent File List/File1").toString(), kLog);
+}
+
+void LiveWindowTest::logPlays()
+{
+    QVERIFY(m_app->OpenLog(kLog));
+    CLogPanel* panel = Instruments()->LogPanel();
+    QTRY_VERIFY(panel->Slider()->isEnabled());
+    panel->SpeedBox()->setCurrentIndex(panel->SpeedBox()->findText("60x"));
+    QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
+    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("&Pause"));
+    QTRY_VERIFY(panel->Slider()->value() >= 10);
+    QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
+    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("&Play"));
+    const int paused = panel->Slider()->value();
+    QTest::qWait(200);
+    QCOMPARE(panel->Slider()->value(), paused);
+    // What the slider shows is what the form shows.
+    QString why;
+    QVERIFY2(ShowsRow(CsvOf(kLog)[paused], why), qPrintable(why));
+}
+
+void LiveWindowTest::largeLogOpensInTheBackground()
+{
+    // irene's excerpt a few hundred times over: some megabytes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.log");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray log = [] {
+        QFile excerpt(kLog);
+        excerpt.open(QIODevice::ReadOnly);
+        return excerpt.readAll();
+    }();
+    for (int i = 0; i < 600; ++i)
+        file.write(log);
+    file.close();
+
+    QProgressBar* progress = Instruments()->ProgressBar();
+    QList<int> told;
+    connect(progress, &QProgressBar::valueChanged, this, [&told](int value) { told << value; });
+    QVERIFY(m_app->OpenLog(path));
+    // The window goes on while the log is read, the bar showing its way through it.
+    CLogPanel* panel = Instruments()->LogPanel();
+    QVERIFY(!panel->Slider()->isEnabled());
+    QVERIFY(progress->isVisible());
+    QVERIFY2(Status().startsWith("Opening long.log"), qPrintable(Status()));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->Slider()->isEnabled(), 60000);
+    QVERIFY2(told.size() >= 50, qPrintable(QString::number(told.size())));
+    QVERIFY(std::is_sorted(told.begin(), told.end()));
+    QCOMPARE(told.last(), 100);
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(panel->Slider()->maximum() + 1, 600 * CsvOf(kLog).size());
+}
+
+void LiveWindowTest::connectDialogIsRemembered()
+{
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress::Any, 0));
+    const int port = probe.localPort();
+    probe.close();
+
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Connect to Instruments"));
+        for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
+            if (box->accessibleName() == "UDP port")
+                box->setValue(port);
+        auto* connectButton = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QCOMPARE(connectButton->text(), QStringLiteral("&Connect"));
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        answered = true;
+    });
+    Instruments()->ConnectAction()->trigger();
+    QVERIFY(answered);
+    const QString source = QStringLiteral("udp://0.0.0.0:%1").arg(port);
+    QVERIFY2(Status().startsWith(source), qPrintable(Status()));
+    m_app->ExitInstance();
+    m_app.reset();
+
+    Start();
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
+            if (box->accessibleName() == "UDP port" && box->isEnabled())
+                shown = QString::number(box->value());
+        dialog->reject();
+    });
+    Instruments()->ConnectAction()->trigger();
+    QCOMPARE(shown, QString::number(port));
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+}
+
+void LiveWindowTest::everyNewControlIsNamed()
+{
+    QVERIFY(m_app->OpenLog(kLog));
+    CLogPanel* panel = Instruments()->LogPanel();
+    QTRY_VERIFY(panel->Slider()->isEnabled());
+    QCOMPARE(panel->Slider()->accessibleName(), QStringLiteral("Log position"));
+    QVERIFY(!panel->TimeLabel()->text().isEmpty());
+    for (QWidget* widget : m_app->MainFrame()->findChildren<QWidget*>()) {
+        if (widget->isVisible() && widget->focusPolicy() != Qt::NoFocus
+            && !qobject_cast<QLineEdit*>(widget))
+            QVERIFY2(!widget->accessibleName().isEmpty()
+                    || !widget->property("text").toString().isEmpty(),
+                widget->metaObject()->className());
+    }
+    // Each reachable by the keyboard.
+    const QList<QWidget*> controls = {panel->Slider(), panel->PlayButton(), panel->SpeedBox()};
+    for (QWidget* widget : controls)
+        QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QVERIFY(!Instruments()->HoldAction()->shortcut().isEmpty());
+}
+
+QUORVANE_TEST_MAIN(LiveWindowTest)
+#include "LiveWindowTest.moc"
