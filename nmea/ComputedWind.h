@@ -5,10 +5,12 @@
 
 #include <optional>
 
-// A true wind computed from one apparent wind sentence, with the log time it came at.
+// A true wind computed from one apparent wind sentence, with the log time it came at. The
+// wind's input is what it was computed from, after the corrections; measured is before them.
 struct SComputedWind
 {
     STrueWind wind;
+    SApparentInput measured;
     std::optional<double> logSeconds;
     bool logDated = false;
 };

@@ -66,6 +66,9 @@ std::string UsageText()
            "  --stats          counts of the lines read and skipped, on standard error at the end\n"
            "  --max-age SECONDS  ignore a speed or heading older than this (default 5)\n"
            "  --talker XX      the talker of the sentences written (default II)\n"
+           "  --awa-offset DEG  the wind vane reads DEG degrees too far to starboard (-45 to 45);\n"
+           "                   every apparent wind angle is corrected by it\n"
+           "  --stw-factor F   every speed through water is multiplied by F (0.5 to 1.5)\n"
            "  --udp [ADDRESS:]PORT  listen for datagrams instead (address default 127.0.0.1)\n"
            "  -h, --help       show this help and exit\n"
            "  -v, --version    show the version and exit\n"
@@ -101,7 +104,8 @@ std::optional<std::string> ParseOptions(
             return std::nullopt;
         };
         const bool takesValue = argument == "--format" || argument == "--max-age"
-            || argument == "--talker" || argument == "--udp";
+            || argument == "--talker" || argument == "--udp" || argument == "--awa-offset"
+            || argument == "--stw-factor";
         if (!takesValue && inlineValue)
             return "option " + argument + " takes no value";
 
@@ -118,6 +122,7 @@ std::optional<std::string> ParseOptions(
             if (!given)
                 return "option " + argument + " needs a value";
             if (argument == "--format") {
+                options.formatGiven = true;
                 if (*given == "nmea")
                     options.format = SOptions::Format::kNmea;
                 else if (*given == "csv")
@@ -133,6 +138,16 @@ std::optional<std::string> ParseOptions(
                 if (!IsTalker(*given))
                     return "--talker must be two capital letters or digits, not '" + *given + "'";
                 options.talker = *given;
+            } else if (argument == "--awa-offset") {
+                const std::optional<double> degrees = ParseDecimalField(*given);
+                if (!degrees || std::fabs(*degrees) > kMaxAwaOffset)
+                    return "--awa-offset must be degrees from -45 to 45, not '" + *given + "'";
+                options.corrections.awaOffset = *degrees;
+            } else if (argument == "--stw-factor") {
+                const std::optional<double> factor = ParseDecimalField(*given);
+                if (!factor || *factor < kMinStwFactor || *factor > kMaxStwFactor)
+                    return "--stw-factor must be a number from 0.5 to 1.5, not '" + *given + "'";
+                options.corrections.stwFactor = *factor;
             } else {
                 std::string host, port;
                 if (!SplitListenAddress(*given, host, port))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Corrections.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +12,12 @@ struct SOptions
     enum class Format { kNmea, kCsv };
 
     Format format = Format::kNmea;
+    bool formatGiven = false;
     bool summary = false;
     bool stats = false;
     double maxAgeSeconds = 5;
     std::string talker = "II";
+    SInstrumentCorrections corrections;
     // [ADDRESS:]PORT to listen on, when given.
     std::optional<std::string> udp;
     // Files to read in turn; "-" is standard input, as is none at all.

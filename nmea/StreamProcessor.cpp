@@ -1,7 +1,9 @@
 #include "StreamProcessor.h"
 
-CStreamProcessor::CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput*> outputs)
-    : m_state(maxAgeSeconds)
+CStreamProcessor::CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput*> outputs,
+    const SInstrumentCorrections& corrections)
+    : m_corrections(corrections)
+    , m_state(maxAgeSeconds)
     , m_pairing([this](const SComparedWind& row) {
         for (CWindOutput* output : m_outputs)
             output->OnComparedWind(row);
@@ -54,9 +56,18 @@ void CStreamProcessor::OnApparentWind(const SApparentWind& apparent, const SStam
         m_pairing.OnApparentWind(m_line, std::nullopt);
         return;
     }
-    const SApparentInput input {apparent.angle, apparent.knots, *waterSpeed,
+    const SApparentInput measured {apparent.angle, apparent.knots, *waterSpeed,
         m_state.HeadingTrue(now), m_state.HeadingMagnetic(now)};
-    const SComputedWind computed {SolveTrueWind(input), now.logSeconds, m_state.LogDated()};
+    SApparentInput input = measured;
+    input.angle = m_corrections.Angle(measured.angle);
+    input.waterKnots = m_corrections.WaterKnots(measured.waterKnots);
+    if (input.waterKnots > kMaxWaterKnots) {
+        ++m_counts.correctedOutOfRange;
+        m_pairing.OnApparentWind(m_line, std::nullopt);
+        return;
+    }
+    const SComputedWind computed {
+        SolveTrueWind(input), measured, now.logSeconds, m_state.LogDated()};
     ++m_counts.trueWinds;
     for (CWindOutput* output : m_outputs)
         output->OnTrueWind(computed);
@@ -67,4 +78,6 @@ void CStreamProcessor::EndOfLog()
 {
     m_pairing.Finish();
     m_state.Reset();
+    for (CWindOutput* output : m_outputs)
+        output->OnEndOfLog();
 }

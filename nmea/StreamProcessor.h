@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corrections.h"
 #include "InstrumentPairing.h"
 #include "InstrumentState.h"
 #include "LineCounts.h"
@@ -9,12 +10,14 @@
 #include <vector>
 
 // Reads lines of NMEA 0183: checks and decodes each, keeps the latest instrument values,
-// computes a true wind for each apparent wind that has a recent speed through water, and tells
-// the outputs. Bad lines are counted by reason and never stop it.
+// computes a true wind for each apparent wind that has a recent speed through water, with the
+// apparent angle and the speed corrected, and tells the outputs. Bad lines are counted by
+// reason and never stop it.
 class CStreamProcessor
 {
 public:
-    CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput*> outputs);
+    CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput*> outputs,
+        const SInstrumentCorrections& corrections = {});
 
     // One line, without its ending; cut when only its start could be kept.
     void ProcessLine(
@@ -30,6 +33,7 @@ private:
     void Use(const SStamp& now);
     void OnApparentWind(const SApparentWind& apparent, const SStamp& now);
 
+    SInstrumentCorrections m_corrections;
     CInstrumentState m_state;
     CInstrumentPairing m_pairing;
     std::vector<CWindOutput*> m_outputs;

@@ -55,7 +55,8 @@ public:
         outputs.push_back(m_writer.get());
         if (options.summary)
             outputs.push_back(&m_summary);
-        m_processor = std::make_unique<CStreamProcessor>(options.maxAgeSeconds, outputs);
+        m_processor = std::make_unique<CStreamProcessor>(
+            options.maxAgeSeconds, outputs, options.corrections);
     }
 
     // Bytes that came now; false when the output cannot be written.
