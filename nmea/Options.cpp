@@ -64,6 +64,9 @@ std::string UsageText()
            "  --summary        how far the instruments' true wind lies from the computed one,\n"
            "                   on standard error at the end\n"
            "  --stats          counts of the lines read and skipped, on standard error at the end\n"
+           "  --calibrate      find the tacks and gybes, and from them the corrections the wind\n"
+           "                   angle and the speed through water need; a report instead of the\n"
+           "                   output of --format\n"
            "  --max-age SECONDS  ignore a speed or heading older than this (default 5)\n"
            "  --talker XX      the talker of the sentences written (default II)\n"
            "  --awa-offset DEG  the wind vane reads DEG degrees too far to starboard (-45 to 45);\n"
@@ -117,6 +120,8 @@ std::optional<std::string> ParseOptions(
             options.summary = true;
         } else if (argument == "--stats") {
             options.stats = true;
+        } else if (argument == "--calibrate") {
+            options.calibrate = true;
         } else if (takesValue) {
             const std::optional<std::string> given = value();
             if (!given)
@@ -159,6 +164,8 @@ std::optional<std::string> ParseOptions(
             return "unknown option " + argument;
         }
     }
+    if (options.calibrate && options.formatGiven)
+        return "--calibrate writes a report instead of --format output; give one or the other";
     if (options.udp && !options.files.empty())
         return "--udp reads the network, not files; give one or the other";
     return std::nullopt;

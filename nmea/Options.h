@@ -14,6 +14,8 @@ struct SOptions
     Format format = Format::kNmea;
     bool formatGiven = false;
     bool summary = false;
+    // A report of the corrections the instruments need instead of the output of --format.
+    bool calibrate = false;
     bool stats = false;
     double maxAgeSeconds = 5;
     std::string talker = "II";

@@ -1,4 +1,5 @@
 // quorvane-nmea: the true wind from NMEA 0183 instrument data, recorded or live.
+#include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "Input.h"
@@ -46,13 +47,17 @@ class CRun
 public:
     explicit CRun(const SOptions& options)
         : m_options(options)
+        , m_calibrator(options.corrections)
     {
         std::vector<CWindOutput*> outputs;
-        if (options.format == SOptions::Format::kCsv)
+        if (options.calibrate)
+            outputs.push_back(&m_calibrator);
+        else if (options.format == SOptions::Format::kCsv)
             m_writer = std::make_unique<CCsvWriter>(m_out);
         else
             m_writer = std::make_unique<CNmeaWriter>(m_out, options.talker);
-        outputs.push_back(m_writer.get());
+        if (m_writer)
+            outputs.push_back(m_writer.get());
         if (options.summary)
             outputs.push_back(&m_summary);
         m_processor = std::make_unique<CStreamProcessor>(
@@ -87,12 +92,17 @@ public:
         return written;
     }
 
-    void Report() const
+    // The reports at the end; false when the one on standard output cannot be written.
+    bool Report()
     {
+        if (m_options.calibrate)
+            m_out += m_calibrator.Report();
+        const bool written = Flush();
         if (m_options.summary)
             std::fputs(m_summary.Report().c_str(), stderr);
         if (m_options.stats)
             std::fputs(m_processor->Counts().Report().c_str(), stderr);
+        return written;
     }
 
 private:
@@ -104,6 +114,7 @@ private:
     std::string m_out;
     std::unique_ptr<CWindOutput> m_writer;
     CDifferenceSummary m_summary;
+    CCalibrator m_calibrator;
     std::unique_ptr<CStreamProcessor> m_processor;
     CLineSplitter m_splitter;
 };
@@ -203,6 +214,7 @@ int main(int argc, char** argv)
                 break;
         }
     }
-    run.Report();
+    if (!run.Report() && status == 0)
+        status = Fail(std::string("cannot write the output: ") + std::strerror(errno));
     return status;
 }

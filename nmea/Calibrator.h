@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CalibrationFit.h"
+#include "ManoeuvreDetector.h"
+#include "WindOutput.h"
+
+#include <string>
+#include <vector>
+
+// What the corrections found do to the manoeuvres of the logs.
+struct SCalibration
+{
+    SCalibrationEstimate estimate;
+    // Medians over the manoeuvres, degrees, with the readings as they came and with the
+    // corrections found: the size of the change of the true wind direction, and the difference
+    // of the sizes of the true wind angles before and after. Not a number when there is none.
+    double jumpBefore = 0, jumpAfter = 0;
+    double mirrorBefore = 0, mirrorAfter = 0;
+    // The median standard deviation of the true wind direction over the steady stretches.
+    double directionSpread = 0;
+};
+
+// Finds the manoeuvres in the true winds of the logs, and from them the corrections of the
+// apparent angle and the speed through water that the readings still need.
+class CCalibrator : public CWindOutput
+{
+public:
+    // The corrections the readings already had, to tell the sum of them and those found.
+    explicit CCalibrator(const SInstrumentCorrections& given);
+
+    void OnTrueWind(const SComputedWind& computed) override;
+    void OnEndOfLog() override { m_detector.EndOfLog(); }
+
+    const std::vector<SManoeuvre>& Manoeuvres() const { return m_manoeuvres; }
+    SCalibration Calibrate() const;
+    // The text that --calibrate writes.
+    std::string Report() const;
+
+private:
+    SInstrumentCorrections m_given;
+    std::vector<SManoeuvre> m_manoeuvres;
+    CManoeuvreDetector m_detector;
+    std::uint64_t m_untimed = 0;
+};
+
+// The thresholds of trust.
+namespace CalibrationRules {
+inline constexpr std::size_t kMinManoeuvres = 6;
+inline constexpr double kMaxDirectionSpread = 5;
+inline constexpr double kMaxJumpAfter = 5;
+} // namespace CalibrationRules
