@@ -103,9 +103,8 @@ SCalibration CCalibrator::Calibrate() const
     return c;
 }
 
-std::string CCalibrator::Report() const
+std::string CCalibrator::Report(const SCalibration& c) const
 {
-    const SCalibration c = Calibrate();
     const SCalibrationEstimate& e = c.estimate;
     std::string out;
     for (const SManoeuvre& m : m_manoeuvres) {

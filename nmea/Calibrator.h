@@ -34,7 +34,7 @@ public:
     const std::vector<SManoeuvre>& Manoeuvres() const { return m_manoeuvres; }
     SCalibration Calibrate() const;
     // The text that --calibrate writes.
-    std::string Report() const;
+    std::string Report(const SCalibration& calibration) const;
 
 private:
     SInstrumentCorrections m_given;

@@ -44,6 +44,14 @@ int OpenInput(const std::string& name, std::string& error)
     return fd;
 }
 
+int CreateOutput(const std::string& name, std::string& error)
+{
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        error = "cannot create " + name + ": " + std::strerror(errno);
+    return fd;
+}
+
 int BindUdp(const std::string& address, std::string& bound, std::string& error)
 {
     std::string host, port;

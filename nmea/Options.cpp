@@ -72,6 +72,8 @@ std::string UsageText()
            "  --awa-offset DEG  the wind vane reads DEG degrees too far to starboard (-45 to 45);\n"
            "                   every apparent wind angle is corrected by it\n"
            "  --stw-factor F   every speed through water is multiplied by F (0.5 to 1.5)\n"
+           "  --plot FILE.svg  with --calibrate or --format csv: a picture of the true wind\n"
+           "                   direction and speed over time, with and without the corrections\n"
            "  --udp [ADDRESS:]PORT  listen for datagrams instead (address default 127.0.0.1)\n"
            "  -h, --help       show this help and exit\n"
            "  -v, --version    show the version and exit\n"
@@ -108,7 +110,7 @@ std::optional<std::string> ParseOptions(
         };
         const bool takesValue = argument == "--format" || argument == "--max-age"
             || argument == "--talker" || argument == "--udp" || argument == "--awa-offset"
-            || argument == "--stw-factor";
+            || argument == "--stw-factor" || argument == "--plot";
         if (!takesValue && inlineValue)
             return "option " + argument + " takes no value";
 
@@ -153,6 +155,10 @@ std::optional<std::string> ParseOptions(
                 if (!factor || *factor < kMinStwFactor || *factor > kMaxStwFactor)
                     return "--stw-factor must be a number from 0.5 to 1.5, not '" + *given + "'";
                 options.corrections.stwFactor = *factor;
+            } else if (argument == "--plot") {
+                if (given->empty())
+                    return "--plot needs the name of a file to write";
+                options.plot = *given;
             } else {
                 std::string host, port;
                 if (!SplitListenAddress(*given, host, port))
@@ -166,6 +172,8 @@ std::optional<std::string> ParseOptions(
     }
     if (options.calibrate && options.formatGiven)
         return "--calibrate writes a report instead of --format output; give one or the other";
+    if (options.plot && !options.calibrate && options.format != SOptions::Format::kCsv)
+        return "--plot draws with --calibrate or --format csv";
     if (options.udp && !options.files.empty())
         return "--udp reads the network, not files; give one or the other";
     return std::nullopt;

@@ -20,6 +20,8 @@ struct SOptions
     double maxAgeSeconds = 5;
     std::string talker = "II";
     SInstrumentCorrections corrections;
+    // An SVG picture of the true wind over time to write, when given.
+    std::optional<std::string> plot;
     // [ADDRESS:]PORT to listen on, when given.
     std::optional<std::string> udp;
     // Files to read in turn; "-" is standard input, as is none at all.

@@ -7,6 +7,8 @@
 #include "NmeaWriter.h"
 #include "Options.h"
 #include "StreamProcessor.h"
+#include "WindHistory.h"
+#include "WindPlot.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -50,14 +52,19 @@ public:
         , m_calibrator(options.corrections)
     {
         std::vector<CWindOutput*> outputs;
-        if (options.calibrate)
+        // The picture marks the manoeuvres in CSV mode too.
+        if (options.calibrate || options.plot)
             outputs.push_back(&m_calibrator);
-        else if (options.format == SOptions::Format::kCsv)
-            m_writer = std::make_unique<CCsvWriter>(m_out);
-        else
-            m_writer = std::make_unique<CNmeaWriter>(m_out, options.talker);
-        if (m_writer)
+        if (options.plot)
+            outputs.push_back(&m_history);
+        // The report of --calibrate takes the place of the rows.
+        if (!options.calibrate) {
+            if (options.format == SOptions::Format::kCsv)
+                m_writer = std::make_unique<CCsvWriter>(m_out);
+            else
+                m_writer = std::make_unique<CNmeaWriter>(m_out, options.talker);
             outputs.push_back(m_writer.get());
+        }
         if (options.summary)
             outputs.push_back(&m_summary);
         m_processor = std::make_unique<CStreamProcessor>(
@@ -95,14 +102,25 @@ public:
     // The reports at the end; false when the one on standard output cannot be written.
     bool Report()
     {
+        if (m_options.calibrate || m_options.plot)
+            m_calibration = m_calibrator.Calibrate();
         if (m_options.calibrate)
-            m_out += m_calibrator.Report();
+            m_out += m_calibrator.Report(m_calibration);
         const bool written = Flush();
         if (m_options.summary)
             std::fputs(m_summary.Report().c_str(), stderr);
         if (m_options.stats)
             std::fputs(m_processor->Counts().Report().c_str(), stderr);
         return written;
+    }
+
+    // After the reports: the true wind with the corrections given, and those found.
+    bool WritePlot(int fd) const
+    {
+        SInstrumentCorrections corrections = m_options.corrections;
+        if (m_options.calibrate)
+            corrections = corrections.Then(m_calibration.estimate.corrections);
+        return WriteAll(fd, WindPlotSvg(m_history, m_calibrator.Manoeuvres(), corrections));
     }
 
 private:
@@ -115,6 +133,8 @@ private:
     std::unique_ptr<CWindOutput> m_writer;
     CDifferenceSummary m_summary;
     CCalibrator m_calibrator;
+    SCalibration m_calibration;
+    CWindHistory m_history;
     std::unique_ptr<CStreamProcessor> m_processor;
     CLineSplitter m_splitter;
 };
@@ -200,6 +220,15 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Made before the logs are read, so that a path that cannot be written fails at once.
+    int plotFd = -1;
+    if (options.plot) {
+        std::string error;
+        plotFd = CreateOutput(*options.plot, error);
+        if (plotFd < 0)
+            return Fail(error);
+    }
+
     CatchStopSignals();
     CRun run(options);
     int status = 0;
@@ -216,5 +245,9 @@ int main(int argc, char** argv)
     }
     if (!run.Report() && status == 0)
         status = Fail(std::string("cannot write the output: ") + std::strerror(errno));
+    if (plotFd >= 0) {
+        if ((!run.WritePlot(plotFd) || close(plotFd) != 0) && status == 0)
+            status = Fail("cannot write " + *options.plot + ": " + std::strerror(errno));
+    }
     return status;
 }
