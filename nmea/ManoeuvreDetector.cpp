@@ -83,8 +83,7 @@ void CManoeuvreDetector::Add(const SWindSample& sample)
     if (!m_samples.empty() && sample.seconds < m_samples.back().seconds)
         Interrupt();
     m_samples.push_back(sample);
-    while (!m_crossings.empty()
-        && sample.seconds >= m_crossings.front().seconds + kSettleSeconds + kStretchSeconds) {
+    while (!m_crossings.empty() && sample.seconds >= m_crossings.front().seconds + kClearSeconds) {
         Judge(m_crossings.front());
         m_crossings.pop_front();
     }
@@ -105,10 +104,10 @@ void CManoeuvreDetector::Add(const SWindSample& sample)
 void CManoeuvreDetector::Cross(const SWindSample& sample)
 {
     const double seconds = sample.seconds;
-    // The ones still waiting have this one in their stretch after.
+    // The ones still waiting are less than kClearSeconds before this one.
     for (SCrossing& waiting : m_crossings)
         waiting.anotherNear = true;
-    const bool near = m_lastCrossing && seconds - *m_lastCrossing < kLeadSeconds + kStretchSeconds;
+    const bool near = m_lastCrossing && seconds - *m_lastCrossing < kClearSeconds;
     m_crossings.push_back({seconds, sample.dated, m_side, near});
     m_lastCrossing = seconds;
 }

@@ -30,6 +30,8 @@ inline constexpr double kSideMargin = 10;
 inline constexpr double kLeadSeconds = 20;
 inline constexpr double kSettleSeconds = 20;
 inline constexpr double kStretchSeconds = 30;
+// So that no stretch holds another turn, no other change of side comes this close.
+inline constexpr double kClearSeconds = kLeadSeconds + kStretchSeconds + kSettleSeconds;
 // No more than this between readings, nor from the ends of a stretch to its first and last.
 inline constexpr double kMaxGapSeconds = 5;
 // A reading further than this from the stretch's median apparent angle, or further than
@@ -96,6 +98,8 @@ public:
     {
         return m_rejections;
     }
+    // How many readings are kept now.
+    std::size_t HeldReadings() const { return m_samples.size(); }
 
 private:
     struct SCrossing

@@ -135,7 +135,7 @@ public:
     explicit CRace(const NmeaTest::SSailingPlan& plan)
         : m_plan(plan)
         , m_noise(plan.seed)
-        , m_windShift(1.0 * plan.noise, 120)
+        , m_windShift(plan.windShift, 120)
         , m_gust(0.06 * plan.noise, 20)
         , m_helm(2.0 * plan.noise, 10)
         , m_vane(2.0 * plan.noise, 3)
@@ -169,7 +169,7 @@ private:
     void StepWind()
     {
         m_windDirection = Compass(m_plan.windDirection + m_plan.windVeerPerHour * m_time / 3600
-            + m_windShift.Step(m_noise));
+            + m_windShift.Step(m_noise) + m_steps);
         m_windKnots = m_plan.windKnots * (1 + 0.12 * std::sin(2 * kPi * m_time / 5400))
             * (1 + m_gust.Step(m_noise));
     }
@@ -195,6 +195,11 @@ private:
                 m_side = -m_side;
                 m_crossingSide = m_side;
                 StartBoard(false);
+                ++m_manoeuvres;
+                if (m_plan.suddenShiftEvery > 0 && m_manoeuvres % m_plan.suddenShiftEvery == 0)
+                    m_steps += m_noise.Uniform() < 0.5 ? m_plan.suddenShift : -m_plan.suddenShift;
+                if (m_plan.widerBoardEvery > 0 && m_manoeuvres % m_plan.widerBoardEvery == 0)
+                    m_targetAngle += m_plan.widerBoard;
             }
             m_turnRate = m_upwind ? 8 : 6;
         }
@@ -308,6 +313,9 @@ private:
     double m_turnRate = 8;
     // The side the wind comes to in the turn under way, until the bow or stern crosses it.
     int m_crossingSide = 0;
+    int m_manoeuvres = 0;
+    // The wind's sudden steps so far.
+    double m_steps = 0;
     double m_vaneX = 0, m_vaneY = 0, m_logKnots = 0;
     bool m_damping = false;
 };

@@ -21,6 +21,15 @@ struct SSailingPlan
     double windDirection = 220;
     double windKnots = 12;
     double windVeerPerHour = 8;
+    // How far the wind's direction wanders about that, a standard deviation in degrees.
+    double windShift = 1;
+    // Every so many tacks or gybes, the wind steps by this many degrees during the turn, to
+    // the right or to the left by chance; and every so many the boat sails the next board this
+    // many degrees further off the wind than usual. 0 for never.
+    int suddenShiftEvery = 0;
+    double suddenShift = 15;
+    int widerBoardEvery = 0;
+    double widerBoard = 12;
     // A scale of the instruments' noise and of the helmsman's; 0 for none.
     double noise = 1;
     Heading heading = Heading::kHdg;

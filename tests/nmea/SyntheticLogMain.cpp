@@ -1,6 +1,7 @@
 // Writes a synthetic log to standard output:
 //   nmea_synthetic_log [--seed N] [--hours H] [--awa-offset DEG] [--stw-factor F]
 //                      [--heading hdg|hdt|vhw|none] [--clock rmc|zda] [--noise SCALE]
+//                      [--wind-shift DEG] [--sudden-shift-every N] [--wider-board-every N]
 #include "SyntheticLog.h"
 
 #include <cstdio>
@@ -22,6 +23,12 @@ int main(int argc, char** argv)
             plan.stwFactor = std::stod(value);
         } else if (option == "--noise") {
             plan.noise = std::stod(value);
+        } else if (option == "--wind-shift") {
+            plan.windShift = std::stod(value);
+        } else if (option == "--sudden-shift-every") {
+            plan.suddenShiftEvery = std::stoi(value);
+        } else if (option == "--wider-board-every") {
+            plan.widerBoardEvery = std::stoi(value);
         } else if (option == "--heading" && value == "hdg") {
             plan.heading = NmeaTest::SSailingPlan::Heading::kHdg;
         } else if (option == "--heading" && value == "hdt") {
