@@ -13,6 +13,8 @@ constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The Cauchy loss with its usual constant, on residuals in units of their robust scale.
 constexpr double kCauchy = 2.385;
+constexpr int kSearchRounds = 3;
+constexpr int kMaxRounds = 50;
 // Residuals are given in whole degrees; no scale is taken as finer than this.
 constexpr double kMinScale = 0.5;
 // What vanes and logs usually are off by: a weak preference for small corrections, which
@@ -87,12 +89,18 @@ public:
             estimate.offsetError = estimate.factorError = kInfinity;
             return estimate;
         }
+        // The scales of the residuals come from the fit before, starting with no correction;
+        // the first fits search the whole range, the others go on from where the last ended
+        // until the scales and the fit agree.
         SParameters p;
-        // The scales of the residuals come from the fit before, starting with none at all.
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < kMaxRounds; ++round) {
             SetScales(p);
-            p = Search(estimate.factorFitted);
-            p = Refine(p, estimate.factorFitted);
+            const SParameters last = p;
+            p = Refine(round < kSearchRounds ? Search(estimate.factorFitted) : p,
+                estimate.factorFitted);
+            if (round >= kSearchRounds && std::fabs(p.offset - last.offset) < 1e-6
+                && std::fabs(p.factor - last.factor) < 1e-8)
+                break;
         }
         SetScales(p);
         estimate.corrections = {p.offset, p.factor};
