@@ -96,8 +96,8 @@ public:
         for (int round = 0; round < kMaxRounds; ++round) {
             SetScales(p);
             const SParameters last = p;
-            p = Refine(round < kSearchRounds ? Search(estimate.factorFitted) : p,
-                estimate.factorFitted);
+            p = Refine(
+                round < kSearchRounds ? Search(estimate.factorFitted) : p, estimate.factorFitted);
             if (round >= kSearchRounds && std::fabs(p.offset - last.offset) < 1e-6
                 && std::fabs(p.factor - last.factor) < 1e-8)
                 break;

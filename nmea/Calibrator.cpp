@@ -63,8 +63,23 @@ void AppendWinds(std::string& out, const STrueWinds& winds)
 
 CCalibrator::CCalibrator(const SInstrumentCorrections& given)
     : m_given(given)
-    , m_detector([this](const SManoeuvre& m) { m_manoeuvres.push_back(m); })
+    , m_detector([this](const SManoeuvre& m) { Take(m); })
 { }
+
+void CCalibrator::Take(const SManoeuvre& m)
+{
+    const auto [from, to] = m_byTime.equal_range(m.seconds);
+    for (auto it = from; it != to; ++it) {
+        const SManoeuvre& found = m_manoeuvres[it->second];
+        if (found.dated == m.dated && found.gybe == m.gybe && found.before == m.before
+            && found.after == m.after) {
+            ++m_repeated;
+            return;
+        }
+    }
+    m_byTime.emplace(m.seconds, m_manoeuvres.size());
+    m_manoeuvres.push_back(m);
+}
 
 void CCalibrator::OnTrueWind(const SComputedWind& computed)
 {
@@ -158,6 +173,9 @@ std::string CCalibrator::Report(const SCalibration& c) const
         AppendFixed(out, all.stwFactor, 3);
         out += '\n';
     }
+    if (m_repeated != 0)
+        out += std::to_string(m_repeated)
+            + " manoeuvres were found again in another log and count once.\n";
     if (m_untimed != 0)
         out += std::to_string(m_untimed)
             + " true winds without a log time (RMC or ZDA) could not be used.\n";

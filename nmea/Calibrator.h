@@ -4,6 +4,7 @@
 #include "ManoeuvreDetector.h"
 #include "WindOutput.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,14 @@ public:
     std::string Report(const SCalibration& calibration) const;
 
 private:
+    // A manoeuvre already found in another log, as when a log is given twice, counts once.
+    void Take(const SManoeuvre& manoeuvre);
+
     SInstrumentCorrections m_given;
     std::vector<SManoeuvre> m_manoeuvres;
+    // Where each time's manoeuvres are in m_manoeuvres.
+    std::multimap<double, std::size_t> m_byTime;
+    std::uint64_t m_repeated = 0;
     CManoeuvreDetector m_detector;
     std::uint64_t m_untimed = 0;
 };

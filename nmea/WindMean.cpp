@@ -46,6 +46,14 @@ void CWindMean::Merge(const CWindMean& other)
     m_headingY += other.m_headingY;
 }
 
+bool CWindMean::operator==(const CWindMean& other) const
+{
+    return m_count == other.m_count && m_headings == other.m_headings
+        && m_trueHeadings == other.m_trueHeadings && m_apparentX == other.m_apparentX
+        && m_apparentY == other.m_apparentY && m_waterKnots == other.m_waterKnots
+        && m_headingX == other.m_headingX && m_headingY == other.m_headingY;
+}
+
 bool CWindMean::HasHeading() const
 {
     return m_count > 0 && m_headings == m_count

@@ -16,6 +16,8 @@ public:
     void Merge(const CWindMean& other);
 
     std::size_t Count() const { return m_count; }
+    // The same readings, to the last bit.
+    bool operator==(const CWindMean& other) const;
     // Whether every reading had a heading, and all of them true or all magnetic.
     bool HasHeading() const;
     bool HeadingIsTrue() const { return m_trueHeadings == m_count; }

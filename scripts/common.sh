@@ -7,10 +7,11 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 # Packages a build of the program needs.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2)
 # And what the tests need besides: GoogleTest; clang with libFuzzer; an X server, input, a
-# screenshot and the accessibility bus for the real-window test; the package checkers.
+# screenshot and the accessibility bus for the real-window test; the package checkers; an SVG
+# renderer and xz for the pictures and the logs of quorvane-nmea.
 TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev
     xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    desktop-file-utils appstream lintian dpkg-dev file)
+    desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin xz-utils)
 
 ensure_packages() {
     local missing=() pkg

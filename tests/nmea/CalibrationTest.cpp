@@ -226,16 +226,17 @@ TEST(CalibrationTest, SameLogTwiceGivesTheSame)
 {
     const std::string log = NmeaTest::MakeSyntheticLog(Plan(11, 2, 0.96)).text;
     const SCalibrated once = Calibrate({log}), twice = Calibrate({log, log});
-    EXPECT_EQ(twice.manoeuvres.size(), 2 * once.manoeuvres.size());
+    EXPECT_EQ(twice.manoeuvres.size(), once.manoeuvres.size());
     const SCalibration &a = once.calibration, &b = twice.calibration;
-    // Only the weak preference for small corrections weighs a little less against twice the
-    // manoeuvres.
-    EXPECT_NEAR(b.estimate.corrections.awaOffset, a.estimate.corrections.awaOffset, 0.01);
-    EXPECT_NEAR(b.estimate.corrections.stwFactor, a.estimate.corrections.stwFactor, 0.001);
-    EXPECT_EQ(b.jumpBefore, a.jumpBefore);
-    EXPECT_EQ(b.mirrorBefore, a.mirrorBefore);
-    EXPECT_NEAR(b.jumpAfter, a.jumpAfter, 0.05);
-    EXPECT_NEAR(b.mirrorAfter, a.mirrorAfter, 0.05);
+    EXPECT_EQ(b.estimate.corrections.awaOffset, a.estimate.corrections.awaOffset);
+    EXPECT_EQ(b.estimate.corrections.stwFactor, a.estimate.corrections.stwFactor);
+    EXPECT_EQ(b.estimate.offsetError, a.estimate.offsetError);
+    EXPECT_EQ(b.jumpAfter, a.jumpAfter);
+    EXPECT_EQ(b.mirrorAfter, a.mirrorAfter);
+    EXPECT_NE(twice.report.find("\n" + std::to_string(once.manoeuvres.size())
+                  + " manoeuvres were found again in another log and count once.\n"),
+        std::string::npos)
+        << twice.report;
 }
 
 TEST(CalibrationTest, HalvesGiveTheSameAsTheWhole)

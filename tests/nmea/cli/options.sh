@@ -5,7 +5,8 @@ for flag in --help -h; do
     run $flag
     expect_status 0 "$flag"
     head -1 "$work/out" | grep -q '^Usage: quorvane-nmea ' || fail "$flag: no usage line first"
-    for option in --format --summary --stats --max-age --talker --udp --help --version; do
+    for option in --format --summary --stats --max-age --talker --udp --awa-offset --stw-factor \
+        --calibrate --plot --help --version; do
         grep -q -e "$option" "$work/out" || fail "$flag: $option is not listed"
     done
     [ -s "$work/err" ] && fail "$flag: writes to stderr"
@@ -52,6 +53,21 @@ rejects --udp --udp 10110 "$data/plaka.log"
 rejects --udp "$data/plaka.log" --udp 10110
 rejects 70000 --udp 70000
 rejects '[::1' --udp '[::1:10110'
+rejects "'46'" --awa-offset 46
+rejects "'-45.5'" --awa-offset -45.5
+rejects "'2deg'" --awa-offset 2deg
+rejects --awa-offset --awa-offset
+rejects "'0.4'" --stw-factor 0.4
+rejects "'1.6'" --stw-factor 1.6
+rejects "'fast'" --stw-factor fast
+rejects --calibrate --calibrate --format csv
+rejects --calibrate --format=nmea --calibrate
+rejects --calibrate --calibrate=yes
+rejects --plot --plot "$work/wind.svg" "$data/plaka.log"
+rejects --plot --format nmea --plot "$work/wind.svg"
+rejects --plot --calibrate --plot ""
+rejects --plot --calibrate --plot
+rejects "$work/absent/wind.svg" --calibrate --plot "$work/absent/wind.svg" "$data/plaka.log"
 rejects "$work/absent.log" "$work/absent.log"
 rejects "$work/folder" "$work/folder"
 # Addresses that are well formed but cannot be bound.
