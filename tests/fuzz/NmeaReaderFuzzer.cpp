@@ -1,5 +1,6 @@
 // Any bytes as an NMEA 0183 stream, fed in chunks the first two bytes choose: the line
 // splitter, the sentence check and the stream processor with its NMEA, CSV and summary outputs.
+#include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "FuzzCheck.h"
@@ -8,6 +9,8 @@
 #include "Readings.h"
 #include "Sentence.h"
 #include "StreamProcessor.h"
+#include "WindHistory.h"
+#include "WindPlot.h"
 
 #include <algorithm>
 #include <array>
@@ -271,6 +274,7 @@ struct SRun
     std::vector<SLine> lines;
     std::vector<SComparedWind> rows;
     std::string nmea, csv, report;
+    std::string calibration, plot;
     SLineCounts counts;
     std::vector<double> angleDifferences, speedDifferences;
 };
@@ -282,7 +286,10 @@ SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, double
     CCsvWriter csv(run.csv);
     CDifferenceSummary summary;
     CRecorder recorder(run.lines);
-    CStreamProcessor processor(kMaxAgeSeconds, {&nmea, &recorder, &csv, &summary});
+    CCalibrator calibrator({});
+    CWindHistory history;
+    CStreamProcessor processor(
+        kMaxAgeSeconds, {&nmea, &recorder, &csv, &summary, &calibrator, &history});
     CLineSplitter splitter;
     const auto onLine = [&](std::string_view text, std::string_view ending, bool cut) {
         const double arrival = static_cast<double>(run.lines.size()) * arrivalStep;
@@ -308,6 +315,11 @@ SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, double
     run.rows = recorder.rows;
     run.counts = processor.Counts();
     run.report = summary.Report();
+    run.calibration = calibrator.Report(calibrator.Calibrate());
+    run.plot = WindPlotSvg(history, calibrator.Manoeuvres(), {});
+    Require(run.plot.size() > 7 && run.plot.substr(run.plot.size() - 7) == "</svg>\n"
+            && run.plot.find("nan") == std::string::npos,
+        "the picture is whole, with numbers only");
     run.angleDifferences = summary.AngleDifferences();
     run.speedDifferences = summary.SpeedDifferences();
     return run;
@@ -616,6 +628,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             && whole.counts.withoutWaterSpeed == split.counts.withoutWaterSpeed,
         "the same counts in any chunks");
     Require(whole.nmea == split.nmea, "the same NMEA output in any chunks");
+    Require(whole.calibration == split.calibration && whole.plot == split.plot,
+        "the same calibration and picture in any chunks");
     Require(whole.csv == split.csv && whole.report == split.report,
         "the same CSV and summary in any chunks");
     return 0;
