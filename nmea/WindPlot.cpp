@@ -214,16 +214,16 @@ std::string WindPlotSvg(const CWindHistory& history, const std::vector<SManoeuvr
         }
     }
 
-    std::string size;
-    AppendFixed(size, kWidth, 0);
-    size += "\" height=\"";
-    AppendFixed(size, kHeight, 0);
+    std::string width, height;
+    AppendFixed(width, kWidth, 0);
+    AppendFixed(height, kHeight, 0);
+    const std::string size = "width=\"" + width + "\" height=\"" + height + "\"";
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
-        + size
-        + "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\" "
-          "font-size=\"13\">\n<rect width=\""
-        + size + "\" fill=\"white\"/>\n";
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        + size + " viewBox=\"0 0 " + width + " " + height
+        + "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\" font-size=\"13\">\n"
+          "<rect "
+        + size + " fill=\"white\"/>\n";
     if (history.Spans().empty()) {
         svg += "<text x=\"50%\" y=\"50%\" text-anchor=\"middle\">No true wind with a log time "
                "(RMC or ZDA) to draw.</text>\n</svg>\n";
