@@ -6,15 +6,27 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <initializer_list>
 
 namespace {
 
+constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
 constexpr double kWidth = 1000, kHeight = 640;
-constexpr double kLeft = 72, kRight = 24;
+constexpr double kLeft = 72, kRight = kWidth - 24;
 constexpr double kDirectionTop = 92, kDirectionHeight = 280;
 constexpr double kSpeedTop = 412, kSpeedHeight = 170;
 // Points further apart than this in time are not joined.
 constexpr double kMinBreakSeconds = 15;
+
+constexpr const char* kRawColour = "#9a9a9a";
+constexpr const char* kComputedColour = "#1f5fbf";
+constexpr const char* kInstrumentColour = "#2e9e44";
+constexpr const char* kTackColour = "#c05a00";
+constexpr const char* kGybeColour = "#7a3db8";
+constexpr const char* kInstrumentDash = "stroke-dasharray=\"5 3\"";
+constexpr const char* kManoeuvreDash = "stroke-dasharray=\"2 3\"";
+constexpr const char* kGrid = "stroke=\"#e3e3e3\" stroke-width=\"1\"";
+constexpr const char* kInk = "fill=\"#333\"";
 
 struct SPoint
 {
@@ -24,9 +36,18 @@ struct SPoint
 
 using Series = std::vector<SPoint>;
 
-struct SSeries
+// One true wind over time: its direction, which not every span has, and its speed.
+struct SWindSeries
 {
     Series directions, speeds;
+
+    void Add(double seconds, const std::optional<double>& direction, double knots)
+    {
+        if (direction && std::isfinite(*direction))
+            directions.push_back({seconds, *direction});
+        if (std::isfinite(knots))
+            speeds.push_back({seconds, knots});
+    }
 };
 
 // How the time of the logs is shown: the local time of this computer, or the logs' own.
@@ -35,7 +56,7 @@ struct SClock
     double offsetSeconds = 0;
     std::string name;
 
-    explicit SClock(bool dated, double at)
+    SClock(bool dated, double at)
     {
         if (!dated) {
             name = "log time of day, UTC";
@@ -61,66 +82,107 @@ struct SClock
     }
 };
 
-// A step of 1, 2 or 5 times a power of ten, or one of the given ones, that cuts a range into
-// about the number of parts asked for.
-double NiceStep(double range, double parts, const std::vector<double>& steps)
+// The first of the steps that cuts a range into no more than the parts asked for, or a
+// multiple of the last.
+double NiceStep(double range, double parts, std::initializer_list<double> steps)
 {
     for (const double step : steps) {
         if (range / step <= parts)
             return step;
     }
-    return steps.back() * std::ceil(range / parts / steps.back());
+    const double last = *(steps.end() - 1);
+    return last * std::ceil(range / parts / last);
 }
 
-class CPicture
+// A value axis of one panel, from low at the bottom to high at the top.
+struct SAxis
+{
+    double top = 0, height = 0;
+    double low = 0, high = 1;
+    double step = 1;
+
+    double Y(double value) const { return top + (high - value) / (high - low) * height; }
+
+    // From the values it shows, leaving out the rarest such as a reading of no wind at all,
+    // with a margin and out to whole steps; from the bottom given, when there is one.
+    void Fit(std::vector<double> values, const std::optional<double>& bottom, double margin,
+        std::initializer_list<double> steps)
+    {
+        if (!values.empty()) {
+            low = Percentile(values, 0.5);
+            high = Percentile(values, 99.5);
+        }
+        if (bottom)
+            low = std::min(low, *bottom);
+        step = NiceStep(high - low + 2 * margin, 7, steps);
+        low = bottom ? low : std::floor((low - margin) / step) * step;
+        high = std::max(std::ceil((high + margin) / step) * step, low + step);
+    }
+};
+
+// SVG elements written one after the other, the times across the width of the panels.
+class CSvg
 {
 public:
-    CPicture(double from, double to)
+    CSvg(double from, double to)
         : m_from(from)
         , m_to(to)
     { }
 
     double X(double seconds) const
     {
-        return kLeft + (seconds - m_from) / (m_to - m_from) * (kWidth - kLeft - kRight);
+        return kLeft + (seconds - m_from) / (m_to - m_from) * (kRight - kLeft);
     }
 
     std::string& Out() { return m_out; }
 
-    void Number(double value) { AppendFixed(m_out, value, 1); }
-
-    void Text(double x, double y, const std::string& text, const char* anchor = "middle",
-        const char* style = "")
+    struct SAttribute
     {
-        m_out += "<text x=\"";
-        Number(x);
-        m_out += "\" y=\"";
-        Number(y);
-        m_out += "\" text-anchor=\"";
-        m_out += anchor;
-        m_out += "\"";
-        m_out += style;
-        m_out += ">" + text + "</text>\n";
+        const char* name;
+        double value;
+    };
+
+    // An element with attributes in numbers and others as text, empty or around some text.
+    void Element(const char* name, std::initializer_list<SAttribute> attributes,
+        const std::string& style, const std::string* text = nullptr)
+    {
+        m_out += '<';
+        m_out += name;
+        for (const SAttribute& attribute : attributes) {
+            m_out += ' ';
+            m_out += attribute.name;
+            m_out += "=\"";
+            AppendFixed(m_out, attribute.value, 1);
+            m_out += '"';
+        }
+        if (!style.empty())
+            m_out += ' ' + style;
+        if (text)
+            m_out += '>' + *text + "</" + name + ">\n";
+        else
+            m_out += "/>\n";
     }
 
-    void Line(double x1, double y1, double x2, double y2, const char* style)
+    void Text(double x, double y, const std::string& text, const char* anchor,
+        const std::string& style = kInk)
     {
-        m_out += "<line x1=\"";
-        Number(x1);
-        m_out += "\" y1=\"";
-        Number(y1);
-        m_out += "\" x2=\"";
-        Number(x2);
-        m_out += "\" y2=\"";
-        Number(y2);
-        m_out += "\" ";
-        m_out += style;
-        m_out += "/>\n";
+        Element("text", {{"x", x}, {"y", y}},
+            std::string("text-anchor=\"") + anchor + "\" " + style, &text);
     }
 
-    // The series as lines, broken where the readings stop for a while.
-    template <typename ToY>
-    void Polylines(const Series& series, double gapSeconds, ToY&& toY, const char* style)
+    void Rect(double x, double y, double width, double height, const std::string& style)
+    {
+        Element("rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}, style);
+    }
+
+    void Line(double x1, double y1, double x2, double y2, const std::string& style)
+    {
+        Element("line", {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}}, style);
+    }
+
+    // A series as lines, broken where the readings stop for a while.
+    void Polylines(
+        const Series& series, const SAxis& axis, double gapSeconds, const std::string& style)
     {
         bool open = false;
         for (std::size_t i = 0; i < series.size(); ++i) {
@@ -128,17 +190,11 @@ public:
                 m_out += "\"/>\n";
                 open = false;
             }
-            if (!open) {
-                m_out += "<polyline ";
-                m_out += style;
-                m_out += " points=\"";
-                open = true;
-            } else {
-                m_out += ' ';
-            }
-            Number(X(series[i].seconds));
+            m_out += open ? " " : "<polyline fill=\"none\" " + style + " points=\"";
+            open = true;
+            AppendFixed(m_out, X(series[i].seconds), 1);
             m_out += ',';
-            Number(toY(series[i].value));
+            AppendFixed(m_out, axis.Y(series[i].value), 1);
         }
         if (open)
             m_out += "\"/>\n";
@@ -149,20 +205,14 @@ private:
     std::string m_out;
 };
 
-struct SAxis
+std::string Stroke(const char* colour, double width, const char* dash = "")
 {
-    double low = 0, high = 1;
-    double top = 0, height = 0;
-
-    double Y(double value) const { return top + (high - value) / (high - low) * height; }
-};
-
-void AddPoint(SSeries& series, double seconds, const std::optional<double>& direction, double knots)
-{
-    if (direction && std::isfinite(*direction))
-        series.directions.push_back({seconds, *direction});
-    if (std::isfinite(knots))
-        series.speeds.push_back({seconds, knots});
+    std::string style = std::string("stroke=\"") + colour + "\" stroke-width=\"";
+    AppendFixed(style, width, 1);
+    style += '"';
+    if (*dash)
+        style += std::string(" ") + dash;
+    return style;
 }
 
 std::optional<double> DirectionOf(const STrueWind& wind)
@@ -170,218 +220,227 @@ std::optional<double> DirectionOf(const STrueWind& wind)
     return wind.directionTrue ? wind.directionTrue : wind.directionMagnetic;
 }
 
-// Directions as values near a reference, so that a line does not jump from 359 to 0.
-void Unwrap(Series& directions, double reference)
+double MeanDirection(const Series& directions)
 {
-    for (SPoint& point : directions)
-        point.value = reference + DirectionChange(reference, point.value);
+    double x = 0, y = 0;
+    for (const SPoint& p : directions) {
+        x += std::cos(p.value / kDegreesPerRadian);
+        y += std::sin(p.value / kDegreesPerRadian);
+    }
+    return WrapDegrees(std::atan2(y, x) * kDegreesPerRadian);
 }
 
-std::string CorrectionsText(const SInstrumentCorrections& c)
+class CWindPlot
 {
-    std::string text = "with --awa-offset ";
-    AppendFixed(text, c.awaOffset, 2);
-    text += " --stw-factor ";
-    AppendFixed(text, c.stwFactor, 3);
-    return text;
-}
+public:
+    CWindPlot(const CWindHistory& history, const std::vector<SManoeuvre>& manoeuvres,
+        const SInstrumentCorrections& corrections)
+        : m_history(history)
+        , m_manoeuvres(manoeuvres)
+        , m_corrections(corrections)
+        , m_corrected(!corrections.IsIdentity())
+        , m_from(static_cast<double>(history.Spans().begin()->first) * history.SpanSeconds())
+        , m_to(std::max(
+              static_cast<double>(history.Spans().rbegin()->first + 1) * history.SpanSeconds(),
+              m_from + 60))
+        , m_svg(m_from, m_to)
+        , m_clock(history.Dated(), m_from)
+    { }
+
+    std::string Svg(std::string head)
+    {
+        m_svg.Out() = std::move(head);
+        Gather();
+        FitAxes();
+        Legend();
+        Grid();
+        Manoeuvres();
+        Lines();
+        for (const SAxis* axis : {&m_directionAxis, &m_speedAxis})
+            m_svg.Rect(
+                kLeft, axis->top, kRight - kLeft, axis->height, "fill=\"none\" stroke=\"#666\"");
+        return std::move(m_svg.Out()) + "</svg>\n";
+    }
+
+private:
+    // The true winds of each span: from the readings as they came, with the corrections, and
+    // the instruments' own.
+    void Gather()
+    {
+        const double span = m_history.SpanSeconds();
+        for (const auto& [key, s] : m_history.Spans()) {
+            const double seconds = (static_cast<double>(key) + 0.5) * span;
+            const STrueWind wind = s.measured.Solve({});
+            m_raw.Add(seconds, DirectionOf(wind), wind.knots);
+            m_trueHeading
+                = m_trueHeading && (!s.measured.HasHeading() || s.measured.HeadingIsTrue());
+            if (m_corrected) {
+                const STrueWind corrected = s.measured.Solve(m_corrections);
+                m_fixed.Add(seconds, DirectionOf(corrected), corrected.knots);
+            }
+            if (s.instrumentSpeeds > 0) {
+                std::optional<double> direction;
+                if (s.instrumentDirections > 0)
+                    direction
+                        = WrapDegrees(std::atan2(s.instrumentY, s.instrumentX) * kDegreesPerRadian);
+                m_instruments.Add(seconds, direction,
+                    s.instrumentKnots / static_cast<double>(s.instrumentSpeeds));
+            }
+        }
+    }
+
+    // Directions near the mean of the readings, so that a line does not jump from 359 to 0.
+    void FitAxes()
+    {
+        const double reference
+            = MeanDirection(m_raw.directions.empty() ? m_instruments.directions : m_raw.directions);
+        std::vector<double> directions, speeds;
+        for (SWindSeries* series : {&m_raw, &m_fixed, &m_instruments}) {
+            for (SPoint& p : series->directions) {
+                p.value = reference + DirectionChange(reference, p.value);
+                directions.push_back(p.value);
+            }
+            for (const SPoint& p : series->speeds)
+                speeds.push_back(p.value);
+        }
+        m_directionAxis.low = m_directionAxis.high = reference;
+        m_directionAxis.Fit(directions, std::nullopt, 2, {1, 2, 5, 10, 15, 20, 30, 45, 60, 90});
+        m_speedAxis.Fit(speeds, 0.0, 0.5, {0.5, 1, 2, 5, 10, 20});
+    }
+
+    void Legend()
+    {
+        m_svg.Text(kLeft, 28, "True wind over time", "start",
+            "font-size=\"18\" font-weight=\"bold\" fill=\"#333\"");
+        double x = kLeft;
+        const auto key = [&](const std::string& stroke, const std::string& name) {
+            m_svg.Line(x, 52, x + 28, 52, stroke);
+            m_svg.Text(x + 34, 56, name, "start");
+            x += 46 + 7.2 * static_cast<double>(name.size());
+        };
+        key(Stroke(m_corrected ? kRawColour : kComputedColour, 2.5),
+            m_corrected ? "without corrections" : "computed");
+        if (m_corrected) {
+            std::string name = "with --awa-offset ";
+            AppendFixed(name, m_corrections.awaOffset, 2);
+            name += " --stw-factor ";
+            AppendFixed(name, m_corrections.stwFactor, 3);
+            key(Stroke(kComputedColour, 2.5), name);
+        }
+        if (!m_instruments.speeds.empty())
+            key(Stroke(kInstrumentColour, 2.5, kInstrumentDash), "instruments' own");
+        key(Stroke(kTackColour, 2.5, kManoeuvreDash), "tack");
+        key(Stroke(kGybeColour, 2.5, kManoeuvreDash), "gybe");
+    }
+
+    void Grid()
+    {
+        const SAxis& d = m_directionAxis;
+        for (double v = d.low; v <= d.high + 1e-9; v += d.step) {
+            m_svg.Line(kLeft, d.Y(v), kRight, d.Y(v), kGrid);
+            std::string label;
+            AppendFixed(label, WrapDegrees(v), 0);
+            m_svg.Text(kLeft - 8, d.Y(v) + 4, label + "&#176;", "end");
+        }
+        const SAxis& s = m_speedAxis;
+        for (double v = s.low; v <= s.high + 1e-9; v += s.step) {
+            m_svg.Line(kLeft, s.Y(v), kRight, s.Y(v), kGrid);
+            std::string label;
+            AppendFixed(label, v, s.step < 1 ? 1 : 0);
+            m_svg.Text(kLeft - 8, s.Y(v) + 4, label, "end");
+        }
+        const double step = NiceStep(m_to - m_from, 10,
+            {60, 120, 300, 600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400});
+        // Ticks at whole steps of the time shown.
+        const double first
+            = std::ceil((m_from + m_clock.offsetSeconds) / step) * step - m_clock.offsetSeconds;
+        for (double t = first; t <= m_to; t += step) {
+            ThroughPanels(t, kGrid);
+            m_svg.Text(m_svg.X(t), kSpeedTop + kSpeedHeight + 18, m_clock.Label(t), "middle");
+        }
+        m_svg.Text((kLeft + kRight) / 2, kSpeedTop + kSpeedHeight + 40, m_clock.name, "middle");
+        const std::string bold = "font-weight=\"bold\" fill=\"#333\"";
+        m_svg.Text(kLeft, kDirectionTop - 10,
+            std::string("True wind direction, degrees ") + (m_trueHeading ? "true" : "magnetic"),
+            "start", bold);
+        m_svg.Text(kLeft, kSpeedTop - 10, "True wind speed, knots", "start", bold);
+    }
+
+    void Manoeuvres()
+    {
+        for (const SManoeuvre& m : m_manoeuvres) {
+            if (m.seconds < m_from || m.seconds > m_to)
+                continue;
+            const char* colour = m.gybe ? kGybeColour : kTackColour;
+            ThroughPanels(m.seconds, Stroke(colour, 1.2, kManoeuvreDash));
+            m_svg.Text(m_svg.X(m.seconds), kDirectionTop + 12, m.gybe ? "G" : "T", "middle",
+                std::string("font-size=\"11\" fill=\"") + colour + "\"");
+        }
+    }
+
+    // The instruments' lines first, so that the computed ones are drawn over them.
+    void Lines()
+    {
+        const double gap = std::max(4 * m_history.SpanSeconds(), kMinBreakSeconds);
+        const std::string instruments = Stroke(kInstrumentColour, 1.2, kInstrumentDash);
+        const std::string raw
+            = m_corrected ? Stroke(kRawColour, 1.4) : Stroke(kComputedColour, 1.6);
+        const std::string fixed = Stroke(kComputedColour, 1.6);
+        for (const bool direction : {true, false}) {
+            const SAxis& axis = direction ? m_directionAxis : m_speedAxis;
+            const char* id = direction ? "direction" : "speed";
+            std::string& out = m_svg.Out();
+            out += std::string("<clipPath id=\"") + id + "\">";
+            m_svg.Rect(kLeft, axis.top, kRight - kLeft, axis.height, "");
+            out += std::string("</clipPath>\n<g clip-path=\"url(#") + id + ")\">\n";
+            const auto series = [direction](const SWindSeries& s) -> const Series& {
+                return direction ? s.directions : s.speeds;
+            };
+            m_svg.Polylines(series(m_instruments), axis, gap, instruments);
+            m_svg.Polylines(series(m_raw), axis, gap, raw);
+            m_svg.Polylines(series(m_fixed), axis, gap, fixed);
+            out += "</g>\n";
+        }
+    }
+
+    void ThroughPanels(double seconds, const std::string& style)
+    {
+        for (const SAxis* axis : {&m_directionAxis, &m_speedAxis})
+            m_svg.Line(
+                m_svg.X(seconds), axis->top, m_svg.X(seconds), axis->top + axis->height, style);
+    }
+
+    const CWindHistory& m_history;
+    const std::vector<SManoeuvre>& m_manoeuvres;
+    SInstrumentCorrections m_corrections;
+    bool m_corrected;
+    double m_from, m_to;
+    CSvg m_svg;
+    SClock m_clock;
+    SWindSeries m_raw, m_fixed, m_instruments;
+    bool m_trueHeading = true;
+    SAxis m_directionAxis {kDirectionTop, kDirectionHeight};
+    SAxis m_speedAxis {kSpeedTop, kSpeedHeight};
+};
 
 } // namespace
 
 std::string WindPlotSvg(const CWindHistory& history, const std::vector<SManoeuvre>& manoeuvres,
     const SInstrumentCorrections& corrections)
 {
-    const bool corrected = !corrections.IsIdentity();
-    const double span = history.SpanSeconds();
-    SSeries raw, fixed, instruments;
-    bool trueHeading = true;
-    for (const auto& [key, s] : history.Spans()) {
-        const double seconds = (static_cast<double>(key) + 0.5) * span;
-        const STrueWind wind = s.measured.Solve({});
-        AddPoint(raw, seconds, DirectionOf(wind), wind.knots);
-        trueHeading = trueHeading && (!s.measured.HasHeading() || s.measured.HeadingIsTrue());
-        if (corrected) {
-            const STrueWind better = s.measured.Solve(corrections);
-            AddPoint(fixed, seconds, DirectionOf(better), better.knots);
-        }
-        if (s.instrumentSpeeds > 0) {
-            std::optional<double> direction;
-            if (s.instrumentDirections > 0)
-                direction = WrapDegrees(
-                    std::atan2(s.instrumentY, s.instrumentX) * 180 / 3.141592653589793);
-            AddPoint(instruments, seconds, direction,
-                s.instrumentKnots / static_cast<double>(s.instrumentSpeeds));
-        }
-    }
-
     std::string width, height;
     AppendFixed(width, kWidth, 0);
     AppendFixed(height, kHeight, 0);
     const std::string size = "width=\"" + width + "\" height=\"" + height + "\"";
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" "
         + size + " viewBox=\"0 0 " + width + " " + height
         + "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\" font-size=\"13\">\n"
           "<rect "
         + size + " fill=\"white\"/>\n";
-    if (history.Spans().empty()) {
-        svg += "<text x=\"50%\" y=\"50%\" text-anchor=\"middle\">No true wind with a log time "
-               "(RMC or ZDA) to draw.</text>\n</svg>\n";
-        return svg;
-    }
-
-    const double from = static_cast<double>(history.Spans().begin()->first) * span;
-    double to = static_cast<double>(history.Spans().rbegin()->first + 1) * span;
-    to = std::max(to, from + 60);
-    CPicture picture(from, to);
-    const SClock clock(history.Dated(), from);
-
-    // The reference of the directions: the mean direction of the readings as they came.
-    double x = 0, y = 0;
-    for (const SPoint& p : raw.directions.empty() ? instruments.directions : raw.directions) {
-        x += std::cos(p.value * 3.141592653589793 / 180);
-        y += std::sin(p.value * 3.141592653589793 / 180);
-    }
-    const double reference = WrapDegrees(std::atan2(y, x) * 180 / 3.141592653589793);
-    // The axes leave out the rarest values, such as a reading of no wind at all; the lines are
-    // clipped at the edges.
-    std::vector<double> directions, speeds;
-    for (SSeries* series : {&raw, &fixed, &instruments}) {
-        Unwrap(series->directions, reference);
-        for (const SPoint& p : series->directions)
-            directions.push_back(p.value);
-        for (const SPoint& p : series->speeds)
-            speeds.push_back(p.value);
-    }
-    SAxis directionAxis {reference, reference, kDirectionTop, kDirectionHeight};
-    if (!directions.empty()) {
-        directionAxis.low = Percentile(directions, 0.5);
-        directionAxis.high = Percentile(directions, 99.5);
-    }
-    SAxis speedAxis {0, std::max(1.0, Percentile(speeds, 99.5)), kSpeedTop, kSpeedHeight};
-    const double directionStep = NiceStep(
-        directionAxis.high - directionAxis.low + 10, 7, {1, 2, 5, 10, 15, 20, 30, 45, 60, 90});
-    directionAxis.low = std::floor((directionAxis.low - 2) / directionStep) * directionStep;
-    directionAxis.high = std::ceil((directionAxis.high + 2) / directionStep) * directionStep;
-    const double speedStep = NiceStep(speedAxis.high * 1.1, 6, {0.5, 1, 2, 5, 10, 20});
-    speedAxis.high = std::ceil(speedAxis.high * 1.1 / speedStep) * speedStep;
-
-    std::string& out = picture.Out();
-    out = svg;
-    const double right = kWidth - kRight;
-    const char* grid = "stroke=\"#e3e3e3\" stroke-width=\"1\"";
-    const char* text = " fill=\"#333\"";
-
-    // Titles and the legend.
-    picture.Text(
-        kLeft, 28, "True wind over time", "start", " font-size=\"18\" font-weight=\"bold\"");
-    double legend = kLeft;
-    const auto key = [&](const char* colour, const std::string& name, const char* dash) {
-        out += "<line x1=\"";
-        picture.Number(legend);
-        out += "\" y1=\"52\" x2=\"";
-        picture.Number(legend + 28);
-        out += "\" y2=\"52\" stroke=\"";
-        out += colour;
-        out += "\" stroke-width=\"2.5\"";
-        out += dash;
-        out += "/>\n";
-        picture.Text(legend + 34, 56, name, "start", text);
-        legend += 46 + 7.2 * static_cast<double>(name.size());
-    };
-    key(corrected ? "#9a9a9a" : "#1f5fbf", corrected ? "without corrections" : "computed", "");
-    if (corrected)
-        key("#1f5fbf", CorrectionsText(corrections), "");
-    if (!instruments.speeds.empty())
-        key("#2e9e44", "instruments' own", " stroke-dasharray=\"5 3\"");
-    key("#c05a00", "tack", " stroke-dasharray=\"2 3\"");
-    key("#7a3db8", "gybe", " stroke-dasharray=\"2 3\"");
-
-    // Grids and axes.
-    for (double v = directionAxis.low; v <= directionAxis.high + 1e-9; v += directionStep) {
-        picture.Line(kLeft, directionAxis.Y(v), right, directionAxis.Y(v), grid);
-        std::string label;
-        AppendFixed(label, WrapDegrees(v), 0);
-        picture.Text(kLeft - 8, directionAxis.Y(v) + 4, label + "&#176;", "end", text);
-    }
-    for (double v = 0; v <= speedAxis.high + 1e-9; v += speedStep) {
-        picture.Line(kLeft, speedAxis.Y(v), right, speedAxis.Y(v), grid);
-        std::string label;
-        AppendFixed(label, v, speedStep < 1 ? 1 : 0);
-        picture.Text(kLeft - 8, speedAxis.Y(v) + 4, label, "end", text);
-    }
-    const double timeStep = NiceStep(
-        to - from, 10, {60, 120, 300, 600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400});
-    const double firstTick
-        = std::ceil((from + clock.offsetSeconds) / timeStep) * timeStep - clock.offsetSeconds;
-    for (double t = firstTick; t <= to; t += timeStep) {
-        for (const SAxis* axis : {&directionAxis, &speedAxis})
-            picture.Line(picture.X(t), axis->top, picture.X(t), axis->top + axis->height, grid);
-        picture.Text(picture.X(t), kSpeedTop + kSpeedHeight + 18, clock.Label(t), "middle", text);
-    }
-    picture.Text((kLeft + right) / 2, kSpeedTop + kSpeedHeight + 40, clock.name, "middle", text);
-    picture.Text(kLeft, kDirectionTop - 10,
-        std::string("True wind direction, degrees ") + (trueHeading ? "true" : "magnetic"), "start",
-        " font-weight=\"bold\" fill=\"#333\"");
-    picture.Text(kLeft, kSpeedTop - 10, "True wind speed, knots", "start",
-        " font-weight=\"bold\" fill=\"#333\"");
-
-    // The manoeuvres.
-    for (const SManoeuvre& m : manoeuvres) {
-        if (m.seconds < from || m.seconds > to)
-            continue;
-        const char* colour = m.gybe ? "#7a3db8" : "#c05a00";
-        const std::string style = std::string("stroke=\"") + colour
-            + "\" stroke-width=\"1.2\" stroke-dasharray=\"2 3\"";
-        for (const SAxis* axis : {&directionAxis, &speedAxis})
-            picture.Line(picture.X(m.seconds), axis->top, picture.X(m.seconds),
-                axis->top + axis->height, style.c_str());
-        picture.Text(picture.X(m.seconds), kDirectionTop + 12, m.gybe ? "G" : "T", "middle",
-            (std::string(" font-size=\"11\" fill=\"") + colour + "\"").c_str());
-    }
-
-    // The lines, the instruments' first so that the computed ones are drawn over them.
-    for (const SAxis* axis : {&directionAxis, &speedAxis}) {
-        out += axis == &directionAxis ? "<clipPath id=\"direction\">" : "<clipPath id=\"speed\">";
-        out += "<rect x=\"";
-        picture.Number(kLeft);
-        out += "\" y=\"";
-        picture.Number(axis->top);
-        out += "\" width=\"";
-        picture.Number(right - kLeft);
-        out += "\" height=\"";
-        picture.Number(axis->height);
-        out += "\"/></clipPath>\n";
-    }
-    const double gap = std::max(4 * span, kMinBreakSeconds);
-    const auto directionY = [&](double v) { return directionAxis.Y(v); };
-    const auto speedY = [&](double v) { return speedAxis.Y(v); };
-    const char* instrumentStyle
-        = "fill=\"none\" stroke=\"#2e9e44\" stroke-width=\"1.2\" stroke-dasharray=\"5 3\"";
-    const char* rawStyle = corrected ? "fill=\"none\" stroke=\"#9a9a9a\" stroke-width=\"1.4\""
-                                     : "fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"1.6\"";
-    const char* fixedStyle = "fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"1.6\"";
-    out += "<g clip-path=\"url(#direction)\">\n";
-    picture.Polylines(instruments.directions, gap, directionY, instrumentStyle);
-    picture.Polylines(raw.directions, gap, directionY, rawStyle);
-    picture.Polylines(fixed.directions, gap, directionY, fixedStyle);
-    out += "</g>\n<g clip-path=\"url(#speed)\">\n";
-    picture.Polylines(instruments.speeds, gap, speedY, instrumentStyle);
-    picture.Polylines(raw.speeds, gap, speedY, rawStyle);
-    picture.Polylines(fixed.speeds, gap, speedY, fixedStyle);
-    out += "</g>\n";
-
-    for (const SAxis* axis : {&directionAxis, &speedAxis}) {
-        out += "<rect x=\"";
-        picture.Number(kLeft);
-        out += "\" y=\"";
-        picture.Number(axis->top);
-        out += "\" width=\"";
-        picture.Number(right - kLeft);
-        out += "\" height=\"";
-        picture.Number(axis->height);
-        out += "\" fill=\"none\" stroke=\"#666\"/>\n";
-    }
-    out += "</svg>\n";
-    return out;
+    if (history.Spans().empty())
+        return head
+            + "<text x=\"50%\" y=\"50%\" text-anchor=\"middle\">No true wind with a log time "
+              "(RMC or ZDA) to draw.</text>\n</svg>\n";
+    return CWindPlot(history, manoeuvres, corrections).Svg(head);
 }

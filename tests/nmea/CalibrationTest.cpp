@@ -1,7 +1,6 @@
 #include "Calibrator.h"
 #include "CsvWriter.h"
-#include "LineSplitter.h"
-#include "StreamProcessor.h"
+#include "LogReading.h"
 #include "SyntheticLog.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +28,8 @@ SCalibrated Calibrate(
 {
     CCalibrator calibrator(given);
     CStreamProcessor processor(5, {&calibrator}, given);
-    for (const std::string& log : logs) {
-        CLineSplitter splitter;
-        const auto onLine = [&](std::string_view text, std::string_view ending, bool cut) {
-            processor.ProcessLine(text, ending, cut, 0);
-        };
-        splitter.Feed(log, onLine);
-        splitter.Finish(onLine);
-        processor.EndOfLog();
-    }
+    for (const std::string& log : logs)
+        NmeaTest::ReadLog(processor, log);
     SCalibrated result {calibrator.Calibrate(), calibrator.Manoeuvres(), {}};
     result.report = calibrator.Report(result.calibration);
     return result;

@@ -1,7 +1,6 @@
 #include "WindPlot.h"
 #include "Calibrator.h"
-#include "LineSplitter.h"
-#include "StreamProcessor.h"
+#include "LogReading.h"
 #include "SyntheticLog.h"
 #include "WindHistory.h"
 
@@ -26,13 +25,7 @@ void Plot(const std::string& log, SPlotted& plotted, const SInstrumentCorrection
 {
     CCalibrator calibrator(given);
     CStreamProcessor processor(5, {&calibrator, &plotted.history}, given);
-    CLineSplitter splitter;
-    const auto onLine = [&](std::string_view text, std::string_view ending, bool cut) {
-        processor.ProcessLine(text, ending, cut, 0);
-    };
-    splitter.Feed(log, onLine);
-    splitter.Finish(onLine);
-    processor.EndOfLog();
+    NmeaTest::ReadLog(processor, log);
     plotted.manoeuvres = calibrator.Manoeuvres();
     plotted.trueWinds = processor.Counts().trueWinds;
 }
