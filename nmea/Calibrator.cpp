@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using namespace CalibrationRules;
+using namespace TrustRules;
 
 namespace {
 
@@ -186,19 +186,27 @@ std::string CCalibrator::Report(const SCalibration& c) const
     if (m_manoeuvres.size() < kMinManoeuvres)
         doubts += "only " + std::to_string(m_manoeuvres.size())
             + " usable manoeuvres, and at least " + std::to_string(kMinManoeuvres) + " are needed";
-    const bool unsteady = c.directionSpread > kMaxDirectionSpread || c.jumpAfter > kMaxJumpAfter;
-    if (unsteady) {
+    if (c.directionSpread > kMaxDirectionSpread || c.jumpAfter > kMaxJumpAfter) {
         doubts += doubts.empty() ? "" : "; ";
         doubts += "the wind was unsteady (its direction moved by a median ";
         AppendFixed(doubts, c.directionSpread, 1);
         doubts += " degrees while sailing steadily, and by ";
         AppendFixed(doubts, c.jumpAfter, 1);
         doubts += " degrees across a manoeuvre after the corrections)";
+    } else if (!e.factorFitted && c.mirrorAfter > kMaxMirrorAfter) {
+        doubts += doubts.empty() ? "" : "; ";
+        doubts += "the wind or the sailing was unsteady (the true wind angles still differ by a "
+                  "median ";
+        AppendFixed(doubts, c.mirrorAfter, 1);
+        doubts += " degrees across a manoeuvre after the corrections)";
     }
     if (!doubts.empty())
         out += "The estimate cannot be trusted: " + doubts + ".\n";
-    else
+    else if (e.factorFitted)
         out += "The estimate rests on " + std::to_string(m_manoeuvres.size())
             + " manoeuvres in a steady wind.\n";
+    else
+        out += "The estimate rests on " + std::to_string(m_manoeuvres.size())
+            + " manoeuvres; without a heading the steadiness of the wind cannot be told.\n";
     return out;
 }

@@ -8,6 +8,16 @@
 #include <string>
 #include <vector>
 
+// When an estimate can be trusted: from enough manoeuvres, in a steady wind, its true wind
+// direction moving little over the stretches and across the manoeuvres after the corrections;
+// without a heading, the true wind angles mirroring after the corrections (medians, degrees).
+namespace TrustRules {
+inline constexpr std::size_t kMinManoeuvres = 6;
+inline constexpr double kMaxDirectionSpread = 5;
+inline constexpr double kMaxJumpAfter = 5;
+inline constexpr double kMaxMirrorAfter = 5;
+} // namespace TrustRules
+
 // What the corrections found do to the manoeuvres of the logs.
 struct SCalibration
 {
@@ -49,10 +59,3 @@ private:
     CManoeuvreDetector m_detector;
     std::uint64_t m_untimed = 0;
 };
-
-// The thresholds of trust.
-namespace CalibrationRules {
-inline constexpr std::size_t kMinManoeuvres = 6;
-inline constexpr double kMaxDirectionSpread = 5;
-inline constexpr double kMaxJumpAfter = 5;
-} // namespace CalibrationRules

@@ -102,10 +102,10 @@ public:
     // The reports at the end; false when the one on standard output cannot be written.
     bool Report()
     {
-        if (m_options.calibrate || m_options.plot)
+        if (m_options.calibrate) {
             m_calibration = m_calibrator.Calibrate();
-        if (m_options.calibrate)
             m_out += m_calibrator.Report(m_calibration);
+        }
         const bool written = Flush();
         if (m_options.summary)
             std::fputs(m_summary.Report().c_str(), stderr);

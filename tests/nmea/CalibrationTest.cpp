@@ -115,6 +115,8 @@ TEST(CalibrationTest, WithoutHeadingTheMirrorAloneGivesTheOffset)
     EXPECT_NE(result.report.find("stw-factor: 1.000 (+- inf)\n"), std::string::npos);
     EXPECT_NE(result.report.find("twd-jump-after: nan degrees\n"), std::string::npos);
     EXPECT_NE(result.report.find("does not tell the speed factor"), std::string::npos);
+    EXPECT_NE(result.report.find("without a heading the steadiness of the wind cannot be told.\n"),
+        std::string::npos);
 }
 
 TEST(CalibrationTest, ManoeuvresAreTheTacksAndGybesSailed)
@@ -171,6 +173,8 @@ struct DoubtCase
 {
     const char* name;
     double hours, windShift;
+    SSailingPlan::Heading heading;
+    int widerBoardEvery;
     const char* doubt;
 };
 
@@ -189,6 +193,8 @@ TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
     SSailingPlan plan = Plan(10, 3, 1.05);
     plan.hours = GetParam().hours;
     plan.windShift = GetParam().windShift;
+    plan.heading = GetParam().heading;
+    plan.widerBoardEvery = GetParam().widerBoardEvery;
     const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
     for (const char* form :
         {"^manoeuvres: [0-9]+$",
@@ -210,8 +216,10 @@ TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDoubtTest,
-    testing::Values(DoubtCase {"FewManoeuvres", 0.2, 1, "only "},
-        DoubtCase {"ShiftyWind", 4, 20, "the wind was unsteady"}),
+    testing::Values(DoubtCase {"FewManoeuvres", 0.2, 1, SSailingPlan::Heading::kHdg, 0, "only "},
+        DoubtCase {"ShiftyWind", 4, 20, SSailingPlan::Heading::kHdg, 0, "the wind was unsteady"},
+        DoubtCase {"NoHeadingNoMirror", 4, 1, SSailingPlan::Heading::kNone, 2,
+            "the wind or the sailing was unsteady"}),
     [](const testing::TestParamInfo<DoubtCase>& info) { return info.param.name; });
 
 TEST(CalibrationTest, SameLogTwiceGivesTheSame)
