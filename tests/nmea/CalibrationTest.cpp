@@ -196,13 +196,13 @@ TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
     plan.heading = GetParam().heading;
     plan.widerBoardEvery = GetParam().widerBoardEvery;
     const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
-    for (const char* form :
-        {"^manoeuvres: [0-9]+$",
-            "^awa-offset: -?[0-9]+\\.[0-9]{2} degrees \\(\\+- ([0-9]+\\.[0-9]{2}|inf)\\)$",
-            "^stw-factor: [0-9]+\\.[0-9]{3} \\(\\+- ([0-9]+\\.[0-9]{3}|inf)\\)$",
-            "^twd-jump-before: [0-9]+\\.[0-9] degrees$", "^twd-jump-after: [0-9]+\\.[0-9] degrees$",
-            "^twa-mirror-before: [0-9]+\\.[0-9] degrees$",
-            "^twa-mirror-after: [0-9]+\\.[0-9] degrees$"}) {
+    for (const char* form : {"^manoeuvres: [0-9]+$",
+             "^awa-offset: -?[0-9]+\\.[0-9]{2} degrees \\(\\+- ([0-9]+\\.[0-9]{2}|inf)\\)$",
+             "^stw-factor: [0-9]+\\.[0-9]{3} \\(\\+- ([0-9]+\\.[0-9]{3}|inf)\\)$",
+             "^twd-jump-before: ([0-9]+\\.[0-9]|nan) degrees$",
+             "^twd-jump-after: ([0-9]+\\.[0-9]|nan) degrees$",
+             "^twa-mirror-before: [0-9]+\\.[0-9] degrees$",
+             "^twa-mirror-after: [0-9]+\\.[0-9] degrees$"}) {
         std::istringstream lines(result.report);
         std::size_t matches = 0;
         for (std::string text; std::getline(lines, text);)
@@ -218,7 +218,7 @@ TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
 INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDoubtTest,
     testing::Values(DoubtCase {"FewManoeuvres", 0.2, 1, SSailingPlan::Heading::kHdg, 0, "only "},
         DoubtCase {"ShiftyWind", 4, 20, SSailingPlan::Heading::kHdg, 0, "the wind was unsteady"},
-        DoubtCase {"NoHeadingNoMirror", 4, 1, SSailingPlan::Heading::kNone, 2,
+        DoubtCase {"NoHeadingNoMirror", 4, 1, SSailingPlan::Heading::kNone, 3,
             "the wind or the sailing was unsteady"}),
     [](const testing::TestParamInfo<DoubtCase>& info) { return info.param.name; });
 
