@@ -14,6 +14,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The Cauchy loss with its usual constant, on residuals in units of their robust scale.
 constexpr double kCauchy = 2.385;
 constexpr int kSearchRounds = 3;
+// The grid looks for the valley on no more manoeuvres than this, spread over the logs.
+constexpr std::size_t kSearchPairs = 256;
 constexpr int kMaxRounds = 50;
 // Residuals are given in whole degrees; no scale is taken as finer than this.
 constexpr double kMinScale = 0.5;
@@ -113,10 +115,16 @@ private:
     // direction of those with one.
     void Residuals(const SParameters& p, std::vector<double>& out) const
     {
+        Residuals(m_pairs, p, out);
+    }
+
+    void Residuals(
+        const std::vector<SPair>& pairs, const SParameters& p, std::vector<double>& out) const
+    {
         out.clear();
         const double cosine = std::cos(p.offset * kRadiansPerDegree);
         const double sine = std::sin(p.offset * kRadiansPerDegree);
-        for (const SPair& pair : m_pairs) {
+        for (const SPair& pair : pairs) {
             const STrueOfMean before = TrueOf(pair.before, cosine, sine, p.factor);
             const STrueOfMean after = TrueOf(pair.after, cosine, sine, p.factor);
             out.push_back((std::fabs(after.angle) - std::fabs(before.angle)) / m_mirrorScale);
@@ -126,9 +134,11 @@ private:
     }
 
     // The robust loss, in the units of a normal one, with the preference for small corrections.
-    double Loss(const SParameters& p)
+    double Loss(const SParameters& p) { return Loss(m_pairs, p); }
+
+    double Loss(const std::vector<SPair>& pairs, const SParameters& p)
     {
-        Residuals(p, m_residuals);
+        Residuals(pairs, p, m_residuals);
         double loss = 0;
         for (const double e : m_residuals)
             loss += kCauchy * kCauchy / 2 * std::log1p(e * e / (kCauchy * kCauchy));
@@ -165,12 +175,16 @@ private:
     // of the loss's valleys.
     SParameters Search(bool withFactor)
     {
+        std::vector<SPair> spread;
+        const std::size_t every = (m_pairs.size() + kSearchPairs - 1) / kSearchPairs;
+        for (std::size_t i = 0; i < m_pairs.size(); i += every)
+            spread.push_back(m_pairs[i]);
         SParameters best;
         double bestLoss = kInfinity;
         for (double offset = -kMaxOffset; offset <= kMaxOffset + 1e-9; offset += 1) {
             for (double factor = withFactor ? kMinFactor : 1;
                  factor <= (withFactor ? kMaxFactor : 1) + 1e-9; factor += 0.02) {
-                const double loss = Loss({offset, factor});
+                const double loss = Loss(spread, {offset, factor});
                 if (loss < bestLoss) {
                     bestLoss = loss;
                     best = {offset, factor};
