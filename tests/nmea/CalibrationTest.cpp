@@ -1,13 +1,13 @@
 #include "Calibrator.h"
 #include "CsvWriter.h"
 #include "LogReading.h"
+#include "NmeaTestSupport.h"
 #include "SyntheticLog.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -149,14 +149,17 @@ TEST(CalibrationTest, GivenCorrectionsLeaveTheRestToFind)
     const SInstrumentCorrections& found = result.calibration.estimate.corrections;
     EXPECT_NEAR(found.awaOffset, 2, kOffsetTolerance);
     EXPECT_NEAR(found.stwFactor, 1.05 / 1.02, kFactorTolerance);
-    std::smatch all;
-    const std::regex line("In all, with the corrections given: --awa-offset (-?[0-9.]+) "
-                          "--stw-factor ([0-9.]+)\n");
-    ASSERT_TRUE(std::regex_search(result.report, all, line)) << result.report;
-    EXPECT_NEAR(std::stod(all[1]), 3, kOffsetTolerance);
-    EXPECT_NEAR(std::stod(all[2]), 1.05, kFactorTolerance);
-    EXPECT_NEAR(std::stod(all[1]), 1 + found.awaOffset, 0.006);
-    EXPECT_NEAR(std::stod(all[2]), 1.02 * found.stwFactor, 0.0006);
+    const std::size_t at = result.report.find("\nIn all, with the corrections given: ");
+    ASSERT_NE(at, std::string::npos) << result.report;
+    double offset = 0, factor = 0;
+    ASSERT_EQ(std::sscanf(result.report.c_str() + at,
+                  "\nIn all, with the corrections given: --awa-offset %lf --stw-factor %lf",
+                  &offset, &factor),
+        2);
+    EXPECT_NEAR(offset, 3, kOffsetTolerance);
+    EXPECT_NEAR(factor, 1.05, kFactorTolerance);
+    EXPECT_NEAR(offset, 1 + found.awaOffset, 0.006);
+    EXPECT_NEAR(factor, 1.02 * found.stwFactor, 0.0006);
 }
 
 TEST(CalibrationTest, WindShiftsAndWiderBoardsHardlyMoveIt)
@@ -187,7 +190,8 @@ class CalibrationDoubtTest : public testing::TestWithParam<DoubtCase>
 {
 };
 
-// Still the whole report, in the form scripts read, and a plain word of doubt.
+// Still the whole report, and a plain word of doubt; the exact form of its lines is the
+// command line's test.
 TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
 {
     SSailingPlan plan = Plan(10, 3, 1.05);
@@ -196,19 +200,9 @@ TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
     plan.heading = GetParam().heading;
     plan.widerBoardEvery = GetParam().widerBoardEvery;
     const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
-    for (const char* form : {"^manoeuvres: [0-9]+$",
-             "^awa-offset: -?[0-9]+\\.[0-9]{2} degrees \\(\\+- ([0-9]+\\.[0-9]{2}|inf)\\)$",
-             "^stw-factor: [0-9]+\\.[0-9]{3} \\(\\+- ([0-9]+\\.[0-9]{3}|inf)\\)$",
-             "^twd-jump-before: ([0-9]+\\.[0-9]|nan) degrees$",
-             "^twd-jump-after: ([0-9]+\\.[0-9]|nan) degrees$",
-             "^twa-mirror-before: [0-9]+\\.[0-9] degrees$",
-             "^twa-mirror-after: [0-9]+\\.[0-9] degrees$"}) {
-        std::istringstream lines(result.report);
-        std::size_t matches = 0;
-        for (std::string text; std::getline(lines, text);)
-            matches += std::regex_match(text, std::regex(form));
-        EXPECT_EQ(matches, 1u) << form << "\n" << result.report;
-    }
+    for (const char* key : {"manoeuvres: ", "awa-offset: ", "stw-factor: ", "twd-jump-before: ",
+             "twd-jump-after: ", "twa-mirror-before: ", "twa-mirror-after: "})
+        EXPECT_EQ(NmeaTest::Occurrences(result.report, std::string("\n") + key), 1u) << key;
     EXPECT_NE(
         result.report.find(std::string("The estimate cannot be trusted: ") + GetParam().doubt),
         std::string::npos)

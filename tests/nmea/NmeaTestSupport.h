@@ -23,4 +23,13 @@ inline std::string Checked(std::string_view body)
     return "$" + std::string(body) + "*" + hex;
 }
 
+// How many times what stands in text, overlapping or not.
+inline std::size_t Occurrences(const std::string& text, const std::string& what)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
 } // namespace NmeaTest

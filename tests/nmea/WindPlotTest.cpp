@@ -1,15 +1,17 @@
 #include "WindPlot.h"
 #include "Calibrator.h"
 #include "LogReading.h"
+#include "NmeaTestSupport.h"
 #include "SyntheticLog.h"
 #include "WindHistory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
-#include <regex>
 #include <string>
 
 namespace {
@@ -28,14 +30,6 @@ void Plot(const std::string& log, SPlotted& plotted, const SInstrumentCorrection
     NmeaTest::ReadLog(processor, log);
     plotted.manoeuvres = calibrator.Manoeuvres();
     plotted.trueWinds = processor.Counts().trueWinds;
-}
-
-std::size_t Occurrences(const std::string& text, const std::string& what)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
 }
 
 // Sets the time zone for one test.
@@ -81,7 +75,7 @@ TEST(WindPlotTest, LinesLegendAndMarksOfTheManoeuvres)
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
     for (const char* name : {">without corrections<", ">with --awa-offset 3.00 --stw-factor 1.050<",
              ">instruments' own<", ">local time, CEST<"})
-        EXPECT_EQ(Occurrences(svg, name), 1u) << name;
+        EXPECT_EQ(NmeaTest::Occurrences(svg, name), 1u) << name;
     // The log starts at 10:00 UTC, noon in summer in central Europe.
     EXPECT_NE(svg.find(">12:00<"), std::string::npos);
     EXPECT_EQ(svg.find(">10:00<"), std::string::npos);
@@ -89,21 +83,29 @@ TEST(WindPlotTest, LinesLegendAndMarksOfTheManoeuvres)
     std::size_t tacks = 0;
     for (const SManoeuvre& m : plotted.manoeuvres)
         tacks += !m.gybe;
-    EXPECT_EQ(Occurrences(svg, ">T</text>"), tacks);
-    EXPECT_EQ(Occurrences(svg, ">G</text>"), plotted.manoeuvres.size() - tacks);
+    EXPECT_EQ(NmeaTest::Occurrences(svg, ">T</text>"), tacks);
+    EXPECT_EQ(NmeaTest::Occurrences(svg, ">G</text>"), plotted.manoeuvres.size() - tacks);
 
     // Three lines in each of the two panels, each drawn whole: the log has no gaps.
-    EXPECT_EQ(Occurrences(svg, "<polyline "), 6u);
+    EXPECT_EQ(NmeaTest::Occurrences(svg, "<polyline "), 6u);
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
     // Every point of the lines lies across the width of the panels.
-    const std::regex point("([0-9.]+),([0-9.]+)[ \"]");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), point);
-         it != std::sregex_iterator(); ++it) {
-        const double x = std::stod((*it)[1]);
-        EXPECT_GE(x, 72 - 0.05);
-        EXPECT_LE(x, 976 + 0.05);
+    std::size_t points = 0;
+    for (std::size_t at = svg.find("points=\""); at != std::string::npos;
+         at = svg.find("points=\"", at + 1)) {
+        const char* p = svg.c_str() + at + 8;
+        for (double x = 0, y = 0; std::sscanf(p, "%lf,%lf", &x, &y) == 2; ++points) {
+            EXPECT_GE(x, 72 - 0.05);
+            EXPECT_LE(x, 976 + 0.05);
+            p = std::strpbrk(p, " \"");
+            if (*p == '"')
+                break;
+            ++p;
+        }
     }
+    // A point for each span of the readings, the instruments' own and the corrected.
+    EXPECT_GE(points, 6 * plotted.history.Spans().size() - 6);
 }
 
 TEST(WindPlotTest, WithoutCorrectionsOneComputedLine)
@@ -111,9 +113,9 @@ TEST(WindPlotTest, WithoutCorrectionsOneComputedLine)
     SPlotted plotted;
     Plot(NmeaTest::MakeSyntheticLog(TwoHours()).text, plotted);
     const std::string svg = WindPlotSvg(plotted.history, plotted.manoeuvres, {});
-    EXPECT_EQ(Occurrences(svg, ">computed<"), 1u);
-    EXPECT_EQ(Occurrences(svg, "without corrections"), 0u);
-    EXPECT_EQ(Occurrences(svg, "<polyline "), 4u);
+    EXPECT_EQ(NmeaTest::Occurrences(svg, ">computed<"), 1u);
+    EXPECT_EQ(NmeaTest::Occurrences(svg, "without corrections"), 0u);
+    EXPECT_EQ(NmeaTest::Occurrences(svg, "<polyline "), 4u);
 }
 
 TEST(WindPlotTest, LogWithoutDatesByItsOwnTimeOfDay)
@@ -142,7 +144,7 @@ TEST(WindPlotTest, NothingToDraw)
     Plot("$IIVHW,,,,,05.0,N,,\r\n$IIMWV,030,R,12,N,A\r\n", plotted);
     const std::string svg = WindPlotSvg(plotted.history, plotted.manoeuvres, {});
     EXPECT_NE(svg.find("No true wind with a log time (RMC or ZDA) to draw."), std::string::npos);
-    EXPECT_EQ(Occurrences(svg, "<polyline "), 0u);
+    EXPECT_EQ(NmeaTest::Occurrences(svg, "<polyline "), 0u);
 }
 
 TEST(WindPlotTest, SpansWidenAndKeepEveryReading)
