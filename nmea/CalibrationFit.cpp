@@ -73,7 +73,7 @@ STrueOfMean TrueOf(const SVectors& v, double cosine, double sine, double factor)
 class CFit
 {
 public:
-    CFit(const std::vector<SManoeuvre>& manoeuvres)
+    explicit CFit(const std::vector<SManoeuvre>& manoeuvres)
     {
         for (const SManoeuvre& m : manoeuvres) {
             const bool directions = m.before.HasHeading() && m.after.HasHeading()

@@ -165,10 +165,11 @@ std::optional<CManoeuvreDetector::SStretch> CManoeuvreDetector::Stretch(
         angles.Add(reading->input.angle);
         knots.push_back(reading->input.knots);
     }
+    const double meanAngle = angles.Mean();
     std::vector<double> offCentre;
     for (const double angle : angles.values)
-        offCentre.push_back(DirectionChange(angles.Mean(), angle));
-    const double centreAngle = angles.Mean() + Median(offCentre);
+        offCentre.push_back(DirectionChange(meanAngle, angle));
+    const double centreAngle = meanAngle + Median(offCentre);
     const double centreKnots = Median(knots);
 
     SStretch stretch;
