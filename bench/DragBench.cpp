@@ -66,9 +66,7 @@ int main(int argc, char* argv[])
 
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
     const CBoxMapping mapping(view->m_boxOffset, view->m_boxRect.size(), view->m_extent);
-    const auto formPoint = [&](int x, int y) {
-        return view->ClientToForm(mapping.ToDevice(x, y));
-    };
+    const auto formPoint = [&](int x, int y) { return view->ClientToForm(mapping.ToDevice(x, y)); };
 
     // A drag of the wind point to and fro, each step through to the repainted pixels.
     SendMouse(form, QEvent::MouseButtonPress, formPoint(view->m_ptWind.x, view->m_ptWind.y),
@@ -80,8 +78,8 @@ int main(int argc, char* argv[])
             Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();
     });
-    SendMouse(form, QEvent::MouseButtonRelease, formPoint(wind.x, wind.y), Qt::LeftButton,
-        Qt::NoButton);
+    SendMouse(
+        form, QEvent::MouseButtonRelease, formPoint(wind.x, wind.y), Qt::LeftButton, Qt::NoButton);
     QApplication::processEvents();
 
     // The whole window repainted, the diagram drawn afresh.

@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     const SResult calibrate = Best(data, [&](std::string_view bytes) {
         CCalibrator calibrator({});
         CStreamProcessor processor(5, {&calibrator});
-        const std::size_t lines = Process(bytes, processor, [] {});
+        const std::size_t lines = Process(bytes, processor, [] { });
         report = calibrator.Report(calibrator.Calibrate());
         manoeuvres = calibrator.Manoeuvres().size();
         return lines;

@@ -12,7 +12,7 @@ enum LabelIndex { kBoatSpeed, kAppSpeed, kTrueSpeed, kTrueAngle, kAppAngle };
 struct LabelStyle
 {
     LabelIndex index;
-    double CWindTriangle::*value;
+    double CWindTriangle::* value;
     QRgb colour;
     const char* format;
 };

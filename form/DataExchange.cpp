@@ -16,7 +16,7 @@ namespace {
 struct InputField
 {
     int id;
-    double CWindTriangle::*value;
+    double CWindTriangle::* value;
     double minimum, maximum;
 };
 

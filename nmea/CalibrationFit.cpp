@@ -183,7 +183,7 @@ private:
         double bestLoss = kInfinity;
         for (double offset = -kMaxOffset; offset <= kMaxOffset + 1e-9; offset += 1) {
             for (double factor = withFactor ? kMinFactor : 1;
-                 factor <= (withFactor ? kMaxFactor : 1) + 1e-9; factor += 0.02) {
+                factor <= (withFactor ? kMaxFactor : 1) + 1e-9; factor += 0.02) {
                 const double loss = Loss(spread, {offset, factor});
                 if (loss < bestLoss) {
                     bestLoss = loss;

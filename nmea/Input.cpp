@@ -102,9 +102,7 @@ bool WriteAll(int fd, const std::string& data)
 
 void CatchStopSignals()
 {
-    struct sigaction action
-    {
-    };
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     // No SA_RESTART: a blocked read or receive returns, and the loop sees the request.

@@ -246,7 +246,7 @@ bool WriteHelp(const QString& sourcePath, const QString& pdfPath, const QString&
     document.print(&writer);
     if (!document.Failures().isEmpty())
         return Fail(QStringLiteral("the help's pictures did not load: %1")
-                        .arg(document.Failures().join(QStringLiteral(", "))));
+                .arg(document.Failures().join(QStringLiteral(", "))));
     return Commit(pdf);
 }
 

@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: installs what is missing and builds.
+# Shared by the scripts: installs what is missing and builds.
 set -euo pipefail
 
 QUORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -6,12 +6,18 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 # Packages a build of the program needs.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2)
-# And what the tests need besides: GoogleTest; clang with libFuzzer; an X server, input, a
-# screenshot and the accessibility bus for the real-window test; the package checkers; an SVG
-# renderer and xz for the pictures and the logs of quorvane-nmea.
-TEST_PACKAGES=(libgtest-dev clang libclang-rt-14-dev
+# What the package target needs besides: cpack finds the libraries' packages with these.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# The formatter of scripts/format and the format test: Debian 12 and 13 both have this one,
+# while their default clang-format versions lay out some code differently.
+CLANG_FORMAT=clang-format-19
+# And what the tests need besides: GoogleTest; clang (its libFuzzer and sanitizer runtime are
+# installed by clang_runtime_package); an X server, input, a screenshot and the accessibility
+# bus for the real-window test; the package checkers; the formatter; an SVG renderer and xz
+# for the pictures and the logs of quorvane-nmea.
+TEST_PACKAGES=(libgtest-dev clang
     xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    desktop-file-utils appstream lintian dpkg-dev file librsvg2-bin xz-utils)
+    desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils)
 
 ensure_packages() {
     local missing=() pkg
@@ -21,10 +27,24 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Installing them needs root. Run this script as root, or install sudo and" \
+                "allow yourself to use it, or install them as root with:" >&2
+            echo "    apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# The libFuzzer and sanitizer runtime that matches the installed clang.
+clang_runtime_package() {
+    echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 }
 
 # build_tree DIR [cmake options...]: configures (if needed) and builds one build folder of the

@@ -120,17 +120,18 @@ class Window:
 
     def __init__(self, application):
         self.frame = wait_for("the main frame of the accessible application",
-                              lambda: find(application, "frame"))
+                              lambda: find(application, Atspi.Role.FRAME))
         self.controls = {}
         for name in FIELDS:
-            self.controls[name] = self._find("text", name)
+            self.controls[name] = self._find(Atspi.Role.TEXT, name)
         for name in ["Port", "Starboard"] + SCALES:
-            self.controls[name] = self._find("radio button", name)
-        self.controls["Compute True Wind"] = self._find("push button", "Compute True Wind")
-        self.controls["File"] = self._find("menu item", "File")
+            self.controls[name] = self._find(Atspi.Role.RADIO_BUTTON, name)
+        self.controls["Compute True Wind"] = self._find(Atspi.Role.PUSH_BUTTON, "Compute True Wind")
+        self.controls["File"] = self._find(Atspi.Role.MENU_ITEM, "File")
 
     def _find(self, role, name):
-        return wait_for(f"the {role} '{name}'", lambda: find(self.frame, role, name))
+        return wait_for(f"the {Atspi.role_get_name(role)} '{name}'",
+                        lambda: find(self.frame, role, name))
 
     def text(self, name):
         return Atspi.Text.get_text(self.controls[name], 0, -1)
@@ -207,11 +208,15 @@ def children(accessible):
 
 
 def find(root, role, name=None):
-    """The first descendant of root, breadth first, with the role and name, or None."""
+    """The first descendant of root, breadth first, with the role and name, or None.
+
+    Roles are compared as Atspi.Role values: their names change between AT-SPI versions
+    (a push button is "push button" in older ones, "button" in newer ones).
+    """
     queue = list(children(root))
     while queue:
         accessible = queue.pop(0)
-        if accessible.get_role_name() == role and name in (None, accessible.get_name()):
+        if accessible.get_role() == role and name in (None, accessible.get_name()):
             return accessible
         queue.extend(children(accessible))
     return None
@@ -427,12 +432,12 @@ def step_out_of_range(session):
 
     def box():
         for top in children(app):
-            if top.get_role_name() != "frame" and find(top, "label", message):
+            if top.get_role() != Atspi.Role.FRAME and find(top, Atspi.Role.LABEL, message):
                 return top
         return None
 
     dialog = wait_for(f"a message box saying {message!r}", box)
-    click_at(wait_for("the message box's OK button", lambda: find(dialog, "push button", "OK")))
+    click_at(wait_for("the message box's OK button", lambda: find(dialog, Atspi.Role.PUSH_BUTTON, "OK")))
     wait_for("the message box to close", lambda: box() is None)
     field = w.controls["Apparent Wind Angle"]
     check(w.text("Apparent Wind Angle") == "200", "the rejected text was not kept")
@@ -467,7 +472,7 @@ def step_exit(session):
 
 
 def shown_item(root, name):
-    item = find(root, "menu item", name)
+    item = find(root, Atspi.Role.MENU_ITEM, name)
     if item is None:
         return None
     item.clear_cache()

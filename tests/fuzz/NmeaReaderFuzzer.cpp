@@ -162,7 +162,7 @@ void CheckSentenceRules(std::string_view line)
             checkStart(star + k);
     }
     for (std::size_t at = line.find_first_of("$!", 1); at != std::string_view::npos;
-         at = line.find_first_of("$!", at + 1)) {
+        at = line.find_first_of("$!", at + 1)) {
         if (line.size() - at <= kLongest)
             CheckReadSentence(copy.Place(line.substr(at)));
     }

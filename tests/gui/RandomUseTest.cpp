@@ -47,7 +47,7 @@ constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SC
 struct InputField
 {
     FieldIndex field;
-    double CWindTriangle::*value;
+    double CWindTriangle::* value;
     double maximum; // every input starts at 0
 };
 

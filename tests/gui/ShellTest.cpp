@@ -129,11 +129,17 @@ void ShellTest::ChooseMenuItem(const QString& menuTitle, const QString& itemText
     QAction* menuAction = FindAction(bar, menuTitle);
     QVERIFY2(menuAction && menuAction->menu(), qPrintable(menuTitle));
     QMenu* menu = menuAction->menu();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    // The pointer moves to each place before it clicks there, as a hand moves it: a menu takes
+    // no click until the pointer has moved from where it was when the menu opened (Qt 6.8).
+    const QPoint title = bar->actionGeometry(menuAction).center();
+    QTest::mouseMove(bar, title);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title);
     QTRY_VERIFY(menu->isVisible());
     QAction* item = FindAction(menu, itemText);
     QVERIFY2(item, qPrintable(itemText));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    const QPoint target = menu->actionGeometry(item).center();
+    QTest::mouseMove(menu, target);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, target);
     QTRY_VERIFY(!menu->isVisible());
 }
 

@@ -16,7 +16,7 @@ root=$destdir$prefix
 
 # Everything lies under the prefix, and only the program's own files are installed.
 (cd "$destdir" && find . ! -type d | sed "s|^\./${prefix#/}/||" | LC_ALL=C sort) >"$work/files"
-same_lines "installed files" "$file_list" "$work/files"
+same_lines "installed files" <(awk '{print $2}' "$file_list" | LC_ALL=C sort) "$work/files"
 bad=$(find "$destdir" -type d ! -perm 755
     find "$destdir" -type f ! -perm 644 ! -path "$root/bin/*"
     find "$root/bin" -type f ! -perm 755)
@@ -32,8 +32,16 @@ program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 
 # Also checks that the metainfo's launchable names the installed desktop file. The maker's
 # domain ends in .example, which is no known top-level domain: that remark alone is let through.
-appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" ||
+# So is, before AppStream 1.0 (Debian 12), the developer element, which came with 1.0.
+status=0
+out=$(appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" 2>&1) ||
+    status=$?
+echo "$out"
+developer=' *I: [^ ]+: unknown-tag developer'
+if [ $status -ne 0 ] && { appstreamcli --version | grep -Eq 'version: [1-9]' ||
+    ! grep -Eqx "$developer" <<<"$out" || grep -E '^ *[EWI]: ' <<<"$out" | grep -Evqx "$developer"; }; then
     fail "appstreamcli validate-tree failed"
+fi
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo has no release $version"
 for program in quorvane quorvane-nmea; do

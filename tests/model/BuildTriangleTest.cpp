@@ -1,5 +1,7 @@
 #include "WindTriangle.h"
 
+#include "../NumberName.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -90,7 +92,8 @@ TEST_P(ScaleChoiceTest, SmallestScaleThatFits)
 
 INSTANTIATE_TEST_SUITE_P(LimitStraddles, ScaleChoiceTest,
     testing::Values(ScaleCase {6.79, 0}, ScaleCase {6.80, 1}, ScaleCase {17.54, 1},
-        ScaleCase {17.55, 2}, ScaleCase {30.54, 2}, ScaleCase {30.55, 3}, ScaleCase {40, 3}));
+        ScaleCase {17.55, 2}, ScaleCase {30.54, 2}, ScaleCase {30.55, 3}, ScaleCase {40, 3}),
+    [](const testing::TestParamInfo<ScaleCase>& info) { return NumberName(info.param.boatSpeed); });
 
 TEST(BuildTriangleEdgeTest, WorkedExampleReadsBack)
 {
@@ -201,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Indices, ScaleIndexTest,
     testing::Values(ScaleIndexCase {0, 1100, 140}, ScaleIndexCase {3, 4400, 560},
         // No scale radio marked.
         ScaleIndexCase {-1, 0, 0}, ScaleIndexCase {INT_MAX, INT_MAX, INT_MAX},
-        ScaleIndexCase {INT_MIN, INT_MIN, INT_MIN}));
+        ScaleIndexCase {INT_MIN, INT_MIN, INT_MIN}),
+    [](const testing::TestParamInfo<ScaleIndexCase>& info) {
+        return NumberName(info.param.scale);
+    });
 
 TEST(FitsScaleTest, LimitIsExclusive)
 {

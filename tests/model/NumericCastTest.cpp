@@ -1,5 +1,7 @@
 #include "NumericCast.h"
 
+#include "../NumberName.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -34,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TruncateToIntTest,
         TruncateCase {-0.9, 0}, TruncateCase {std::numeric_limits<double>::quiet_NaN(), 0},
         TruncateCase {2147483647.9, INT_MAX}, TruncateCase {2147483648.0, INT_MAX},
         TruncateCase {-2147483648.9, INT_MIN}, TruncateCase {-2147483649.0, INT_MIN},
-        TruncateCase {1e300, INT_MAX}, TruncateCase {-kInf, INT_MIN},
-        TruncateCase {kInf, INT_MAX}));
+        TruncateCase {1e300, INT_MAX}, TruncateCase {-kInf, INT_MIN}, TruncateCase {kInf, INT_MAX}),
+    [](const testing::TestParamInfo<TruncateCase>& info) { return NumberName(info.param.value); });
 
 TEST(ClampToIntTest, SaturatesWideValues)
 {

@@ -1,6 +1,8 @@
 #include "TrueWind.h"
 #include "Readings.h"
 
+#include "../NumberName.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,7 +52,8 @@ TEST_P(AtRestTest, TrueWindIsTheApparentWind)
 
 INSTANTIATE_TEST_SUITE_P(Angles, AtRestTest,
     testing::Values(
-        0.0, 1.0, 30.0, 62.4, 90.0, 135.0, 179.0, 180.0, 181.0, 200.0, 270.0, 297.6, 330.0, 359.0));
+        0.0, 1.0, 30.0, 62.4, 90.0, 135.0, 179.0, 180.0, 181.0, 200.0, 270.0, 297.6, 330.0, 359.0),
+    [](const testing::TestParamInfo<double>& info) { return NumberName(info.param); });
 
 struct KnownCase
 {

@@ -93,7 +93,7 @@ TEST(WindPlotTest, LinesLegendAndMarksOfTheManoeuvres)
     // Every point of the lines lies across the width of the panels.
     std::size_t points = 0;
     for (std::size_t at = svg.find("points=\""); at != std::string::npos;
-         at = svg.find("points=\"", at + 1)) {
+        at = svg.find("points=\"", at + 1)) {
         const char* p = svg.c_str() + at + 8;
         for (double x = 0, y = 0; std::sscanf(p, "%lf,%lf", &x, &y) == 2; ++points) {
             EXPECT_GE(x, 72 - 0.05);

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -44,7 +45,10 @@ TEST_P(ArtResourceTest, IsEmbeddedAtItsSizeWithAPicture)
 
 INSTANTIATE_TEST_SUITE_P(Art, ArtResourceTest,
     testing::Values(ArtCase {":/quorvane/logo.png", {216, 59}, true},
-        ArtCase {":/quorvane/icon.png", {32, 32}, false}));
+        ArtCase {":/quorvane/icon.png", {32, 32}, false}),
+    [](const testing::TestParamInfo<ArtCase>& info) {
+        return QFileInfo(QString::fromLatin1(info.param.path)).baseName().toStdString();
+    });
 
 TEST(LogoTest, TopEdgeIsTheFormBackground)
 {

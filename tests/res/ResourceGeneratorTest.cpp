@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // %T in an argument stands for a scratch folder, %R for the resource sources.
@@ -95,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Generator, ResourceGeneratorTest,
             "%T/h.pdf"},
         FailureCase {"UnwritableHelp",
             {"help", "%R/help/Quorvane.html", "%T/none/h.pdf", "%T/h.html"}, 1,
-            "cannot write %T/none/h.pdf", ""}));
+            "cannot write %T/none/h.pdf", ""}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,6 +30,10 @@ shown=$(printf '%s' "$address" | sed 's/[].[]/\\&/g')
 # start ARGUMENT...: the program in the background; sets pid, and port once it listens.
 start()
 {
+    # Emptied here, not by the redirections: those run in the child, and until then the files
+    # still hold what the previous program wrote.
+    : >"$work/udp.out"
+    : >"$work/udp.err"
     "$bin" "$@" </dev/null >"$work/udp.out" 2>"$work/udp.err" &
     pid=$!
     tries=0
