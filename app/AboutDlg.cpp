@@ -2,6 +2,7 @@
 
 #include "AboutTemplate.h"
 #include "DialogBuilder.h"
+#include "Palette.h"
 #include "ShellCommands.h"
 
 #include <QPushButton>
@@ -12,8 +13,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     setWindowTitle(QString::fromUtf8(kAboutTemplate.caption));
     setFont(CDialogUnits::DialogFont());
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, QColor(204, 255, 255));
-    colors.setColor(QPalette::WindowText, Qt::black);
+    colors.setColor(QPalette::Window, QColor(Palette::kFormBackground));
+    colors.setColor(QPalette::WindowText, QColor(Palette::kBlack));
     setPalette(colors);
 
     const CDialogBuilder builder(kAboutTemplate);

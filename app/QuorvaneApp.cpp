@@ -1,6 +1,7 @@
 #include "QuorvaneApp.h"
 
 #include "AboutDlg.h"
+#include "AppTitle.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "QuorvaneView.h"
@@ -16,7 +17,8 @@ const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 
 QSettings Settings()
 {
-    return QSettings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kAppTitle));
+    return QSettings(
+        QString::fromUtf8(kSettingsOrganisation), QString::fromUtf8(kSettingsApplication));
 }
 
 } // namespace

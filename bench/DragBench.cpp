@@ -3,6 +3,7 @@
 #include "MainFrame.h"
 #include "QuorvaneApp.h"
 #include "QuorvaneView.h"
+#include "VectorDiagram.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -60,32 +61,35 @@ int main(int argc, char* argv[])
     CQuorvaneApp quorvane;
     if (!quorvane.InitInstance(QString()))
         return 1;
-    CQuorvaneView* view = quorvane.View();
-    QWidget* form = view->Form();
+    auto* diagram = static_cast<CVectorDiagram*>(quorvane.View()->GetDlgItem(IDC_DIAGRAM_BOX));
     QApplication::processEvents();
 
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
-    const CBoxMapping mapping(view->m_boxOffset, view->m_boxRect.size(), view->m_extent);
-    const auto formPoint = [&](int x, int y) { return view->ClientToForm(mapping.ToDevice(x, y)); };
+    // Logical units to the box's pixels: x to the right, y upward from the bottom edge.
+    const int extent = diagram->Triangle().m_extent;
+    const auto boxPoint = [&](int x, int y) {
+        return QPoint(
+            x * diagram->width() / extent, diagram->height() - y * diagram->height() / extent);
+    };
 
     // A drag of the wind point to and fro, each step through to the repainted pixels.
-    SendMouse(form, QEvent::MouseButtonPress, formPoint(view->m_ptWind.x, view->m_ptWind.y),
-        Qt::LeftButton, Qt::LeftButton);
-    const CCornerPoint wind = view->m_ptWind;
+    const CCornerPoint wind = diagram->Triangle().m_ptWind;
+    SendMouse(diagram, QEvent::MouseButtonPress, boxPoint(wind.x, wind.y), Qt::LeftButton,
+        Qt::LeftButton);
     const Summary drag = Measure(runs, [&](int run) {
         const int offset = (run % 40 - 20) * 10;
-        SendMouse(form, QEvent::MouseMove, formPoint(wind.x + offset, wind.y - offset),
+        SendMouse(diagram, QEvent::MouseMove, boxPoint(wind.x + offset, wind.y - offset),
             Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();
     });
-    SendMouse(
-        form, QEvent::MouseButtonRelease, formPoint(wind.x, wind.y), Qt::LeftButton, Qt::NoButton);
+    SendMouse(diagram, QEvent::MouseButtonRelease, boxPoint(wind.x, wind.y), Qt::LeftButton,
+        Qt::NoButton);
     QApplication::processEvents();
 
     // The whole window repainted, the diagram drawn afresh.
     QWidget* frame = quorvane.MainFrame();
     const Summary repaint = Measure(runs / 4, [&](int) {
-        view->SetScale(view->m_scale);
+        diagram->SetTriangle(diagram->Triangle());
         frame->repaint();
     });
 

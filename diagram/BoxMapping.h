@@ -1,19 +1,11 @@
 #pragma once
 
 #include "CornerPoint.h"
+#include "LogicalRect.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-
-// Logical rectangle of the diagram: top holds the larger y.
-struct CLogicalRect
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 
 // Maps the diagram's logical units (hundredths of a knot, origin at the box's bottom-left
 // corner, y upward) onto pixels of a box whose top-left corner is at offset, and back.

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 void CInvertingLayer::Invert(
     QImage& target, const QRect& area, const std::function<void(QPainter&)>& paint)
 {
@@ -10,23 +12,60 @@ void CInvertingLayer::Invert(
         m_layer = QImage(target.size(), QImage::Format_RGB32);
         m_layer.setDevicePixelRatio(target.devicePixelRatio());
         m_layer.fill(Qt::white);
+        m_painted = QRect();
     }
+    Forget();
     {
         QPainter painter(&m_layer);
         painter.setClipRect(area);
         paint(painter);
     }
+    m_painted = DevicePixels(target, area);
+    Apply(target, m_painted);
+}
+
+void CInvertingLayer::Revert(QImage& target)
+{
+    if (m_layer.size() == target.size())
+        Apply(target, m_painted);
+    Forget();
+}
+
+void CInvertingLayer::Forget()
+{
+    Whiten(m_painted);
+    m_painted = QRect();
+}
+
+QRect CInvertingLayer::DevicePixels(const QImage& target, const QRect& area) const
+{
     const qreal ratio = target.devicePixelRatio();
-    const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
-                             .toAlignedRect()
-                             .intersected(target.rect());
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+        .toAlignedRect()
+        .intersected(target.rect());
+}
+
+void CInvertingLayer::Apply(QImage& target, const QRect& pixels)
+{
+    const int width = pixels.width();
+    auto* const targetBits = reinterpret_cast<quint32*>(target.bits());
+    const auto* const layerBits = reinterpret_cast<const quint32*>(m_layer.constBits());
+    const qsizetype targetStride = target.bytesPerLine() / 4;
+    const qsizetype layerStride = m_layer.bytesPerLine() / 4;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        auto* out = reinterpret_cast<quint32*>(target.scanLine(y)) + pixels.left();
-        auto* layer = reinterpret_cast<quint32*>(m_layer.scanLine(y)) + pixels.left();
-        for (int x = 0; x < pixels.width(); ++x) {
-            // NOT-XOR; white on the layer leaves the target as it is. The layer turns white again.
+        quint32* const out = targetBits + y * targetStride + pixels.left();
+        const quint32* const layer = layerBits + y * layerStride + pixels.left();
+        // NOT-XOR; white on the layer leaves the target as it is.
+        for (int x = 0; x < width; ++x)
             out[x] ^= ~layer[x];
-            layer[x] = 0xFFFFFFFFu;
-        }
     }
+}
+
+void CInvertingLayer::Whiten(const QRect& pixels)
+{
+    const int width = pixels.width();
+    auto* const bits = reinterpret_cast<quint32*>(m_layer.bits());
+    const qsizetype stride = m_layer.bytesPerLine() / 4;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        std::fill_n(bits + y * stride + pixels.left(), width, 0xFFFFFFFFu);
 }

@@ -1,73 +1,85 @@
-// The speeds and angles written beside the figure.
-#include "QuorvaneView.h"
+#include "VectorLabels.h"
 
+#include "BoxMapping.h"
 #include "FieldText.h"
+#include "Palette.h"
+#include "WindTriangle.h"
 
 #include <QPainter>
 
 namespace {
 
-enum LabelIndex { kBoatSpeed, kAppSpeed, kTrueSpeed, kTrueAngle, kAppAngle };
-
 struct LabelStyle
 {
-    LabelIndex index;
     double CWindTriangle::* value;
     QRgb colour;
     const char* format;
 };
 
-// In drawing order: the two angles the other way round from m_labels.
-constexpr LabelStyle kLabelStyles[] = {
-    {kBoatSpeed, &CWindTriangle::m_boatSpeed, qRgb(250, 0, 0), "%3.1f"},
-    {kAppSpeed, &CWindTriangle::m_appSpeed, qRgb(0, 204, 0), "%3.1f"},
-    {kTrueSpeed, &CWindTriangle::m_trueSpeed, qRgb(0, 0, 250), "%3.1f"},
-    {kAppAngle, &CWindTriangle::m_appAngle, qRgb(0, 204, 0), kAngleFormat},
-    {kTrueAngle, &CWindTriangle::m_trueAngle, qRgb(0, 0, 250), kAngleFormat},
-};
-
 } // namespace
 
-void CQuorvaneView::DrawLabels(QPainter& painter, const CBoxMapping& mapping, int draw)
+void CVectorLabels::Draw(
+    QPainter& painter, const CBoxMapping& mapping, const CWindTriangle& triangle, const QFont& font)
 {
+    // In drawing order: the two angles the other way round from m_labels.
+    static constexpr std::pair<Index, LabelStyle> kStyles[] = {
+        {kBoatSpeed, {&CWindTriangle::m_boatSpeed, Palette::kBoatSpeedLabel, "%3.1f"}},
+        {kAppSpeed, {&CWindTriangle::m_appSpeed, Palette::kApparentLabel, "%3.1f"}},
+        {kTrueSpeed, {&CWindTriangle::m_trueSpeed, Palette::kTrueLabel, "%3.1f"}},
+        {kAppAngle, {&CWindTriangle::m_appAngle, Palette::kApparentLabel, kAngleFormat}},
+        {kTrueAngle, {&CWindTriangle::m_trueAngle, Palette::kTrueLabel, kAngleFormat}},
+    };
     // Text ignores the inverting mode: it is written in its colour, and erased in white.
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (draw) {
-        const QFont& font = Form()->font();
-        painter.setFont(font);
-        for (const LabelStyle& style : kLabelStyles) {
-            CVectorLabel& label = m_labels[style.index];
-            const QString text
-                = QString::fromStdString(FormatField(style.format, this->*style.value));
-            if (label.glyphs.text() != text) {
-                label.glyphs.setText(text);
-                label.glyphs.prepare(painter.combinedTransform(), font);
-            }
-            const QSize pixels = label.glyphs.size().toSize();
-            const QSize logical = mapping.SizeToLogical(pixels);
-            label.cx = logical.width();
-            label.cy = logical.height();
-            PlaceLabel(style.index, label);
-            const QPoint topLeft = mapping.ToDevice(label.x, label.y);
-            painter.setPen(QColor(style.colour));
-            painter.drawStaticText(topLeft, label.glyphs);
-            label.cell = QRect(topLeft, pixels).adjusted(-1, -1, 1, 1);
+    painter.setFont(font);
+    const bool newFont = font != m_font;
+    m_font = font;
+    for (const auto& [index, style] : kStyles) {
+        CVectorLabel& label = m_labels[index];
+        const QString text
+            = QString::fromStdString(FormatField(style.format, triangle.*style.value));
+        if (newFont || label.glyphs.text() != text) {
+            label.glyphs.setText(text);
+            label.glyphs.prepare(painter.combinedTransform(), font);
         }
-    } else {
-        for (const LabelStyle& style : kLabelStyles)
-            painter.fillRect(m_labels[style.index].cell, Qt::white);
+        const QSize pixels = label.glyphs.size().toSize();
+        const QSize logical = mapping.SizeToLogical(pixels);
+        label.cx = logical.width();
+        label.cy = logical.height();
+        Place(index, triangle, label);
+        const QPoint topLeft = mapping.ToDevice(label.x, label.y);
+        painter.setPen(QColor(style.colour));
+        painter.drawStaticText(topLeft, label.glyphs);
+        label.cell = QRect(topLeft, pixels).adjusted(-1, -1, 1, 1);
     }
     painter.setCompositionMode(mode);
 }
 
-void CQuorvaneView::PlaceLabel(int index, CVectorLabel& label) const
+void CVectorLabels::Erase(QPainter& painter) const
 {
-    const CCornerPoint& a = m_ptBoat;
-    const CCornerPoint& b = m_ptSpeed;
-    const CCornerPoint& c = m_ptWind;
-    const int s = m_scale;
-    const bool port = m_side == kPort;
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const CVectorLabel& label : m_labels)
+        painter.fillRect(label.cell, QColor(Palette::kWhite));
+    painter.setCompositionMode(mode);
+}
+
+QRect CVectorLabels::Cells() const
+{
+    QRect cells;
+    for (const CVectorLabel& label : m_labels)
+        cells |= label.cell;
+    return cells;
+}
+
+void CVectorLabels::Place(Index index, const CWindTriangle& triangle, CVectorLabel& label)
+{
+    const CCornerPoint& a = triangle.m_ptBoat;
+    const CCornerPoint& b = triangle.m_ptSpeed;
+    const CCornerPoint& c = triangle.m_ptWind;
+    const int s = triangle.m_scale;
+    const bool port = triangle.m_side == CWindTriangle::kPort;
     // A speed label ends 20 units left of its vector's midpoint, or starts 20 right of it.
     const auto speedOffset = [&](const CCornerPoint& from) {
         const bool left = port ? c.y > from.y : c.y <= from.y;

@@ -1,9 +1,7 @@
 #include "ColorFormView.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 CColorFormView::CColorFormView(QWidget* parent)
     : QScrollArea(parent)
@@ -17,8 +15,6 @@ CColorFormView::CColorFormView(QWidget* parent)
     setWidgetResizable(false);
     m_form->setAutoFillBackground(true);
     m_form->installEventFilter(this);
-    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this] { OnScrollBy(); });
     SetBackgroundColor(m_bkColor);
 }
 
@@ -38,34 +34,11 @@ QSize CColorFormView::sizeHint() const
     return m_form->size() + QSize(frame, frame);
 }
 
-QPoint CColorFormView::GetScrollPosition() const
-{
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
-}
-
 bool CColorFormView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_form)
+    if (watched != m_form || event->type() != QEvent::Paint)
         return QScrollArea::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Paint: {
-        QPainter painter(m_form);
-        painter.translate(GetScrollPosition());
-        OnDraw(painter);
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        OnMouseButton(mouse->button(), event->type() != QEvent::MouseButtonRelease,
-            FormToClient(mouse->position().toPoint()));
-        return true;
-    }
-    case QEvent::MouseMove:
-        OnMouseMove(FormToClient(static_cast<QMouseEvent*>(event)->position().toPoint()));
-        return true;
-    default:
-        return QScrollArea::eventFilter(watched, event);
-    }
+    QPainter painter(m_form);
+    OnDraw(painter);
+    return true;
 }

@@ -1,32 +1,38 @@
-// The exchange between the model and the form's fields.
-#include "QuorvaneView.h"
+#include "DataExchange.h"
 
 #include "ControlIds.h"
 #include "FieldText.h"
+#include "FormTexts.h"
 #include "MessageBox.h"
-#include "Strings.h"
+#include "WindTriangle.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 
 namespace {
 
 struct InputField
 {
     int id;
-    double CWindTriangle::* value;
+    double CEnteredValues::* entered;
+    // The value the field shows once the triangle is built.
+    double CWindTriangle::* shown;
+    const char* format;
     double minimum, maximum;
 };
 
 // In reading order; the first field that fails ends the read.
 constexpr InputField kInputs[] = {
-    {IDC_APP_ANGLE, &CWindTriangle::m_appAngle, 0, 180},
-    {IDC_APP_SPEED, &CWindTriangle::m_appSpeed, 0, 60},
-    {IDC_VESSEL_SPEED, &CWindTriangle::m_boatSpeed, 0, 40},
-    {IDC_HEADING, &CWindTriangle::m_heading, 0, 360},
+    {IDC_APP_ANGLE, &CEnteredValues::appAngle, &CWindTriangle::m_appAngle, kAngleInputFormat, 0,
+        180},
+    {IDC_APP_SPEED, &CEnteredValues::appSpeed, &CWindTriangle::m_appSpeed, kSpeedFormat, 0, 60},
+    {IDC_VESSEL_SPEED, &CEnteredValues::boatSpeed, &CWindTriangle::m_boatSpeed, kSpeedFormat, 0,
+        40},
+    {IDC_HEADING, &CEnteredValues::heading, &CWindTriangle::m_heading, kHeadingFormat, 0, 360},
 };
+
+constexpr int kOutputs[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 
 QString RangeMessage(double minimum, double maximum)
 {
@@ -38,6 +44,8 @@ QString RangeMessage(double minimum, double maximum)
 // Marks the button of the index, or none for an index outside the group.
 void MarkRadio(QButtonGroup* group, int index)
 {
+    if (group->checkedId() == index)
+        return;
     group->setExclusive(false);
     for (QAbstractButton* button : group->buttons())
         button->setChecked(group->id(button) == index);
@@ -46,72 +54,95 @@ void MarkRadio(QButtonGroup* group, int index)
 
 } // namespace
 
-bool CQuorvaneView::UpdateData(bool saveAndValidate)
-{
-    const QScopedValueRollback<bool> lock(m_exchanging, true);
-    if (saveAndValidate)
-        return ReadForm();
-    WriteForm();
-    return true;
-}
+CDataExchange::CDataExchange(const QHash<int, QWidget*>& controls, QButtonGroup* sides,
+    QButtonGroup* scales, QWidget* parent)
+    : m_controls(controls)
+    , m_sides(sides)
+    , m_scales(scales)
+    , m_parent(parent)
+{ }
 
-void CQuorvaneView::WriteForm()
+std::optional<CEnteredValues> CDataExchange::Read() const
 {
-    m_appSpeed = m_appLen * 0.01;
-    m_trueSpeed = m_trueLen * 0.01;
-    m_boatSpeed = m_speedLen * 0.01;
-    m_trueDir = ComputeTrueDirection();
-    SetFieldText(IDC_APP_ANGLE, FormatField(kAngleInputFormat, m_appAngle));
-    SetFieldText(IDC_APP_SPEED, FormatField(kSpeedFormat, m_appSpeed));
-    SetFieldText(IDC_TRUE_ANGLE, FormatField(kAngleFormat, m_trueAngle));
-    SetFieldText(IDC_TRUE_SPEED, FormatField(kSpeedFormat, m_trueSpeed));
-    SetFieldText(IDC_TRUE_DIR, FormatDirection(m_trueDir));
-    SetFieldText(IDC_HEADING, FormatField(kHeadingFormat, m_heading));
-    SetFieldText(IDC_VESSEL_SPEED, FormatField(kSpeedFormat, m_boatSpeed));
-    MarkRadioGroups();
-}
-
-bool CQuorvaneView::ReadForm()
-{
+    CEnteredValues entered;
     for (const InputField& input : kInputs) {
         QLineEdit* field = Field(input.id);
         const std::optional<double> value = ParseFieldNumber(field->text().toStdString());
         if (!value) {
             FailField(field, QString::fromUtf8(kNotANumber));
-            return false;
+            return std::nullopt;
         }
-        this->*input.value = *value;
         if (*value < input.minimum || *value > input.maximum) {
             FailField(field, RangeMessage(input.minimum, input.maximum));
-            return false;
+            return std::nullopt;
         }
+        entered.*input.entered = *value;
     }
-    m_appLen = m_appSpeed * 100;
-    m_speedLen = m_boatSpeed * 100;
-    m_scale = m_scaleGroup->checkedId();
-    m_side = m_sideGroup->checkedId();
-    return true;
+    entered.side = m_sides->checkedId();
+    return entered;
 }
 
-void CQuorvaneView::FailField(QLineEdit* field, const QString& message)
+void CDataExchange::Write(const CWindTriangle& triangle)
 {
-    ShowWarning(this, message);
+    for (const InputField& input : kInputs)
+        SetText(input.id, FormatField(input.format, triangle.*input.shown));
+    WriteResults(triangle);
+}
+
+void CDataExchange::Update(const CWindTriangle& triangle, const CWindTriangle& previous)
+{
+    for (const InputField& input : kInputs)
+        if (triangle.*input.shown != previous.*input.shown)
+            SetText(input.id, FormatField(input.format, triangle.*input.shown));
+    WriteResults(triangle);
+}
+
+void CDataExchange::WriteComputed(const CWindTriangle& triangle, const CEnteredValues& entered)
+{
+    for (const InputField& input : kInputs) {
+        const std::string text = FormatField(input.format, triangle.*input.shown);
+        if (ParseFieldNumber(text) == entered.*input.entered)
+            SetText(input.id, text);
+    }
+    WriteResults(triangle);
+}
+
+void CDataExchange::WriteResults(const CWindTriangle& triangle)
+{
+    SetText(IDC_TRUE_SPEED, FormatField(kSpeedFormat, triangle.m_trueSpeed));
+    SetText(IDC_TRUE_ANGLE, FormatField(kAngleFormat, triangle.m_trueAngle));
+    SetText(IDC_TRUE_DIR, FormatDirection(triangle.m_trueDir));
+    MarkRadios(triangle);
+}
+
+void CDataExchange::MarkRadios(const CWindTriangle& triangle)
+{
+    MarkRadio(m_sides, triangle.m_side);
+    MarkRadio(m_scales, triangle.m_scale);
+}
+
+void CDataExchange::ClearOutputs()
+{
+    for (int id : kOutputs)
+        Field(id)->clear();
+}
+
+void CDataExchange::FailField(QLineEdit* field, const QString& message) const
+{
+    ShowWarning(m_parent, message);
     field->setFocus();
     field->selectAll();
 }
 
-void CQuorvaneView::MarkRadioGroups()
+void CDataExchange::SetText(int id, const std::string& text)
 {
-    MarkRadio(m_sideGroup, m_side);
-    MarkRadio(m_scaleGroup, m_scale);
+    const QString shown = QString::fromStdString(text);
+    QLineEdit* field = Field(id);
+    if (field->text() != shown)
+        field->setText(shown);
 }
 
-void CQuorvaneView::SetFieldText(int id, const std::string& text)
+QLineEdit* CDataExchange::Field(int id) const
 {
-    Field(id)->setText(QString::fromStdString(text));
-}
-
-QLineEdit* CQuorvaneView::Field(int id) const
-{
-    return static_cast<QLineEdit*>(GetDlgItem(id));
+    return static_cast<QLineEdit*>(m_controls.value(id));
 }

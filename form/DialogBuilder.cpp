@@ -7,6 +7,9 @@
 
 namespace {
 
+// The width of a control's sunken edge, in pixels.
+constexpr int kSunkenEdgeWidth = 2;
+
 Qt::Alignment HorizontalAlignment(unsigned styles)
 {
     if (styles & kCentred)
@@ -64,8 +67,11 @@ QHash<int, QWidget*> CDialogBuilder::Build(QWidget* parent) const
         QWidget* widget = m_factory ? m_factory(item, parent) : nullptr;
         if (!widget)
             widget = CreateStandard(item, parent);
-        widget->setGeometry(
-            UncutGeometry(item, widget, units.ToPixels(item.x, item.y, item.cx, item.cy)));
+        QRect geometry = units.ToPixels(item.x, item.y, item.cx, item.cy);
+        if (item.styles & kSunkenEdge)
+            geometry.adjust(
+                kSunkenEdgeWidth, kSunkenEdgeWidth, -kSunkenEdgeWidth, -kSunkenEdgeWidth);
+        widget->setGeometry(UncutGeometry(item, widget, geometry));
         if (IsPicture(item))
             static_cast<QLabel*>(widget)->setPixmap(FittedPicture(item.text, widget->size()));
         widget->setVisible(!(item.styles & kHidden));

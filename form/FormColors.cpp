@@ -1,22 +1,24 @@
-// Text colours and backgrounds of the form's controls.
-#include "QuorvaneView.h"
+#include "FormColors.h"
 
 #include "ControlIds.h"
+#include "Palette.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-const QColor kRed(250, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kBlue(0, 0, 250);
+// The Compute button and the diagram draw themselves, the logo lies on the form's background,
+// and the form paints the panels.
+constexpr int kSelfColoured[]
+    = {IDC_COMPUTE, IDC_DIAGRAM_BOX, IDC_LOGO, IDC_VESSEL_PANEL, IDC_WIND_PANEL, IDC_OUTPUT_PANEL};
 
 enum class Backdrop { Form, Panel, White };
 
 struct ControlColors
 {
-    std::optional<QColor> text;
+    std::optional<QRgb> text;
     Backdrop backdrop;
 };
 
@@ -29,28 +31,29 @@ ControlColors ColorsOf(int id)
     case IDC_SCALE_40:
     case IDC_SCALE_LABEL:
     case IDC_DRAG_HINT:
-        return {Qt::black, Backdrop::Form};
+    case IDC_FIT_NOTE:
+        return {Palette::kBlack, Backdrop::Form};
     case IDC_VESSEL_SPEED_LABEL:
     case IDC_HEADING_LABEL:
-        return {kRed, Backdrop::Panel};
+        return {Palette::kVesselText, Backdrop::Panel};
     case IDC_VESSEL_SPEED:
     case IDC_HEADING:
-        return {kRed, Backdrop::White};
+        return {Palette::kVesselText, Backdrop::White};
     case IDC_APP_SPEED_LABEL:
     case IDC_APP_ANGLE_LABEL:
     case IDC_PORT:
     case IDC_STARBOARD:
-        return {kGreen, Backdrop::Panel};
+        return {Palette::kApparentText, Backdrop::Panel};
     case IDC_APP_SPEED:
     case IDC_APP_ANGLE:
-        return {kGreen, Backdrop::White};
+        return {Palette::kApparentText, Backdrop::White};
     case IDC_TRUE_SPEED_LABEL:
     case IDC_TRUE_ANGLE_LABEL:
     case IDC_TRUE_DIR_LABEL:
     case IDC_TRUE_SPEED:
     case IDC_TRUE_ANGLE:
     case IDC_TRUE_DIR:
-        return {kBlue, Backdrop::Panel};
+        return {Palette::kTrueText, Backdrop::Panel};
     default:
         return {std::nullopt, Backdrop::Panel};
     }
@@ -58,24 +61,24 @@ ControlColors ColorsOf(int id)
 
 } // namespace
 
-void CQuorvaneView::ApplyColors()
+void ApplyFormColors(const QHash<int, QWidget*>& controls, const QColor& formBackground)
 {
-    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
         QWidget* control = it.value();
-        // The Compute button draws itself; the logo lies on the form's background.
-        if (it.key() == IDC_COMPUTE || it.key() == IDC_LOGO || control->isHidden())
+        if (std::find(std::begin(kSelfColoured), std::end(kSelfColoured), it.key())
+            != std::end(kSelfColoured))
             continue;
         const ControlColors colors = ColorsOf(it.key());
         const bool isField = qobject_cast<QLineEdit*>(control) != nullptr;
         const QColor backdrop = colors.backdrop == Backdrop::Form
-            ? BackgroundColor()
-            : (colors.backdrop == Backdrop::White ? m_brWhite : m_brPanel).color();
+            ? formBackground
+            : QColor(colors.backdrop == Backdrop::White ? Palette::kWhite : Palette::kPanel);
         QPalette palette = control->palette();
         palette.setColor(isField ? QPalette::Base : control->backgroundRole(), backdrop);
         if (colors.text) {
             for (QPalette::ColorRole role :
                 {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-                palette.setColor(role, *colors.text);
+                palette.setColor(role, QColor(*colors.text));
         }
         control->setPalette(palette);
         control->setAutoFillBackground(!isField);

@@ -1,6 +1,6 @@
 #include "MessageBox.h"
 
-#include "Strings.h"
+#include "AppTitle.h"
 
 #include <QMessageBox>
 

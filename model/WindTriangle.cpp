@@ -26,7 +26,49 @@ double AngleFromBow(int dy, double length)
 bool CWindTriangle::FitsScale(int scale) const
 {
     const int limit = kFitLimits[scale];
-    return m_ptSpeed.x < limit && m_ptWind.x < limit && m_ptSpeed.y < limit && m_ptWind.y < limit;
+    const bool belowLimits
+        = m_ptSpeed.x < limit && m_ptWind.x < limit && m_ptSpeed.y < limit && m_ptWind.y < limit;
+    const auto [left, right] = std::minmax({m_ptBoat.x, m_ptSpeed.x, m_ptWind.x});
+    const long long width = static_cast<long long>(right) - left;
+    return belowLimits && width + MarginForScale(scale) <= ExtentForScale(scale);
+}
+
+bool CWindTriangle::FitsBox() const
+{
+    const auto inBox = [this](int coordinate) { return coordinate >= 0 && coordinate <= m_extent; };
+    for (const CCornerPoint* corner : {&m_ptBoat, &m_ptSpeed, &m_ptWind})
+        if (!inBox(corner->x) || !inBox(corner->y))
+            return false;
+    return true;
+}
+
+void CWindTriangle::SolveEntered(const CEnteredValues& entered)
+{
+    m_appAngle = entered.appAngle;
+    m_heading = entered.heading;
+    m_side = entered.side;
+    m_appLen = entered.appSpeed * 100;
+    m_speedLen = entered.boatSpeed * 100;
+    BuildTriangle();
+    RecalcLengths();
+    RecalcTrueAngle();
+    ReadBackSpeeds();
+}
+
+void CWindTriangle::ReadBackCorners()
+{
+    RecalcSide();
+    RecalcLengths();
+    RecalcApparentAngle();
+    RecalcTrueAngle();
+    ReadBackSpeeds();
+}
+
+void CWindTriangle::ReadBackSpeeds()
+{
+    m_appSpeed = m_appLen * 0.01;
+    m_trueSpeed = m_trueLen * 0.01;
+    m_boatSpeed = m_speedLen * 0.01;
 }
 
 bool CWindTriangle::RecalcLengths()
@@ -102,13 +144,10 @@ bool CWindTriangle::BuildTriangle()
     m_ptSpeed = {ClampToInt(offx), ClampToInt(offy + s)};
     m_ptWind = {ClampToInt(offx + dx), ClampToInt(offy + dy)};
 
-    for (int scale = 0; scale < kScaleCount; ++scale) {
-        if (FitsScale(scale)) {
-            SetScale(scale);
-            break;
-        }
-    }
-    ShiftIntoBox();
+    int scale = 0;
+    while (scale < kScaleCount - 1 && !FitsScale(scale))
+        ++scale;
+    SetScale(scale);
     return true;
 }
 
@@ -125,5 +164,4 @@ void CWindTriangle::SetScale(int scale)
     m_extent = ExtentForScale(scale);
     m_scale = scale;
     ShiftIntoBox();
-    InvalidateBox();
 }

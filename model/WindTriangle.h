@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CornerPoint.h"
+#include "EnteredValues.h"
 #include "NumericCast.h"
 
 #include <array>
@@ -23,14 +24,22 @@ public:
     // Limits that B.x, C.x, B.y and C.y must stay strictly below to fit each scale.
     static constexpr std::array<int, kScaleCount> kFitLimits = {900, 1975, 3275, 4300};
 
-    CWindTriangle() = default;
-    virtual ~CWindTriangle() = default;
-
     // Saturating, so that no scale index overflows.
     static int ExtentForScale(int scale) { return ClampToInt(1100 * (scale + 1LL)); }
     static int MarginForScale(int scale) { return ClampToInt(140 * (scale + 1LL)); }
-    // True when each of B.x, C.x, B.y and C.y lies below the scale's fit limit.
+    // True when each of B.x, C.x, B.y and C.y lies below the scale's fit limit and the
+    // triangle, moved sideways to the scale's margin, lies within that scale's box.
     bool FitsScale(int scale) const;
+    // True when every corner lies within the box of the present scale, edges included.
+    bool FitsBox() const;
+
+    // "Compute True Wind": stores the entered values, builds the corners on the smallest scale
+    // that fits (the largest when none does) and reads the true wind back from them. The
+    // entered apparent wind angle and side stay as entered.
+    void SolveEntered(const CEnteredValues& entered);
+    // Every value read back from corners that have moved: side, lengths, angles, speeds and
+    // the true wind direction.
+    void ReadBackCorners();
 
     // Read-back from the corners; each returns true.
     bool RecalcLengths();
@@ -41,7 +50,8 @@ public:
     // The true wind direction from m_trueAngle, m_heading and m_side, in [0, 360).
     double ComputeTrueDirection() const;
 
-    // From entered values to corners; returns true.
+    // From entered values to corners, on the smallest scale that fits or else the largest;
+    // returns true.
     bool BuildTriangle();
     void ShiftIntoBox();
     void SetScale(int scale);
@@ -67,7 +77,7 @@ public:
     static constexpr std::array<CCornerPoint, 5> m_hullOffsets
         = {{{0, 70}, {60, 0}, {40, -200}, {-40, -200}, {-60, 0}}};
 
-protected:
-    // Asks for the diagram box to be redrawn after a scale change; the view overrides it.
-    virtual void InvalidateBox() { }
+private:
+    // The shown speeds from the lengths, in knots.
+    void ReadBackSpeeds();
 };

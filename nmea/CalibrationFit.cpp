@@ -1,5 +1,7 @@
 #include "CalibrationFit.h"
 
+#include "Percentile.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -162,13 +164,9 @@ private:
         m_jumpScale = RobustScale(jumps);
     }
 
-    static double RobustScale(std::vector<double> sizes)
+    static double RobustScale(const std::vector<double>& sizes)
     {
-        if (sizes.empty())
-            return 1;
-        const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
-        std::nth_element(sizes.begin(), middle, sizes.end());
-        return std::max(1.4826 * *middle, kMinScale);
+        return sizes.empty() ? 1 : std::max(1.4826 * Percentile(sizes, 50), kMinScale);
     }
 
     // The best of a grid over the whole range, so that the refinement starts near the lowest

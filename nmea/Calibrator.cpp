@@ -1,8 +1,8 @@
 #include "Calibrator.h"
 
 #include "CsvWriter.h"
-#include "DifferenceSummary.h"
 #include "FieldFormat.h"
+#include "Percentile.h"
 
 #include <cmath>
 

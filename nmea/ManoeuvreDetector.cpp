@@ -1,5 +1,7 @@
 #include "ManoeuvreDetector.h"
 
+#include "Percentile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,13 +22,6 @@ int SideOf(double angle)
     if (angle > 180 + kSideMargin && angle < 360 - kSideMargin)
         return -1;
     return 0;
-}
-
-double Median(std::vector<double> values)
-{
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 // The mean direction of some directions in degrees; their standard deviation about it.
@@ -169,8 +164,8 @@ std::optional<CManoeuvreDetector::SStretch> CManoeuvreDetector::Stretch(
     std::vector<double> offCentre;
     for (const double angle : angles.values)
         offCentre.push_back(DirectionChange(meanAngle, angle));
-    const double centreAngle = meanAngle + Median(offCentre);
-    const double centreKnots = Median(knots);
+    const double centreAngle = meanAngle + Percentile(offCentre, 50);
+    const double centreKnots = Percentile(knots, 50);
 
     SStretch stretch;
     SDirections kept, headings, directions;

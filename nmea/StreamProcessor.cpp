@@ -1,9 +1,9 @@
 #include "StreamProcessor.h"
 
-CStreamProcessor::CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput*> outputs,
-    const SInstrumentCorrections& corrections)
-    : m_corrections(corrections)
-    , m_state(maxAgeSeconds)
+CStreamProcessor::CStreamProcessor(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
+    : m_checksum(rules.checksum)
+    , m_corrections(rules.corrections)
+    , m_state(rules.maxAgeSeconds, rules.variation)
     , m_pairing([this](const SComparedWind& row) {
         for (CWindOutput* output : m_outputs)
             output->OnComparedWind(row);
@@ -11,15 +11,25 @@ CStreamProcessor::CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput
     , m_outputs(std::move(outputs))
 { }
 
-void CStreamProcessor::ProcessLine(
-    std::string_view text, std::string_view ending, bool cut, double arrivalSeconds)
+void CStreamProcessor::ProcessPiece(const SLinePiece& piece, double arrivalSeconds)
 {
-    ++m_line;
-    if (cut) {
-        ++m_counts[LineVerdict::kOverlong];
-        m_pairing.OnOtherLine(m_line);
+    if (piece.Whole()) {
+        ProcessLine(piece.text, piece.ending, arrivalSeconds);
         return;
     }
+    if (piece.first) {
+        ++m_line;
+        ++m_counts[LineVerdict::kOverlong];
+        m_pairing.OnOtherLine(m_line);
+    }
+    for (CWindOutput* output : m_outputs)
+        output->OnOverlongPiece(piece);
+}
+
+void CStreamProcessor::ProcessLine(
+    std::string_view text, std::string_view ending, double arrivalSeconds)
+{
+    ++m_line;
     for (CWindOutput* output : m_outputs)
         output->OnInputLine(text, ending);
     const LineVerdict verdict = Read(text);
@@ -32,7 +42,7 @@ void CStreamProcessor::ProcessLine(
 
 LineVerdict CStreamProcessor::Read(std::string_view text)
 {
-    const LineVerdict verdict = ReadSentence(text, m_sentence);
+    const LineVerdict verdict = ReadSentence(text, m_sentence, m_checksum);
     return verdict == LineVerdict::kUsed ? DecodeSentence(m_sentence, m_reading) : verdict;
 }
 
@@ -56,8 +66,9 @@ void CStreamProcessor::OnApparentWind(const SApparentWind& apparent, const SStam
         m_pairing.OnApparentWind(m_line, std::nullopt);
         return;
     }
+    const SHeadings headings = m_state.Headings(now);
     const SApparentInput measured {apparent.angle, apparent.knots, *waterSpeed,
-        m_state.HeadingTrue(now), m_state.HeadingMagnetic(now)};
+        headings.headingTrue, headings.headingMagnetic};
     SApparentInput input = measured;
     input.angle = m_corrections.Angle(measured.angle);
     input.waterKnots = m_corrections.WaterKnots(measured.waterKnots);
@@ -67,7 +78,7 @@ void CStreamProcessor::OnApparentWind(const SApparentWind& apparent, const SStam
         return;
     }
     const SComputedWind computed {
-        SolveTrueWind(input), measured, now.logSeconds, m_state.LogDated()};
+        SolveTrueWind(input), measured, now.logSeconds, m_state.LogDated(), headings.variationUsed};
     ++m_counts.trueWinds;
     for (CWindOutput* output : m_outputs)
         output->OnTrueWind(computed);

@@ -11,21 +11,20 @@ double STrueWind::ClockwiseAngle() const
 
 STrueWind SolveTrueWind(const SApparentInput& input)
 {
-    CWindTriangle triangle;
     const bool port = input.angle > 180;
-    triangle.m_side = port ? CWindTriangle::kPort : CWindTriangle::kStarboard;
-    triangle.m_appAngle = port ? 360 - input.angle : input.angle;
-    triangle.m_appLen = input.knots * 100;
-    triangle.m_speedLen = input.waterKnots * 100;
-    triangle.BuildTriangle();
-    triangle.RecalcLengths();
-    triangle.RecalcTrueAngle();
+    CEnteredValues entered;
+    entered.appAngle = port ? 360 - input.angle : input.angle;
+    entered.appSpeed = input.knots;
+    entered.boatSpeed = input.waterKnots;
+    entered.side = port ? CWindTriangle::kPort : CWindTriangle::kStarboard;
+    CWindTriangle triangle;
+    triangle.SolveEntered(entered);
 
     STrueWind wind;
     wind.input = input;
     wind.angle = triangle.m_trueAngle;
     wind.port = port;
-    wind.knots = triangle.m_trueLen * 0.01;
+    wind.knots = triangle.m_trueSpeed;
     // The direction depends on the heading alone, so each heading gets its own.
     const auto directionFor
         = [&triangle](const std::optional<double>& heading) -> std::optional<double> {

@@ -1,7 +1,7 @@
 #include "WindPlot.h"
 
-#include "DifferenceSummary.h"
 #include "FieldFormat.h"
+#include "Percentile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,6 +9,7 @@
 // as well so that its numbers can be checked as text.
 
 #include "FieldText.h"
+#include "Palette.h"
 #include "WindTriangle.h"
 
 #include <QColor>
@@ -43,28 +44,18 @@ struct CPicture
 
 constexpr CPicture kLogo = {216, 59, true};
 constexpr CPicture kIcon = {32, 32, false};
-// What shows through where the logo leaves its background open: the form's light cyan.
-const QColor kFormBackground(204, 255, 255);
 
 constexpr const char* kExamplesMarker = "<!-- worked-examples -->";
 // Pictures in the help are rendered at this multiple of their own size, then drawn at their
 // own size, so that they stay sharp on paper.
 constexpr int kHelpPictureOversampling = 4;
 
-struct CExample
-{
-    double boatSpeed;
-    double heading;
-    double appSpeed;
-    double appAngle;
-    int side;
-};
-
-constexpr CExample kExamples[] = {
-    {9.0, 0, 9.2, 49, CWindTriangle::kStarboard},
-    {6.0, 90, 12.0, 45, CWindTriangle::kPort},
-    {9.0, 300, 9.2, 135, CWindTriangle::kStarboard},
-    {0, 200, 15, 60, CWindTriangle::kStarboard},
+// Apparent wind angle and speed, vessel speed, heading and side.
+constexpr CEnteredValues kExamples[] = {
+    {49, 9.2, 9.0, 0, CWindTriangle::kStarboard},
+    {45, 12.0, 6.0, 90, CWindTriangle::kPort},
+    {135, 9.2, 9.0, 300, CWindTriangle::kStarboard},
+    {60, 15, 0, 200, CWindTriangle::kStarboard},
 };
 
 bool Fail(const QString& message)
@@ -121,8 +112,9 @@ bool RenderPicture(const CPicture& picture, const QString& svgPath, const QStrin
     QSvgRenderer renderer;
     if (!LoadSvg(svgPath, renderer))
         return false;
-    QImage image = RenderSvg(renderer, QSize(picture.width, picture.height),
-        picture.opaque ? kFormBackground : QColor(Qt::transparent));
+    // What shows through where the logo leaves its background open: the form's own.
+    const QColor background = picture.opaque ? QColor(Palette::kFormBackground) : Qt::transparent;
+    QImage image = RenderSvg(renderer, QSize(picture.width, picture.height), background);
     if (picture.opaque)
         image = image.convertToFormat(QImage::Format_RGB888);
 
@@ -142,26 +134,18 @@ QString Cell(const std::string& text)
 }
 
 // One example as the form shows it after "Compute True Wind".
-QString ExampleRow(int number, const CExample& example)
+QString ExampleRow(int number, const CEnteredValues& example)
 {
     CWindTriangle t;
-    t.m_appAngle = example.appAngle;
-    t.m_appLen = example.appSpeed * 100;
-    t.m_speedLen = example.boatSpeed * 100;
-    t.m_side = example.side;
-    t.m_heading = example.heading;
-    t.BuildTriangle();
-    t.RecalcLengths();
-    t.RecalcTrueAngle();
+    t.SolveEntered(example);
 
-    // The form writes the speeds back from the triangle's lengths.
     const std::string side = t.m_side == CWindTriangle::kPort ? "Port" : "Starboard";
     return QStringLiteral("<tr><td>%1</td>").arg(number)
-        + Cell(FormatField(kSpeedFormat, t.m_speedLen * 0.01))
+        + Cell(FormatField(kSpeedFormat, t.m_boatSpeed))
         + Cell(FormatField(kHeadingFormat, t.m_heading))
-        + Cell(FormatField(kSpeedFormat, t.m_appLen * 0.01))
+        + Cell(FormatField(kSpeedFormat, t.m_appSpeed))
         + Cell(FormatField(kAngleInputFormat, t.m_appAngle)) + Cell(side)
-        + Cell(FormatField(kSpeedFormat, t.m_trueLen * 0.01))
+        + Cell(FormatField(kSpeedFormat, t.m_trueSpeed))
         + Cell(FormatField(kAngleFormat, t.m_trueAngle)) + Cell(FormatDirection(t.m_trueDir))
         + QStringLiteral("</tr>\n");
 }
@@ -177,7 +161,7 @@ QString ExampleTable()
         "<th>True Wind<br>Speed</th><th>True Wind<br>Angle</th><th>True Wind<br>Direction</th>"
         "</tr></thead>\n");
     int number = 1;
-    for (const CExample& example : kExamples)
+    for (const CEnteredValues& example : kExamples)
         table += ExampleRow(number++, example);
     return table + QStringLiteral("</table>");
 }

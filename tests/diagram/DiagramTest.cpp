@@ -1,16 +1,18 @@
-// The wind-triangle diagram of the real main window, driven by mouse events on the form page.
-#include "app/MainFrame.h"
-#include "app/QuorvaneApp.h"
-#include "diagram/BoxMapping.h"
-#include "form/QuorvaneView.h"
-#include "res/ControlIds.h"
-#include "tests/gui/TestMain.h"
+// The wind-triangle diagram of the real main window, driven by mouse events on the diagram box.
+#include "ControlIds.h"
+#include "MainFrame.h"
+#include "QuorvaneApp.h"
+#include "QuorvaneView.h"
+#include "TestMain.h"
+#include "VectorDiagram.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -46,11 +48,6 @@ enum SideSetup { kAtStart, kPortRadio, kWindOnBoatLine };
 constexpr int kTextFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
     IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 
-QString BoundsText(const CLogicalRect& r)
-{
-    return QStringLiteral("%1 %2 %3 %4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
-}
-
 int Ratio(const QImage& image)
 {
     return qRound(image.devicePixelRatio());
@@ -80,16 +77,6 @@ bool NearAt(const QImage& image, const QPoint& logical, const QColor& colour, in
     return false;
 }
 
-double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t
-        = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
-    const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
-}
-
 // Degrees between straight up and the vector from one corner to another.
 double AngleFromBow(const CCornerPoint& from, const CCornerPoint& to)
 {
@@ -111,8 +98,6 @@ private slots:
     void init();
     void cleanup();
 
-    void mapping_data();
-    void mapping();
     void dragBoundsPerScale_data();
     void dragBoundsPerScale();
     void figureColours_data();
@@ -128,29 +113,39 @@ private slots:
     void wholeTriangleMove_data();
     void wholeTriangleMove();
     void dragLeavesNoTrails();
+    void labelsFollowEachDragStep();
     void pressBeforeRepaint();
+    void strayRightReleaseChangesNothing();
+    void resizedDuringDrag();
+    void cornerOutsideBoxNotDraggable();
     void scrolledBox();
     void pixelRatio();
 
 private:
-    CBoxMapping FormMapping() const;
-    CBoxMapping ImageMapping() const;
-    QPoint FormPoint(const CCornerPoint& logical) const { return FormMapping().ToDevice(logical); }
-    QPoint ImagePoint(const CCornerPoint& logical) const
+    CVectorDiagram* Diagram() const
     {
-        return ImageMapping().ToDevice(logical);
+        return static_cast<CVectorDiagram*>(m_view->GetDlgItem(IDC_DIAGRAM_BOX));
     }
-    // The logical point that a press or move at the form pixel works with.
-    CCornerPoint Landed(const QPoint& form) const { return FormMapping().ToLogical(form); }
-    CCornerPoint& CornerOf(int corner) const;
+    const CWindTriangle& Model() const { return m_view->Triangle(); }
+    // A logical point in the box's pixels: x to the right, y upward from the bottom edge, the
+    // box spanning the scale's extent both ways.
+    QPoint BoxPoint(const CCornerPoint& logical) const;
+    // The logical point that a press or move at the box pixel works with.
+    CCornerPoint Landed(const QPoint& pixel) const;
+    // Logical units across one pixel, up and across.
+    double UnitsPerPixel() const;
+    CCornerPoint CornerOf(int corner) const;
 
-    void Press(Qt::MouseButton button, const QPoint& form);
-    void Move(const QPoint& form);
-    void Release(Qt::MouseButton button, const QPoint& form);
-    void DragCorner(int corner, const QPoint& form);
+    void Press(Qt::MouseButton button, const QPoint& pixel);
+    void Move(const QPoint& pixel);
+    void Release(Qt::MouseButton button, const QPoint& pixel);
+    void DragCorner(int corner, const QPoint& pixel);
+    bool CursorHidden() const { return Diagram()->cursor().shape() == Qt::BlankCursor; }
 
-    // The box as the form shows it, after pending paints.
+    // The box as it shows, after pending paints.
     QImage ShownBox() const;
+    // The box as a drag shows it: the figure and its labels on the blank box.
+    QImage DragPicture();
     QLineEdit* Field(int id) const { return static_cast<QLineEdit*>(m_view->GetDlgItem(id)); }
     QAbstractButton* Button(int id) const
     {
@@ -158,14 +153,12 @@ private:
     }
     double FieldValue(int id) const;
     QStringList FormState() const;
-    void EnterSmallTriangle();
+    void EnterValues(const char* vessel, const char* appSpeed, const char* appAngle);
 
-    // Within margin pixels of a vector, a handle or a label.
-    bool NearFigure(const QPoint& pixel, int margin) const;
     // Pixels of the colour in the sector disc around the corner on one side (+1 right, -1
-    // left) of its vertical, away from vectors, handles and labels.
-    int SectorPixels(
-        const QImage& image, const CCornerPoint& corner, const QColor& colour, int side) const;
+    // left) of its vertical that the painted box shows and a drag's picture leaves white.
+    int SectorPixels(const QImage& painted, const QImage& dragged, const CCornerPoint& corner,
+        const QColor& colour, int side) const;
     // The pixels a sector of the angle covers, in device pixels of the image.
     double SectorArea(const QImage& image, double degrees) const;
     // The fields as the corners give them, and the side radios as the wind point's side.
@@ -189,63 +182,76 @@ void DiagramTest::cleanup()
 {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
         if (m_held & button)
-            Release(button, m_view->m_boxHome.center());
+            Release(button, Diagram()->rect().center());
     m_view = nullptr;
     m_app.reset();
 }
 
-CBoxMapping DiagramTest::FormMapping() const
+QPoint DiagramTest::BoxPoint(const CCornerPoint& logical) const
 {
-    return CBoxMapping(m_view->m_boxHome.topLeft(), m_view->m_boxHome.size(), m_view->m_extent);
+    const double e = Model().m_extent;
+    return {qRound(logical.x * Diagram()->width() / e),
+        Diagram()->height() - qRound(logical.y * Diagram()->height() / e)};
 }
 
-CBoxMapping DiagramTest::ImageMapping() const
+CCornerPoint DiagramTest::Landed(const QPoint& pixel) const
 {
-    return CBoxMapping(QPoint(0, 0), m_view->m_boxHome.size(), m_view->m_extent);
+    const double e = Model().m_extent;
+    return {qRound(pixel.x() * e / Diagram()->width()),
+        qRound((Diagram()->height() - pixel.y()) * e / Diagram()->height())};
 }
 
-CCornerPoint& DiagramTest::CornerOf(int corner) const
+double DiagramTest::UnitsPerPixel() const
 {
-    return corner == kBoat ? m_view->m_ptBoat
-        : corner == kSpeed ? m_view->m_ptSpeed
-                           : m_view->m_ptWind;
+    return double(Model().m_extent) / std::min(Diagram()->width(), Diagram()->height());
 }
 
-void DiagramTest::Press(Qt::MouseButton button, const QPoint& form)
+CCornerPoint DiagramTest::CornerOf(int corner) const
 {
-    QTest::mousePress(m_view->Form(), button, {}, form);
+    return corner == kBoat ? Model().m_ptBoat
+        : corner == kSpeed ? Model().m_ptSpeed
+                           : Model().m_ptWind;
+}
+
+void DiagramTest::Press(Qt::MouseButton button, const QPoint& pixel)
+{
+    QTest::mousePress(Diagram(), button, {}, pixel);
     m_held |= button;
 }
 
-void DiagramTest::Move(const QPoint& form)
+void DiagramTest::Move(const QPoint& pixel)
 {
-    QTest::mouseMove(m_view->Form(), form);
+    QTest::mouseMove(Diagram(), pixel);
 }
 
-void DiagramTest::Release(Qt::MouseButton button, const QPoint& form)
+void DiagramTest::Release(Qt::MouseButton button, const QPoint& pixel)
 {
-    QTest::mouseRelease(m_view->Form(), button, {}, form);
+    QTest::mouseRelease(Diagram(), button, {}, pixel);
     m_held &= ~button;
 }
 
-void DiagramTest::DragCorner(int corner, const QPoint& form)
+void DiagramTest::DragCorner(int corner, const QPoint& pixel)
 {
-    const QPoint from = FormPoint(CornerOf(corner));
+    const QPoint from = BoxPoint(CornerOf(corner));
     Press(Qt::LeftButton, from);
-    Move((from + form) / 2);
-    Move(form);
-    Release(Qt::LeftButton, form);
+    Move((from + pixel) / 2);
+    Move(pixel);
+    Release(Qt::LeftButton, pixel);
 }
 
 QImage DiagramTest::ShownBox() const
 {
     QApplication::processEvents();
-    const QImage form = m_view->Form()->grab().toImage();
-    const int ratio = Ratio(form);
-    QImage box
-        = form.copy(QRect(m_view->m_boxHome.topLeft() * ratio, m_view->m_boxHome.size() * ratio));
-    box.setDevicePixelRatio(ratio);
-    return box;
+    return Diagram()->grab().toImage();
+}
+
+QImage DiagramTest::DragPicture()
+{
+    const QPoint boat = BoxPoint(Model().m_ptBoat);
+    Press(Qt::LeftButton, boat);
+    const QImage picture = ShownBox();
+    Release(Qt::LeftButton, boat);
+    return picture;
 }
 
 double DiagramTest::FieldValue(int id) const
@@ -267,10 +273,10 @@ QStringList DiagramTest::FormState() const
     return state;
 }
 
-void DiagramTest::EnterSmallTriangle()
+void DiagramTest::EnterValues(const char* vessel, const char* appSpeed, const char* appAngle)
 {
-    const std::pair<int, const char*> inputs[] = {
-        {IDC_VESSEL_SPEED, "3"}, {IDC_HEADING, "0"}, {IDC_APP_SPEED, "5"}, {IDC_APP_ANGLE, "60"}};
+    const std::pair<int, const char*> inputs[] = {{IDC_VESSEL_SPEED, vessel}, {IDC_HEADING, "0"},
+        {IDC_APP_SPEED, appSpeed}, {IDC_APP_ANGLE, appAngle}};
     for (const auto& [id, text] : inputs) {
         Field(id)->selectAll();
         QTest::keyClicks(Field(id), QString::fromLatin1(text));
@@ -278,43 +284,28 @@ void DiagramTest::EnterSmallTriangle()
     QTest::mouseClick(Button(IDC_COMPUTE), Qt::LeftButton);
 }
 
-bool DiagramTest::NearFigure(const QPoint& pixel, int margin) const
+int DiagramTest::SectorPixels(const QImage& painted, const QImage& dragged,
+    const CCornerPoint& corner, const QColor& colour, int side) const
 {
-    const QPointF p(pixel);
-    const QPointF a = ImagePoint(m_view->m_ptBoat);
-    const QPointF b = ImagePoint(m_view->m_ptSpeed);
-    const QPointF c = ImagePoint(m_view->m_ptWind);
-    if (DistanceToSegment(p, a, b) <= margin || DistanceToSegment(p, b, c) <= margin
-        || DistanceToSegment(p, c, a) <= margin)
-        return true;
-    const double handle = ImageMapping().WidthToDevice(30) + margin;
-    for (const QPointF& corner : {a, b, c})
-        if (std::hypot(p.x() - corner.x(), p.y() - corner.y()) <= handle)
-            return true;
-    for (const CVectorLabel& label : m_view->m_labels)
-        if (label.cell.adjusted(-margin, -margin, margin, margin).contains(pixel))
-            return true;
-    return false;
-}
-
-int DiagramTest::SectorPixels(
-    const QImage& image, const CCornerPoint& corner, const QColor& colour, int side) const
-{
-    const QPoint centre = ImagePoint(corner);
-    const int rx = ImageMapping().WidthToDevice(200);
-    const int ry = ImageMapping().ToDevice(0, 0).y() - ImageMapping().ToDevice(0, 200).y();
-    const int ratio = Ratio(image);
+    const QPoint centre = BoxPoint(corner);
+    const int rx = BoxPoint({200, 0}).x() - BoxPoint({0, 0}).x();
+    const int ry = BoxPoint({0, 0}).y() - BoxPoint({0, 200}).y();
+    const int ratio = Ratio(painted);
     int count = 0;
     for (int y = centre.y() - ry; y <= centre.y() + ry; ++y) {
         for (int x = centre.x() - rx; x <= centre.x() + rx; ++x) {
             const QPoint pixel(x, y);
             const double dx = double(x - centre.x()) / rx, dy = double(y - centre.y()) / ry;
             if (dx * dx + dy * dy > 1 || side * (x - centre.x()) <= 3
-                || !image.rect().contains(pixel * ratio) || NearFigure(pixel, 3))
+                || !painted.rect().contains(pixel * ratio))
                 continue;
-            for (int sy = 0; sy < ratio; ++sy)
-                for (int sx = 0; sx < ratio; ++sx)
-                    count += image.pixelColor(pixel * ratio + QPoint(sx, sy)) == colour;
+            for (int sy = 0; sy < ratio; ++sy) {
+                for (int sx = 0; sx < ratio; ++sx) {
+                    const QPoint device = pixel * ratio + QPoint(sx, sy);
+                    count += painted.pixelColor(device) == colour
+                        && dragged.pixelColor(device) == kWhite;
+                }
+            }
         }
     }
     return count;
@@ -322,17 +313,17 @@ int DiagramTest::SectorPixels(
 
 double DiagramTest::SectorArea(const QImage& image, double degrees) const
 {
-    const double rx = ImageMapping().WidthToDevice(200);
-    const double ry = ImageMapping().ToDevice(0, 0).y() - ImageMapping().ToDevice(0, 200).y();
+    const double rx = BoxPoint({200, 0}).x() - BoxPoint({0, 0}).x();
+    const double ry = BoxPoint({0, 0}).y() - BoxPoint({0, 200}).y();
     const int ratio = Ratio(image);
     return degrees / 360 * M_PI * rx * ry * ratio * ratio;
 }
 
 void DiagramTest::CheckFieldsFollowCorners() const
 {
-    const CCornerPoint& a = m_view->m_ptBoat;
-    const CCornerPoint& b = m_view->m_ptSpeed;
-    const CCornerPoint& c = m_view->m_ptWind;
+    const CCornerPoint a = Model().m_ptBoat;
+    const CCornerPoint b = Model().m_ptSpeed;
+    const CCornerPoint c = Model().m_ptWind;
     QVERIFY(std::abs(FieldValue(IDC_VESSEL_SPEED) - (b.y - a.y) / 100.0) <= 0.051);
     QVERIFY(std::abs(FieldValue(IDC_APP_SPEED) - Speed(a, c)) <= 0.051);
     QVERIFY(std::abs(FieldValue(IDC_TRUE_SPEED) - Speed(b, c)) <= 0.051);
@@ -342,45 +333,6 @@ void DiagramTest::CheckFieldsFollowCorners() const
     QVERIFY(!Field(IDC_TRUE_DIR)->text().isEmpty());
     QCOMPARE(Button(IDC_PORT)->isChecked(), c.x < a.x);
     QCOMPARE(Button(IDC_STARBOARD)->isChecked(), c.x > a.x);
-}
-
-void DiagramTest::mapping_data()
-{
-    QTest::addColumn<int>("extent");
-    QTest::addColumn<QSize>("size");
-    for (int extent : {1100, 2200, 3300, 4400})
-        for (const QSize& size : {QSize(444, 418), QSize(301, 177)})
-            QTest::addRow("%d on %dx%d", extent, size.width(), size.height()) << extent << size;
-}
-
-void DiagramTest::mapping()
-{
-    QFETCH(int, extent);
-    QFETCH(QSize, size);
-    const QPoint offset(37, 15);
-    const CBoxMapping mapping(offset, size, extent);
-
-    QCOMPARE(mapping.ToDevice(0, 0), offset + QPoint(0, size.height()));
-    QCOMPARE(mapping.ToDevice(extent, extent), offset + QPoint(size.width(), 0));
-    QCOMPARE(mapping.ToLogical(offset + QPoint(0, size.height())), (CCornerPoint {0, 0}));
-    QCOMPARE(mapping.ToLogical(offset + QPoint(size.width(), 0)), (CCornerPoint {extent, extent}));
-    // A larger y lies higher.
-    QVERIFY(mapping.ToDevice(10, extent / 2).y() < mapping.ToDevice(10, extent / 2 - 50).y());
-
-    // Every pixel of the box comes back from its logical point.
-    for (int i = 0; i <= std::max(size.width(), size.height()); ++i) {
-        const QPoint pixel = offset + QPoint(std::min(i, size.width()), std::min(i, size.height()));
-        QCOMPARE(mapping.ToDevice(mapping.ToLogical(pixel)), pixel);
-    }
-    // A logical point comes back within the rounding of one pixel.
-    const double slackX = 0.5 * extent / size.width() + 0.5;
-    const double slackY = 0.5 * extent / size.height() + 0.5;
-    for (int x = 0; x <= extent; x += 7) {
-        const CCornerPoint p {x, extent - x};
-        const CCornerPoint back = mapping.ToLogical(mapping.ToDevice(p));
-        QVERIFY2(std::abs(back.x - p.x) <= slackX && std::abs(back.y - p.y) <= slackY,
-            Describe(p).constData());
-    }
 }
 
 void DiagramTest::dragBoundsPerScale_data()
@@ -400,18 +352,28 @@ void DiagramTest::dragBoundsPerScale()
     QFETCH(int, radio);
     QFETCH(QString, bounds);
 
-    EnterSmallTriangle();
-    QCOMPARE(m_view->m_scale, 0);
+    EnterValues("3", "5", "60");
+    QCOMPARE(Model().m_scale, 0);
     QTest::mouseClick(Button(radio), Qt::LeftButton);
-    QCOMPARE(m_view->m_scale, scale);
-    QCOMPARE(m_view->m_extent, 1100 * (scale + 1));
+    QCOMPARE(Model().m_scale, scale);
+    QCOMPARE(Model().m_extent, 1100 * (scale + 1));
 
-    // A press far from every corner prepares the mapping and starts no drag.
-    const int e = m_view->m_extent;
-    Press(Qt::LeftButton, FormPoint({e - e / 20, e - e / 20}));
-    QCOMPARE(m_view->m_dragMode, 0);
-    QCOMPARE(BoundsText(m_view->m_dragBounds), bounds);
-    Release(Qt::LeftButton, FormPoint({e - e / 20, e - e / 20}));
+    // A press far from every corner starts no drag.
+    const int e = Model().m_extent;
+    const QPoint corner = BoxPoint({e - e / 20, e - e / 20});
+    Press(Qt::LeftButton, corner);
+    QVERIFY(!CursorHidden());
+    Release(Qt::LeftButton, corner);
+
+    // The wind point dragged far up-left and far down-right stops on the bounds' corners.
+    const int far = 3 * e;
+    DragCorner(kWind, BoxPoint({-far, far}));
+    const CCornerPoint upLeft = Model().m_ptWind;
+    DragCorner(kWind, BoxPoint({far, -far}));
+    const CCornerPoint downRight = Model().m_ptWind;
+    QCOMPARE(
+        QStringLiteral("%1 %2 %3 %4").arg(upLeft.x).arg(upLeft.y).arg(downRight.x).arg(downRight.y),
+        bounds);
 }
 
 void DiagramTest::figureColours_data()
@@ -441,28 +403,27 @@ void DiagramTest::figureColours()
     QFETCH(QColor, colour);
 
     if (dragging) {
-        Press(Qt::LeftButton, FormPoint(m_view->m_ptWind));
-        QCOMPARE(m_view->m_dragMode, int(CQuorvaneView::kDragWind));
+        Press(Qt::LeftButton, BoxPoint(Model().m_ptWind));
+        QVERIFY(CursorHidden());
     }
     const QImage box = ShownBox();
-    const QPoint a = ImagePoint(CornerOf(from));
-    const QPoint b = ImagePoint(CornerOf(to));
+    const QPoint a = BoxPoint(CornerOf(from));
+    const QPoint b = BoxPoint(CornerOf(to));
     if (from == to) {
         QVERIFY(AllAt(box, a, colour));
         return;
     }
-    int sampled = 0;
+    // A label written over the vector may hide it at one of the samples.
+    int found = 0;
+    QStringList missed;
     for (double t : {0.3, 0.4, 0.5, 0.6, 0.7}) {
         const QPoint p = a + (b - a) * t;
-        bool nearLabel = false;
-        for (const CVectorLabel& label : m_view->m_labels)
-            nearLabel |= label.cell.adjusted(-3, -3, 3, 3).contains(p);
-        if (nearLabel)
-            continue;
-        ++sampled;
-        QVERIFY2(NearAt(box, p, colour, 1), qPrintable(QStringLiteral("at %1").arg(t)));
+        if (NearAt(box, p, colour, 1))
+            ++found;
+        else
+            missed << QString::number(t);
     }
-    QVERIFY(sampled >= 3);
+    QVERIFY2(found >= 4, qPrintable(QStringLiteral("missed at %1").arg(missed.join(", "))));
 }
 
 void DiagramTest::sectorSide_data()
@@ -484,29 +445,30 @@ void DiagramTest::sectorSide()
 
     if (setup == kPortRadio) {
         QTest::mouseClick(Button(IDC_PORT), Qt::LeftButton);
-        QVERIFY(m_view->m_ptWind.x < m_view->m_ptBoat.x);
+        QVERIFY(Model().m_ptWind.x < Model().m_ptBoat.x);
     } else if (setup == kWindOnBoatLine) {
-        const QPoint column = FormPoint({900, 600});
+        const QPoint column = BoxPoint({900, 600});
         DragCorner(kBoat, column);
-        DragCorner(kWind, QPoint(column.x(), FormPoint({0, 1300}).y()));
-        QCOMPARE(m_view->m_ptWind.x, m_view->m_ptBoat.x);
+        DragCorner(kWind, QPoint(column.x(), BoxPoint({0, 1300}).y()));
+        QCOMPARE(Model().m_ptWind.x, Model().m_ptBoat.x);
     }
-    QCOMPARE(m_view->m_side, side);
+    QCOMPARE(Model().m_side, side);
 
     const QImage box = ShownBox();
-    const CCornerPoint& a = m_view->m_ptBoat;
-    const CCornerPoint& b = m_view->m_ptSpeed;
+    const QImage dragged = DragPicture();
+    const CCornerPoint a = Model().m_ptBoat;
+    const CCornerPoint b = Model().m_ptSpeed;
     const struct
     {
         const char* name;
         CCornerPoint corner;
         QColor colour;
         double degrees;
-    } sectors[] = {{"true wind", b, kTrueSectorBlue, AngleFromBow(b, m_view->m_ptWind)},
-        {"apparent wind", a, kGreen, AngleFromBow(a, m_view->m_ptWind)}};
+    } sectors[] = {{"true wind", b, kTrueSectorBlue, AngleFromBow(b, Model().m_ptWind)},
+        {"apparent wind", a, kGreen, AngleFromBow(a, Model().m_ptWind)}};
     for (const auto& sector : sectors) {
         for (int where : {-1, 1}) {
-            const int found = SectorPixels(box, sector.corner, sector.colour, where);
+            const int found = SectorPixels(box, dragged, sector.corner, sector.colour, where);
             const QByteArray what = QByteArray(sector.name) + (where < 0 ? " left: " : " right: ")
                 + QByteArray::number(found);
             if (where == sectorSide)
@@ -519,62 +481,63 @@ void DiagramTest::sectorSide()
 
 void DiagramTest::pressBlanksAndReleaseRepaints()
 {
-    const auto sectorsShown = [this](const QImage& box) {
-        return SectorPixels(box, m_view->m_ptSpeed, kTrueSectorBlue, 1)
-            + SectorPixels(box, m_view->m_ptBoat, kGreen, 1);
+    const QImage before = ShownBox();
+    const QImage dragged = DragPicture();
+    const auto sectorsShown = [&](const QImage& box) {
+        return SectorPixels(box, dragged, Model().m_ptSpeed, kTrueSectorBlue, 1)
+            + SectorPixels(box, dragged, Model().m_ptBoat, kGreen, 1);
     };
-    QVERIFY(sectorsShown(ShownBox()) > 0);
-    QVERIFY(m_view->Form()->cursor().shape() != Qt::BlankCursor);
+    // The sectors' pixels of the painted box are white in the drag's picture.
+    QVERIFY(sectorsShown(before) > 0);
+    QVERIFY(!CursorHidden());
 
     // Off the handles: no drag, nothing redrawn, the cursor stays.
-    const QImage before = ShownBox();
-    const QPoint offHandles = FormPoint({1500, 400});
+    const QPoint offHandles = BoxPoint({1500, 400});
     Press(Qt::LeftButton, offHandles);
-    QCOMPARE(m_view->m_dragMode, 0);
+    QVERIFY(!CursorHidden());
     QCOMPARE(ShownBox(), before);
-    QVERIFY(m_view->Form()->cursor().shape() != Qt::BlankCursor);
     Release(Qt::LeftButton, offHandles);
 
+    QSignalSpy reshaped(Diagram(), &CVectorDiagram::TriangleReshaped);
+    QSignalSpy moved(Diagram(), &CVectorDiagram::TriangleMoved);
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        const QPoint at = button == Qt::LeftButton ? FormPoint(m_view->m_ptBoat) : offHandles;
+        const QPoint at = button == Qt::LeftButton ? BoxPoint(Model().m_ptBoat) : offHandles;
         Press(button, at);
         QImage box = ShownBox();
-        QCOMPARE(sectorsShown(box), 0);
-        QVERIFY(AllAt(box, ImagePoint(m_view->m_ptBoat), kYellow));
-        QVERIFY(AllAt(box, ImagePoint({1500, 400}), kWhite));
-        QCOMPARE(m_view->Form()->cursor().shape(), Qt::BlankCursor);
+        QCOMPARE(box, dragged);
+        QVERIFY(AllAt(box, BoxPoint(Model().m_ptBoat), kYellow));
+        QVERIFY(AllAt(box, BoxPoint({1500, 400}), kWhite));
+        QVERIFY(CursorHidden());
 
         Release(button, at);
         box = ShownBox();
-        QVERIFY(sectorsShown(box) > 0);
         QCOMPARE(box, before);
-        QVERIFY(m_view->Form()->cursor().shape() != Qt::BlankCursor);
-        QCOMPARE(m_view->m_dragMode, 0);
-        QCOMPARE(m_view->m_panning, 0);
+        QVERIFY(!CursorHidden());
     }
+    // Pressed and released in place: nothing reshaped or moved.
+    QCOMPARE(reshaped.count(), 0);
+    QCOMPARE(moved.count(), 0);
 }
 
 void DiagramTest::hitTolerance_data()
 {
     QTest::addColumn<int>("corner");
-    QTest::addColumn<int>("mode");
     QTest::addColumn<QPoint>("direction");
-    QTest::newRow("boat, x") << int(kBoat) << int(CQuorvaneView::kDragBoat) << QPoint(1, 0);
-    QTest::newRow("boat, y") << int(kBoat) << int(CQuorvaneView::kDragBoat) << QPoint(0, -1);
-    QTest::newRow("speed, x") << int(kSpeed) << int(CQuorvaneView::kDragSpeed) << QPoint(-1, 0);
-    QTest::newRow("wind, y") << int(kWind) << int(CQuorvaneView::kDragWind) << QPoint(0, 1);
+    QTest::newRow("boat, x") << int(kBoat) << QPoint(1, 0);
+    QTest::newRow("boat, y") << int(kBoat) << QPoint(0, -1);
+    QTest::newRow("speed, x") << int(kSpeed) << QPoint(-1, 0);
+    QTest::newRow("wind, y") << int(kWind) << QPoint(0, 1);
 }
 
 void DiagramTest::hitTolerance()
 {
     QFETCH(int, corner);
-    QFETCH(int, mode);
     QFETCH(QPoint, direction);
 
-    // Walk away from the corner a pixel at a time: the handle is taken while the press lies
-    // less than 50 units off, and no longer from there on.
+    // Walk away from the corner a pixel at a time: the handle is taken, and the cursor hidden
+    // for the drag, while the press lies less than 50 units off, and no longer from there on.
     const CCornerPoint target = CornerOf(corner);
-    const QPoint centre = FormPoint(target);
+    const QPoint centre = BoxPoint(target);
     bool sawHit = false, sawMiss = false;
     for (int step = 0; step < 30; ++step) {
         const QPoint at = centre + direction * step;
@@ -582,8 +545,9 @@ void DiagramTest::hitTolerance()
         const bool within
             = std::abs(landed.x - target.x) < 50 && std::abs(landed.y - target.y) < 50;
         Press(Qt::LeftButton, at);
-        QCOMPARE(m_view->m_dragMode, within ? mode : 0);
+        QCOMPARE(CursorHidden(), within);
         Release(Qt::LeftButton, at);
+        QVERIFY(!CursorHidden());
         QCOMPARE(CornerOf(corner), target);
         sawHit |= within;
         sawMiss |= !within;
@@ -635,24 +599,28 @@ void DiagramTest::cornerDrag()
     QFETCH(CCornerPoint, wind);
     QFETCH(bool, exact);
 
-    // An edited input empties the true wind outputs; every drag step writes all fields again.
-    Field(IDC_HEADING)->selectAll();
-    QTest::keyClicks(Field(IDC_HEADING), QStringLiteral("123"));
-    QVERIFY(Field(IDC_TRUE_SPEED)->text().isEmpty());
-
-    const CCornerPoint startBoat = m_view->m_ptBoat;
-    const CCornerPoint startSpeed = m_view->m_ptSpeed;
-    const CCornerPoint startWind = m_view->m_ptWind;
+    const CCornerPoint startBoat = Model().m_ptBoat;
+    const CCornerPoint startSpeed = Model().m_ptSpeed;
+    const CCornerPoint startWind = Model().m_ptWind;
     const int boatSpeedLength = startSpeed.y - startBoat.y;
-    const QPoint from = FormPoint(CornerOf(corner));
-    const QPoint to = FormPoint(target);
+    const QPoint from = BoxPoint(CornerOf(corner));
+    const QPoint to = BoxPoint(target);
+    QSignalSpy reshaped(Diagram(), &CVectorDiagram::TriangleReshaped);
     Press(Qt::LeftButton, from);
-    QCOMPARE(m_view->m_dragMode, corner == kBoat ? 1 : corner == kSpeed ? 3 : 2);
+    QVERIFY(CursorHidden());
     for (int step = 1; step <= 4; ++step) {
         Move(from + (to - from) * step / 4);
-        const CCornerPoint& a = m_view->m_ptBoat;
-        const CCornerPoint& b = m_view->m_ptSpeed;
-        const CCornerPoint& c = m_view->m_ptWind;
+        // Each step reports the triangle it shows, and the form takes it.
+        QCOMPARE(reshaped.count(), step);
+        const auto reported = reshaped.last().at(0).value<CWindTriangle>();
+        for (const auto& [shown, held] : {std::pair {reported.m_ptBoat, Model().m_ptBoat},
+                 std::pair {reported.m_ptSpeed, Model().m_ptSpeed},
+                 std::pair {reported.m_ptWind, Model().m_ptWind}})
+            QCOMPARE(shown, held);
+        QCOMPARE(reported.m_trueSpeed, Model().m_trueSpeed);
+        const CCornerPoint a = Model().m_ptBoat;
+        const CCornerPoint b = Model().m_ptSpeed;
+        const CCornerPoint c = Model().m_ptWind;
         for (const CCornerPoint& p : {a, b, c})
             QVERIFY2(
                 p.x >= 280 && p.x <= 1920 && p.y >= 220 && p.y <= 1980, Describe(p).constData());
@@ -677,18 +645,18 @@ void DiagramTest::cornerDrag()
             return;
     }
     Release(Qt::LeftButton, to);
-    QCOMPARE(m_view->m_dragMode, 0);
+    QVERIFY(!CursorHidden());
 
     if (exact) {
-        QCOMPARE(m_view->m_ptBoat, boat);
-        QCOMPARE(m_view->m_ptSpeed, speed);
-        QCOMPARE(m_view->m_ptWind, wind);
+        QCOMPARE(Model().m_ptBoat, boat);
+        QCOMPARE(Model().m_ptSpeed, speed);
+        QCOMPARE(Model().m_ptWind, wind);
         return;
     }
     // In the box a target lands within the rounding of a pixel.
-    const int slack = m_view->m_extent / m_view->m_boxHome.height() + 1;
-    for (const auto& [actual, expected] : {std::pair {m_view->m_ptBoat, boat},
-             std::pair {m_view->m_ptSpeed, speed}, std::pair {m_view->m_ptWind, wind}})
+    const int slack = int(UnitsPerPixel()) + 1;
+    for (const auto& [actual, expected] : {std::pair {Model().m_ptBoat, boat},
+             std::pair {Model().m_ptSpeed, speed}, std::pair {Model().m_ptWind, wind}})
         QVERIFY2(
             std::abs(actual.x - expected.x) <= slack && std::abs(actual.y - expected.y) <= slack,
             Describe(actual).constData());
@@ -697,11 +665,11 @@ void DiagramTest::cornerDrag()
 void DiagramTest::sideRadiosFollowWindPoint()
 {
     // Put the boat on a pixel column, so that the wind point can be moved exactly onto it.
-    const QPoint column = FormPoint({900, 600});
+    const QPoint column = BoxPoint({900, 600});
     DragCorner(kBoat, column);
-    const int boatX = m_view->m_ptBoat.x;
+    const int boatX = Model().m_ptBoat.x;
 
-    const QPoint from = FormPoint(m_view->m_ptWind);
+    const QPoint from = BoxPoint(Model().m_ptWind);
     Press(Qt::LeftButton, from);
     const int y = from.y();
     const struct
@@ -714,9 +682,9 @@ void DiagramTest::sideRadiosFollowWindPoint()
         {column.x() - 1, 0, true, false}};
     for (const auto& step : steps) {
         Move(QPoint(step.x, y));
-        QCOMPARE(m_view->m_ptBoat.x, boatX);
-        QCOMPARE(m_view->m_ptWind.x == boatX, step.side == 2);
-        QCOMPARE(m_view->m_side, step.side);
+        QCOMPARE(Model().m_ptBoat.x, boatX);
+        QCOMPARE(Model().m_ptWind.x == boatX, step.side == 2);
+        QCOMPARE(Model().m_side, step.side);
         QCOMPARE(Button(IDC_PORT)->isChecked(), step.port);
         QCOMPARE(Button(IDC_STARBOARD)->isChecked(), step.starboard);
     }
@@ -744,37 +712,38 @@ void DiagramTest::wholeTriangleMove()
     QFETCH(bool, movesY);
 
     const QStringList form = FormState();
-    const CCornerPoint start[] = {m_view->m_ptBoat, m_view->m_ptSpeed, m_view->m_ptWind};
-    const QPoint from = FormPoint({1000, 1000});
-    const QPoint to = FormPoint({1000 + delta.x, 1000 + delta.y});
+    const CCornerPoint start[] = {Model().m_ptBoat, Model().m_ptSpeed, Model().m_ptWind};
+    const QPoint from = BoxPoint({1000, 1000});
+    const QPoint to = BoxPoint({1000 + delta.x, 1000 + delta.y});
+    QSignalSpy reshaped(Diagram(), &CVectorDiagram::TriangleReshaped);
+    QSignalSpy moved(Diagram(), &CVectorDiagram::TriangleMoved);
     Press(Qt::RightButton, from);
-    QCOMPARE(m_view->m_panning, 1);
-    QCOMPARE(m_view->m_dragMode, 0);
+    QVERIFY(CursorHidden());
     Move(to);
     QCOMPARE(FormState(), form);
+    QCOMPARE(reshaped.count(), 0);
+    QCOMPARE(moved.count(), movesX || movesY ? 1 : 0);
 
-    const CCornerPoint moved {Landed(to).x - Landed(from).x, Landed(to).y - Landed(from).y};
+    const CCornerPoint shift {Landed(to).x - Landed(from).x, Landed(to).y - Landed(from).y};
     for (int i = 0; i < 3; ++i) {
         const CCornerPoint expected {
-            start[i].x + (movesX ? moved.x : 0), start[i].y + (movesY ? moved.y : 0)};
+            start[i].x + (movesX ? shift.x : 0), start[i].y + (movesY ? shift.y : 0)};
         QCOMPARE(CornerOf(i), expected);
     }
     Release(Qt::RightButton, to);
-    QCOMPARE(m_view->m_panning, 0);
+    QVERIFY(!CursorHidden());
     QCOMPARE(FormState(), form);
 }
 
 void DiagramTest::dragLeavesNoTrails()
 {
-    // Wander with the wind point, across the boat's line and back, ending with two moves to
-    // the same place so that the labels show that place's values.
-    const QPoint from = FormPoint(m_view->m_ptWind);
+    // Wander with the wind point, across the boat's line and back.
+    const QPoint from = BoxPoint(Model().m_ptWind);
     Press(Qt::LeftButton, from);
-    const QPoint end = FormPoint({1100, 1700});
+    const QPoint end = BoxPoint({1100, 1700});
     for (const CCornerPoint& p : {CCornerPoint {1500, 900}, CCornerPoint {400, 1300},
              CCornerPoint {300, 500}, CCornerPoint {1700, 1900}, CCornerPoint {900, 1000}})
-        Move(FormPoint(p));
-    Move(end);
+        Move(BoxPoint(p));
     Move(end);
     const QImage dragged = ShownBox();
     Release(Qt::LeftButton, end);
@@ -782,28 +751,47 @@ void DiagramTest::dragLeavesNoTrails()
 
     // A fresh press there draws the figure once on the blank box: the same picture.
     Press(Qt::LeftButton, end);
-    QCOMPARE(m_view->m_dragMode, int(CQuorvaneView::kDragWind));
+    QVERIFY(CursorHidden());
     const QImage fresh = ShownBox();
-    QVERIFY(AllAt(fresh, ImagePoint(m_view->m_ptWind), kYellow));
+    QVERIFY(AllAt(fresh, BoxPoint(Model().m_ptWind), kYellow));
     QCOMPARE(dragged, fresh);
     Release(Qt::LeftButton, end);
+}
+
+void DiagramTest::labelsFollowEachDragStep()
+{
+    // After every single move, the labels show the values of the figure drawn at that step,
+    // which the fields show too: the picture equals a fresh drawing of the same triangle.
+    QPoint at = BoxPoint(Model().m_ptWind);
+    for (const CCornerPoint& p : {CCornerPoint {1400, 1100}, CCornerPoint {1450, 1650},
+             CCornerPoint {500, 1300}, CCornerPoint {1800, 300}}) {
+        Press(Qt::LeftButton, at);
+        at = BoxPoint(p);
+        Move(at);
+        CheckFieldsFollowCorners();
+        const QImage dragged = ShownBox();
+        Release(Qt::LeftButton, at);
+        Press(Qt::LeftButton, at);
+        QVERIFY(CursorHidden());
+        QVERIFY2(ShownBox() == dragged, Describe(p).constData());
+        Release(Qt::LeftButton, at);
+    }
 }
 
 void DiagramTest::pressBeforeRepaint()
 {
     // Release and press again before the box has been repainted, as in a double click: the
     // pending repaint must not paint over the drag's picture.
-    const QPoint at = FormPoint(m_view->m_ptWind);
+    const QPoint at = BoxPoint(Model().m_ptWind);
     Press(Qt::LeftButton, at);
     const QImage dragPicture = ShownBox();
     Release(Qt::LeftButton, at);
     Press(Qt::LeftButton, at);
-    QCOMPARE(m_view->m_dragMode, int(CQuorvaneView::kDragWind));
+    QVERIFY(CursorHidden());
     QCOMPARE(ShownBox(), dragPicture);
 
     // And the drag goes on cleanly from there.
     const QPoint to = at + QPoint(-30, -20);
-    Move(to);
     Move(to);
     const QImage dragged = ShownBox();
     Release(Qt::LeftButton, to);
@@ -811,6 +799,68 @@ void DiagramTest::pressBeforeRepaint()
     Press(Qt::LeftButton, to);
     QCOMPARE(ShownBox(), dragged);
     Release(Qt::LeftButton, to);
+}
+
+void DiagramTest::strayRightReleaseChangesNothing()
+{
+    // A right release with no right press of its own: nothing is drawn, and the cursor's
+    // display count stays, so that the next drag still hides it.
+    const QImage before = ShownBox();
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseRelease(Diagram(), Qt::RightButton, {}, BoxPoint({1500, 400}));
+    QCOMPARE(ShownBox(), before);
+    QVERIFY(!CursorHidden());
+
+    const QPoint wind = BoxPoint(Model().m_ptWind);
+    Press(Qt::LeftButton, wind);
+    QVERIFY(CursorHidden());
+    Release(Qt::LeftButton, wind);
+    QVERIFY(!CursorHidden());
+    QCOMPARE(ShownBox(), before);
+}
+
+void DiagramTest::resizedDuringDrag()
+{
+    // The box drawn at another size while a corner is dragged: the drag goes on at the new
+    // size, and its picture is that of a fresh drag there.
+    Press(Qt::LeftButton, BoxPoint(Model().m_ptWind));
+    Move(BoxPoint({1400, 1300}));
+    Diagram()->resize(Diagram()->size() + QSize(60, 40));
+    ShownBox();
+    const QPoint at = BoxPoint({1500, 1100});
+    Move(at);
+    QCOMPARE(Model().m_ptWind, Landed(at));
+    const QImage dragged = ShownBox();
+    QCOMPARE(dragged.size(), Diagram()->size() * Ratio(dragged));
+    Release(Qt::LeftButton, at);
+    Press(Qt::LeftButton, at);
+    QCOMPARE(ShownBox(), dragged);
+    Release(Qt::LeftButton, at);
+}
+
+void DiagramTest::cornerOutsideBoxNotDraggable()
+{
+    // A beam wind of 38.41 knots puts the wind point one unit past the 40-knot box's right
+    // edge, at the height of the boat point.
+    EnterValues("5", "38.41", "90");
+    QCOMPARE(Model().m_scale, 3);
+    QCOMPARE(Model().m_ptWind, (CCornerPoint {4401, 220}));
+
+    QSignalSpy reshaped(Diagram(), &CVectorDiagram::TriangleReshaped);
+    const QPoint edge(Diagram()->width() - 1, BoxPoint(Model().m_ptWind).y());
+    QVERIFY(std::abs(Landed(edge).x - Model().m_ptWind.x) < 50);
+    Press(Qt::LeftButton, edge);
+    QVERIFY(!CursorHidden());
+    Move(edge - QPoint(40, 20));
+    Release(Qt::LeftButton, edge - QPoint(40, 20));
+    QCOMPARE(reshaped.count(), 0);
+    QCOMPARE(Model().m_ptWind, (CCornerPoint {4401, 220}));
+
+    // The corners inside the box drag as ever.
+    DragCorner(kBoat, BoxPoint({900, 900}));
+    QCOMPARE(reshaped.count(), 2);
+    QCOMPARE(Model().m_ptWind, (CCornerPoint {4401, 220}));
+    QVERIFY(Model().m_ptBoat.x != 560);
 }
 
 void DiagramTest::scrolledBox()
@@ -822,24 +872,27 @@ void DiagramTest::scrolledBox()
     QVERIFY(m_view->verticalScrollBar()->isVisible());
 
     // Scroll the wind handle into sight.
-    const QPoint wind = FormPoint(m_view->m_ptWind);
-    m_view->horizontalScrollBar()->setValue(wind.x() - m_view->viewport()->width() / 2);
-    m_view->verticalScrollBar()->setValue(wind.y() - m_view->viewport()->height() / 2);
-    const QPoint scroll = m_view->GetScrollPosition();
+    QWidget* viewport = m_view->viewport();
+    const QPoint wind = BoxPoint(Model().m_ptWind);
+    const QPoint inForm = Diagram()->mapTo(m_view->Form(), wind);
+    m_view->horizontalScrollBar()->setValue(inForm.x() - viewport->width() / 2);
+    m_view->verticalScrollBar()->setValue(inForm.y() - viewport->height() / 2);
+    const QPoint scroll(
+        m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
     QVERIFY(scroll.x() > 0 && scroll.y() > 0);
-    QCOMPARE(m_view->m_boxRect, m_view->m_boxHome.translated(-scroll));
-    QCOMPARE(m_view->m_boxOffset, m_view->m_boxOrigin - scroll);
+    QCOMPARE(Diagram()->mapTo(viewport, wind), inForm - scroll);
+    QVERIFY(AllAt(viewport->grab().toImage(), inForm - scroll, kYellow));
 
-    const QImage shown = m_view->viewport()->grab().toImage();
-    QVERIFY(AllAt(shown, wind - scroll, kYellow));
-
-    Press(Qt::LeftButton, wind);
-    QCOMPARE(m_view->m_dragMode, int(CQuorvaneView::kDragWind));
-    const QPoint to = wind + QPoint(-25, 15);
-    Move(to);
-    QCOMPARE(m_view->m_ptWind, Landed(to));
-    Release(Qt::LeftButton, to);
-    QVERIFY(AllAt(m_view->viewport()->grab().toImage(), to - scroll, kYellow));
+    // Through the window, as the window system delivers them: the press lands on the handle.
+    QWindow* window = frame->windowHandle();
+    const QPoint atWindow = Diagram()->mapTo(frame, wind);
+    QTest::mousePress(window, Qt::LeftButton, {}, atWindow);
+    QVERIFY(CursorHidden());
+    const QPoint to = atWindow + QPoint(-25, 15);
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    QCOMPARE(Model().m_ptWind, Landed(wind + QPoint(-25, 15)));
+    QVERIFY(AllAt(viewport->grab().toImage(), inForm - scroll + QPoint(-25, 15), kYellow));
 }
 
 void DiagramTest::pixelRatio()
@@ -847,19 +900,16 @@ void DiagramTest::pixelRatio()
     const int ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
         ? qRound(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble())
         : 1;
-    ShownBox();
-    const QImage& image = m_view->BoxImage();
-    QCOMPARE(image.devicePixelRatio(), qreal(ratio));
-    QCOMPARE(image.size(), m_view->m_boxRect.size() * ratio);
+    const QImage shown = ShownBox();
+    QCOMPARE(shown.devicePixelRatio(), qreal(ratio));
+    QCOMPARE(shown.size(), Diagram()->size() * ratio);
 
-    const std::pair<int, int> handles[] = {{kBoat, CQuorvaneView::kDragBoat},
-        {kSpeed, CQuorvaneView::kDragSpeed}, {kWind, CQuorvaneView::kDragWind}};
-    for (const auto& [corner, mode] : handles) {
-        const QPoint at = FormPoint(CornerOf(corner));
-        QVERIFY(AllAt(m_view->BoxImage(), ImagePoint(CornerOf(corner)), kYellow));
-        QVERIFY(AllAt(ShownBox(), ImagePoint(CornerOf(corner)), kYellow));
+    for (int corner : {kBoat, kSpeed, kWind}) {
+        const QPoint at = BoxPoint(CornerOf(corner));
+        QVERIFY(AllAt(ShownBox(), at, kYellow));
         Press(Qt::LeftButton, at);
-        QCOMPARE(m_view->m_dragMode, mode);
+        QVERIFY(CursorHidden());
+        QVERIFY(AllAt(ShownBox(), at, kYellow));
         Release(Qt::LeftButton, at);
     }
 }

@@ -338,7 +338,7 @@ def step_compute(session):
     for typed, shown, how in COMPUTE_CASES:
         for name, text in zip(INPUTS, typed):
             w.type_into(name, text)
-        check(w.texts()[4:6] == ["", ""], f"typing left true wind values: {w.texts()}")
+        check(w.texts()[4:] == ["", "", ""], f"typing left true wind values: {w.texts()}")
         wait_for("typing to blank the diagram", lambda: not Screen().yellow_spots(w.area()))
         if how == "Enter":
             xdotool("key", "Return")
@@ -441,7 +441,7 @@ def step_out_of_range(session):
     wait_for("the message box to close", lambda: box() is None)
     field = w.controls["Apparent Wind Angle"]
     check(w.text("Apparent Wind Angle") == "200", "the rejected text was not kept")
-    check(w.texts()[4:6] == ["", ""], f"true wind speed and angle not empty: {w.texts()}")
+    check(w.texts()[4:] == ["", "", ""], f"true wind outputs not empty: {w.texts()}")
     selection = Atspi.Text.get_selection(field, 0)
     selected = (selection.start_offset, selection.end_offset)
     check(Atspi.Text.get_n_selections(field) == 1 and selected == (0, 3),

@@ -11,9 +11,8 @@ INITIAL = ((600, 600), (600, 1500), (1300, 1200))
 
 def seed(app_angle, app_speed, boat_speed, heading=0.0, side=1, scale=1, corners=INITIAL,
          set_scale=3, shift=(0, 0)):
-    # The form read stores 100 times each speed, as doubles.
-    values = struct.pack('<4d2i', app_angle, app_speed * 100, boat_speed * 100, heading,
-                         side, scale)
+    # The entered values in knots and degrees, the side, and the scale the model held before.
+    values = struct.pack('<4d2i', app_angle, app_speed, boat_speed, heading, side, scale)
     points = struct.pack('<6i', *(v for corner in corners for v in corner))
     return values + points + struct.pack('<i2h', set_scale, *shift)
 

@@ -137,19 +137,10 @@ void CheckReadBack(const Model& t, bool appAngleRead)
             "apparent angle is that of A to C off the bow");
 }
 
-void ReadBackAll(Model& t)
-{
-    t.RecalcSide();
-    t.RecalcLengths();
-    t.RecalcApparentAngle();
-    t.RecalcTrueAngle();
-}
-
-// The values the build reads, as the form read left them.
+// The values the build reads: the entered angle and 100 times each entered speed.
 struct Entered
 {
     double appAngle, appLen, speedLen;
-    int scale;
 };
 
 // The build from entered values, as "Compute True Wind" runs it.
@@ -164,10 +155,9 @@ void CheckBuild(const Model& t, const Entered& in)
         return;
     Require(speed.y >= boat.y, "B not below A");
 
-    // The form read stores lengths up to 6000 and 4000 and a scale of -1 (none marked) to 3.
-    // Far larger ones push the triangle against the int limits, which squash it.
-    const bool producible = !(std::abs(in.appLen) >= kReach) && !(in.speedLen >= kReach)
-        && in.scale >= -1 && in.scale < Model::kScaleCount;
+    // The form reads speeds up to 60 and 40 knots. Far larger ones push the triangle against
+    // the int limits, which squash it.
+    const bool producible = !(std::abs(in.appLen) >= kReach) && !(in.speedLen >= kReach);
     if (!producible)
         return;
     if (!std::isnan(in.speedLen)) {
@@ -194,19 +184,21 @@ void CheckBuild(const Model& t, const Entered& in)
         }
     }
 
-    // The scale is chosen on the triangle placed with its leftmost corner at x 80.
+    // The scale is the smallest whose fit limits the triangle placed with its leftmost corner
+    // at x 80 keeps and whose box holds it moved to the scale's margin; else the largest.
     const long long back = 80 - static_cast<long long>(Leftmost(t));
-    int smallest = -1;
+    const long long width
+        = std::max({boat.x, speed.x, wind.x}) - static_cast<long long>(Leftmost(t));
+    int smallest = Model::kScaleCount - 1;
     for (int k = Model::kScaleCount - 1; k >= 0; --k) {
         const long long limit = Model::kFitLimits[k];
-        if (speed.x + back < limit && wind.x + back < limit && speed.y < limit && wind.y < limit)
+        const bool belowLimits
+            = speed.x + back < limit && wind.x + back < limit && speed.y < limit && wind.y < limit;
+        if (belowLimits && width + 140 * (k + 1) <= 1100 * (k + 1))
             smallest = k;
     }
-    if (smallest >= 0)
-        Require(t.m_scale == smallest && t.m_extent == Model::ExtentForScale(smallest),
-            "smallest scale that fits");
-    else
-        Require(t.m_scale == in.scale && t.m_extent == Model().m_extent, "no fit keeps the scale");
+    Require(t.m_scale == smallest && t.m_extent == Model::ExtentForScale(smallest),
+        "smallest scale that fits, else the largest");
 }
 
 // A mirror image across the boat's line, moved by (dx, dy), reads back the same values.
@@ -217,7 +209,7 @@ void CheckMirrorImage(const Model& t, int dx, int dy)
     Model image = t;
     for (CCornerPoint* corner : {&image.m_ptBoat, &image.m_ptSpeed, &image.m_ptWind})
         *corner = {2 * t.m_ptBoat.x - corner->x + dx, corner->y + dy};
-    ReadBackAll(image);
+    image.ReadBackCorners();
     Require(image.m_speedLen == t.m_speedLen && image.m_trueLen == t.m_trueLen
             && image.m_appLen == t.m_appLen,
         "mirror image has the same lengths");
@@ -229,7 +221,7 @@ void CheckMirrorImage(const Model& t, int dx, int dy)
 
 void CheckScaleChange(Model& t, int scale)
 {
-    ReadBackAll(t);
+    t.ReadBackCorners();
     const Model before = t;
     t.SetScale(scale);
     Require(t.m_scale == scale && t.m_extent == Model::ExtentForScale(scale), "scale set");
@@ -248,7 +240,7 @@ void CheckScaleChange(Model& t, int scale)
     Require(t.m_ptSpeed.x - t.m_ptBoat.x == before.m_ptSpeed.x - before.m_ptBoat.x
             && t.m_ptWind.x - t.m_ptBoat.x == before.m_ptWind.x - before.m_ptBoat.x,
         "a scale change keeps the shape");
-    ReadBackAll(t);
+    t.ReadBackCorners();
     Require(t.m_speedLen == before.m_speedLen && t.m_trueLen == before.m_trueLen
             && t.m_appLen == before.m_appLen && Same(t.m_appAngle, before.m_appAngle)
             && Same(t.m_trueAngle, before.m_trueAngle),
@@ -259,20 +251,20 @@ void CheckScaleChange(Model& t, int scale)
 
 } // namespace
 
-// Input layout (72 bytes): doubles m_appAngle, m_appLen, m_speedLen, m_heading; int32 m_side,
-// m_scale; int32 corners A.x, A.y, B.x, B.y, C.x, C.y; int32 scale for SetScale; int16 shift
-// x and y of the mirror image.
+// Input layout (72 bytes): doubles of the entered apparent wind angle and speed, vessel speed
+// and heading; int32 side and the scale held before; int32 corners A.x, A.y, B.x, B.y, C.x, C.y;
+// int32 scale for SetScale; int16 shift x and y of the mirror image.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CInput input(data, size);
-    Model entered;
-    entered.m_appAngle = input.Take<double>();
-    entered.m_appLen = input.Take<double>();
-    entered.m_speedLen = input.Take<double>();
-    entered.m_heading = input.Take<double>();
-    entered.m_side = input.Take<std::int32_t>();
-    entered.m_scale = input.Take<std::int32_t>();
-    Model dragged = entered;
+    CEnteredValues values;
+    values.appAngle = input.Take<double>();
+    values.appSpeed = input.Take<double>();
+    values.boatSpeed = input.Take<double>();
+    values.heading = input.Take<double>();
+    values.side = input.Take<std::int32_t>();
+    Model dragged;
+    dragged.m_scale = input.Take<std::int32_t>();
     dragged.m_ptBoat = input.TakePoint();
     dragged.m_ptSpeed = input.TakePoint();
     dragged.m_ptWind = input.TakePoint();
@@ -281,16 +273,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int shiftY = input.Take<std::int16_t>();
 
     // "Compute True Wind": build, then read back lengths and the true angle.
-    const Entered values {
-        entered.m_appAngle, entered.m_appLen, entered.m_speedLen, entered.m_scale};
-    entered.BuildTriangle();
-    CheckBuild(entered, values);
-    entered.RecalcLengths();
-    entered.RecalcTrueAngle();
+    Model entered;
+    entered.SolveEntered(values);
+    CheckBuild(entered, {values.appAngle, values.appSpeed * 100, values.boatSpeed * 100});
     CheckReadBack(entered, false);
+    Require(entered.m_side == values.side && Same(entered.m_appAngle, values.appAngle)
+            && Same(entered.m_heading, values.heading),
+        "side, apparent angle and heading as entered");
 
     // A drag: the full read-back from corners as they stand.
-    ReadBackAll(dragged);
+    dragged.m_heading = values.heading;
+    dragged.ReadBackCorners();
     CheckReadBack(dragged, true);
     CheckMirrorImage(dragged, shiftX, shiftY);
     CheckScaleChange(dragged, scale);

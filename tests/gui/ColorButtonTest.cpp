@@ -1,4 +1,4 @@
-#include "form/ColorButton.h"
+#include "ColorButton.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

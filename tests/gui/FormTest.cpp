@@ -4,14 +4,16 @@
 #include "MessageBoxCatcher.h"
 #include "TestMain.h"
 
-#include "app/MainFrame.h"
-#include "app/QuorvaneApp.h"
-#include "form/QuorvaneView.h"
-#include "res/ControlIds.h"
+#include "ControlIds.h"
+#include "MainFrame.h"
+#include "QuorvaneApp.h"
+#include "QuorvaneView.h"
+#include "VectorDiagram.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -26,7 +28,7 @@ constexpr int kAllControls[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, ID
     IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_SCALE_LABEL, IDC_TRUE_SPEED_LABEL, IDC_TRUE_ANGLE_LABEL,
     IDC_VESSEL_PANEL, IDC_VESSEL_SPEED_LABEL, IDC_HEADING_LABEL, IDC_WIND_PANEL,
     IDC_APP_SPEED_LABEL, IDC_APP_ANGLE_LABEL, IDC_OUTPUT_PANEL, IDC_DIAGRAM_BOX, IDC_DRAG_HINT,
-    IDC_TRUE_DIR_LABEL, IDC_TRUE_DIR, IDC_LOGO};
+    IDC_TRUE_DIR_LABEL, IDC_TRUE_DIR, IDC_LOGO, IDC_FIT_NOTE};
 
 constexpr int kInputs[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE};
 constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
@@ -42,6 +44,8 @@ const QString kNotANumber = QStringLiteral("Please enter a number.");
 const QStringList kStartTexts
     = {" 9.0", "000", " 9.2", " 49", " 7.6", QString::fromUtf8("113°"), QString::fromUtf8("113°")};
 
+const QString kLargerThanBox = QStringLiteral("The triangle is larger than the box.");
+
 QString Range(int minimum, int maximum)
 {
     return QStringLiteral("Please enter a number between %1 and %2.").arg(minimum).arg(maximum);
@@ -50,6 +54,19 @@ QString Range(int minimum, int maximum)
 QPoint Pt(const CCornerPoint& corner)
 {
     return {corner.x, corner.y};
+}
+
+// Everything the model holds that a read or a build could change.
+QStringList ModelValues(const CWindTriangle& t)
+{
+    QStringList values;
+    for (double value : {t.m_appAngle, t.m_appSpeed, t.m_trueAngle, t.m_trueSpeed, t.m_trueDir,
+             t.m_boatSpeed, t.m_heading, t.m_trueLen, t.m_appLen, t.m_speedLen})
+        values << QString::number(value, 'g', 17);
+    for (int value : {t.m_side, t.m_scale, t.m_extent, t.m_ptBoat.x, t.m_ptBoat.y, t.m_ptSpeed.x,
+             t.m_ptSpeed.y, t.m_ptWind.x, t.m_ptWind.y})
+        values << QString::number(value);
+    return values;
 }
 
 // How much one colour channel of the strongest pixel in rect leads the other two.
@@ -101,6 +118,13 @@ private slots:
     void sideClick_data();
     void sideClick();
 
+    void computeKeepsWhatWasTyped_data();
+    void computeKeepsWhatWasTyped();
+    void editedFormKeepsDiagramBlank_data();
+    void editedFormKeepsDiagramBlank();
+    void triangleLargerThanBox_data();
+    void triangleLargerThanBox();
+
     void formBackground();
     void solidColours_data();
     void solidColours();
@@ -110,7 +134,12 @@ private slots:
 
 private:
     CQuorvaneView* View() const { return m_app->View(); }
+    const CWindTriangle& Model() const { return View()->Triangle(); }
     QWidget* Control(int id) const { return View()->GetDlgItem(id); }
+    CVectorDiagram* Diagram() const
+    {
+        return static_cast<CVectorDiagram*>(Control(IDC_DIAGRAM_BOX));
+    }
     QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
     QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
     QStringList FieldTexts() const;
@@ -121,6 +150,10 @@ private:
     QRect InWindow(const QWidget* control, const QRect& rect) const;
     QRect InWindow(const QWidget* control) const { return InWindow(control, control->rect()); }
     QRect DiagramBox() const;
+    // Pixels of the shown diagram box inside its frame that are not white.
+    int MarkedBoxPixels() const;
+    // Pixels of the shown diagram box in the handles' yellow.
+    int YellowBoxPixels() const;
     // The focus once the main window is active again, as the window system leaves it after a
     // message box.
     QWidget* FocusAfterBox() const;
@@ -166,7 +199,7 @@ int FormTest::MarkedScale() const
 
 int FormTest::LeftmostCorner() const
 {
-    return std::min({View()->m_ptBoat.x, View()->m_ptSpeed.x, View()->m_ptWind.x});
+    return std::min({Model().m_ptBoat.x, Model().m_ptSpeed.x, Model().m_ptWind.x});
 }
 
 QRect FormTest::InWindow(const QWidget* control, const QRect& rect) const
@@ -176,8 +209,29 @@ QRect FormTest::InWindow(const QWidget* control, const QRect& rect) const
 
 QRect FormTest::DiagramBox() const
 {
-    const QWidget* box = Control(IDC_DIAGRAM_BOX);
-    return InWindow(box, box->rect().adjusted(2, 2, -2, -2));
+    return InWindow(Control(IDC_DIAGRAM_BOX));
+}
+
+int FormTest::MarkedBoxPixels() const
+{
+    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QRect box = DiagramBox();
+    int marked = 0;
+    for (int y = box.top() + 1; y < box.bottom(); ++y)
+        for (int x = box.left() + 1; x < box.right(); ++x)
+            marked += window.pixelColor(x, y) != QColor(Qt::white);
+    return marked;
+}
+
+int FormTest::YellowBoxPixels() const
+{
+    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QRect box = DiagramBox();
+    int yellow = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            yellow += window.pixelColor(x, y) == QColor(255, 255, 0);
+    return yellow;
 }
 
 QWidget* FormTest::FocusAfterBox() const
@@ -217,7 +271,8 @@ void FormTest::startUp()
         QVERIFY(!controls.contains(control));
         controls << control;
     }
-    QCOMPARE(controls.size(), 28);
+    QCOMPARE(controls.size(), 29);
+    QVERIFY(Control(IDC_FIT_NOTE)->isHidden());
 }
 
 void FormTest::accessibleNames_data()
@@ -290,18 +345,19 @@ void FormTest::compute_data()
         << false << true << QStringList {"5", "350", "10", "30"}
         << QStringList {" 5.0", "350", "10.0", " 30", " 6.2", " 54" + deg, "044" + deg}
         << int(IDC_SCALE_20);
+    // "  0" would read back as another angle: what was typed stays.
     QTest::newRow("direction of 359.7 shows 000")
         << true << false << QStringList {"5", "0", "15", "0.2"}
-        << QStringList {" 5.0", "000", "15.0", "  0", "10.0", "  0" + deg, "000" + deg}
+        << QStringList {" 5.0", "000", "15.0", "0.2", "10.0", "  0" + deg, "000" + deg}
         << int(IDC_SCALE_20);
     QTest::newRow("no speed at all gives no angle")
         << false << false << QStringList {"0", "0", "0", "49"}
         << QStringList {" 0.0", "000", " 0.0", " 49", " 0.0", "---", "---"} << int(IDC_SCALE_10);
-    // Wind from astern at the largest values: fits no scale, so the scale stays.
+    // Wind from astern at the largest values: fits no scale, so the largest is taken.
     QTest::newRow("upper bounds accepted")
         << false << true << QStringList {"40", "360", "60", "180"}
         << QStringList {"40.0", "360", "60.0", "180", "100.0", "180" + deg, "180" + deg}
-        << int(IDC_SCALE_20);
+        << int(IDC_SCALE_40);
 }
 
 void FormTest::compute()
@@ -343,6 +399,8 @@ void FormTest::rejectedInput_data()
     QTest::newRow("vessel speed above range") << int(IDC_VESSEL_SPEED) << "40.1" << Range(0, 40);
     QTest::newRow("vessel speed two points") << int(IDC_VESSEL_SPEED) << "1.2.3" << kNotANumber;
     QTest::newRow("heading above range") << int(IDC_HEADING) << "361" << Range(0, 360);
+    QTest::newRow("heading 500") << int(IDC_HEADING) << "500" << Range(0, 360);
+    QTest::newRow("heading 1e300") << int(IDC_HEADING) << "1e300" << Range(0, 360);
     QTest::newRow("heading empty") << int(IDC_HEADING) << "" << kNotANumber;
 }
 
@@ -352,13 +410,18 @@ void FormTest::rejectedInput()
     QFETCH(QString, text);
     QFETCH(QString, message);
 
-    // New, valid values in the other fields: what the user typed must stay.
+    // New, valid values in the other fields: what the user typed must stay. A text the filter
+    // keeps out is pasted.
     const QHash<int, QString> valid = {{IDC_VESSEL_SPEED, "7.5"}, {IDC_HEADING, "123"},
         {IDC_APP_SPEED, "15.5"}, {IDC_APP_ANGLE, "60"}};
     for (int id : kInputs)
-        Retype(id, id == field ? text : valid.value(id));
+        Retype(id, id == field ? QString() : valid.value(id));
+    Field(field)->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(Field(field), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(Field(field)->text(), text);
     const QStringList typed = FieldTexts();
-    const QPoint corners[] = {Pt(View()->m_ptBoat), Pt(View()->m_ptSpeed), Pt(View()->m_ptWind)};
+    const QStringList model = ModelValues(Model());
 
     const MessageBoxCatcher& boxes = *m_boxes;
     Click(IDC_COMPUTE);
@@ -371,17 +434,23 @@ void FormTest::rejectedInput()
     QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(boxes.Last().closedByOk);
 
-    // Nothing was built or written: the outputs stay as the edits left them.
+    // Nothing was read, built or written: the model keeps the values of the last good read,
+    // the fields stay as the edits left them, the diagram blank.
+    QCOMPARE(ModelValues(Model()), model);
     QCOMPARE(FieldTexts(), typed);
-    QCOMPARE(Pt(View()->m_ptBoat), corners[0]);
-    QCOMPARE(Pt(View()->m_ptSpeed), corners[1]);
-    QCOMPARE(Pt(View()->m_ptWind), corners[2]);
+    QVERIFY(Diagram()->IsBlank());
     QVERIFY(Button(IDC_STARBOARD)->isChecked());
     QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
 
     QCOMPARE(FocusAfterBox(), Control(field));
     QCOMPARE(Field(field)->selectedText(), text);
     QCOMPARE(Field(field)->selectionStart(), text.isEmpty() ? -1 : 0);
+
+    // A scale click reads nothing and writes nothing: the refused value is nowhere used.
+    Click(IDC_SCALE_40);
+    QCOMPARE(Model().m_heading, 0.0);
+    QCOMPARE(FieldTexts(), typed);
+    QCOMPARE(MarkedBoxPixels(), 0);
 }
 
 void FormTest::rejectedRadioClick_data()
@@ -397,8 +466,8 @@ void FormTest::rejectedRadioClick()
     QFETCH(int, radio);
 
     Retype(IDC_VESSEL_SPEED, "45");
-    const QPoint boat = Pt(View()->m_ptBoat);
-    const QPoint wind = Pt(View()->m_ptWind);
+    const QPoint boat = Pt(Model().m_ptBoat);
+    const QPoint wind = Pt(Model().m_ptWind);
 
     const MessageBoxCatcher& boxes = *m_boxes;
     Click(radio);
@@ -409,10 +478,10 @@ void FormTest::rejectedRadioClick()
     QVERIFY(Button(IDC_STARBOARD)->isChecked());
     QVERIFY(!Button(IDC_PORT)->isChecked());
     QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
-    QCOMPARE(View()->m_side, int(CWindTriangle::kStarboard));
-    QCOMPARE(View()->m_scale, 1);
-    QCOMPARE(Pt(View()->m_ptBoat), boat);
-    QCOMPARE(Pt(View()->m_ptWind), wind);
+    QCOMPARE(Model().m_side, int(CWindTriangle::kStarboard));
+    QCOMPARE(Model().m_scale, 1);
+    QCOMPARE(Pt(Model().m_ptBoat), boat);
+    QCOMPARE(Pt(Model().m_ptWind), wind);
     QCOMPARE(Field(IDC_VESSEL_SPEED)->text(), QStringLiteral("45"));
     QCOMPARE(FocusAfterBox(), Control(IDC_VESSEL_SPEED));
     QCOMPARE(Field(IDC_VESSEL_SPEED)->selectedText(), QStringLiteral("45"));
@@ -454,20 +523,12 @@ void FormTest::inputChanged()
     QStringList expected = kStartTexts;
     if (edited) {
         expected[input] += keys;
-        expected[4] = expected[5] = QString(); // true wind speed and angle
+        expected[4] = expected[5] = expected[6] = QString(); // the three true wind outputs
     }
     QCOMPARE(FieldTexts(), expected);
 
-    if (edited) {
-        // The box is blank: white inside a thin black frame.
-        const QImage window = m_app->MainFrame()->grab().toImage();
-        const QRect box = DiagramBox();
-        for (int y = box.top() + 1; y < box.bottom(); ++y)
-            for (int x = box.left() + 1; x < box.right(); ++x)
-                if (window.pixelColor(x, y) != QColor(Qt::white))
-                    QFAIL(qPrintable(
-                        QString("pixel (%1, %2) of the box is not white").arg(x).arg(y)));
-    }
+    // Blank: white inside a thin black frame.
+    QCOMPARE(MarkedBoxPixels() == 0, edited);
 }
 
 void FormTest::numEditFilter_data()
@@ -564,29 +625,32 @@ void FormTest::scaleClick()
     }
     // An edit that only a rebuild reads.
     Retype(IDC_HEADING, "45");
-    const QPoint boat = Pt(View()->m_ptBoat);
-    const QPoint speed = Pt(View()->m_ptSpeed) - boat;
-    const QPoint wind = Pt(View()->m_ptWind) - boat;
+    const QPoint boat = Pt(Model().m_ptBoat);
+    const QPoint speed = Pt(Model().m_ptSpeed) - boat;
+    const QPoint wind = Pt(Model().m_ptWind) - boat;
 
     Click(radio);
 
-    QCOMPARE(View()->m_scale, scale);
-    QCOMPARE(View()->m_extent, extent);
+    QCOMPARE(Model().m_scale, scale);
+    QCOMPARE(Model().m_extent, extent);
     QCOMPARE(MarkedScale(), kScaleRadios[scale]);
     QCOMPARE(LeftmostCorner(), leftmost);
     if (rebuilt) {
         QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("045"));
         QVERIFY(!Field(IDC_TRUE_SPEED)->text().isEmpty());
+        QVERIFY(MarkedBoxPixels() > 0);
     } else {
         QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("45"));
         QVERIFY(Field(IDC_TRUE_SPEED)->text().isEmpty());
-        QCOMPARE(View()->m_ptBoat.y, boat.y());
-        QCOMPARE(Pt(View()->m_ptSpeed) - Pt(View()->m_ptBoat), speed);
-        QCOMPARE(Pt(View()->m_ptWind) - Pt(View()->m_ptBoat), wind);
+        QCOMPARE(Model().m_ptBoat.y, boat.y());
+        QCOMPARE(Pt(Model().m_ptSpeed) - Pt(Model().m_ptBoat), speed);
+        QCOMPARE(Pt(Model().m_ptWind) - Pt(Model().m_ptBoat), wind);
+        // Switched, but nothing is drawn from inputs not yet computed.
+        QCOMPARE(MarkedBoxPixels(), 0);
     }
 
     Click(IDC_COMPUTE);
-    QCOMPARE(View()->m_scale, smallest);
+    QCOMPARE(Model().m_scale, smallest);
     QCOMPARE(MarkedScale(), kScaleRadios[smallest]);
     QCOMPARE(LeftmostCorner(), 140 * (smallest + 1));
     QCOMPARE(boxes.Count(), 0);
@@ -619,11 +683,162 @@ void FormTest::sideClick()
     QCOMPARE(Field(IDC_TRUE_SPEED)->text(), QStringLiteral(" 7.5"));
     QCOMPARE(Field(IDC_TRUE_ANGLE)->text(), QString::fromUtf8("113°"));
     QCOMPARE(Field(IDC_TRUE_DIR)->text(), direction);
-    QCOMPARE(View()->m_ptBoat.x, boatX);
-    QCOMPARE(View()->m_ptWind.x, windX);
+    QCOMPARE(Model().m_ptBoat.x, boatX);
+    QCOMPARE(Model().m_ptWind.x, windX);
     QVERIFY(Button(radio)->isChecked());
     QCOMPARE(Button(IDC_PORT)->isChecked(), radio == IDC_PORT);
     QCOMPARE(Button(IDC_STARBOARD)->isChecked(), radio == IDC_STARBOARD);
+}
+
+void FormTest::computeKeepsWhatWasTyped_data()
+{
+    QTest::addColumn<QStringList>("typed"); // vessel speed, heading, apparent speed and angle
+    QTest::addColumn<QStringList>("shown"); // the four inputs after Compute
+    QTest::addColumn<QStringList>("results"); // true wind speed and angle, when pinned
+
+    const QString deg = QString::fromUtf8("°");
+    // " 50" would compute 7.1 knots at 91 degrees the second time.
+    QTest::newRow("49.7 stays") << QStringList {"6", "0", "9.2", "49.7"}
+                                << QStringList {" 6.0", "000", " 9.2", "49.7"}
+                                << QStringList {" 7.0", " 90" + deg};
+    QTest::newRow("9 becomes 9.0") << QStringList {"9", "0", "9", "49"}
+                                   << QStringList {" 9.0", "000", " 9.0", " 49"} << QStringList();
+    QTest::newRow("12.34 stays") << QStringList {"5", "0", "12.34", "30"}
+                                 << QStringList {" 5.0", "000", "12.34", " 30"} << QStringList();
+    QTest::newRow("heading 45.5 stays")
+        << QStringList {"5", "45.5", "10", "30"} << QStringList {" 5.0", "45.5", "10.0", " 30"}
+        << QStringList();
+    // Built 28 units long, which reads back as 0.3 knots.
+    QTest::newRow("0.29 stays") << QStringList {"0.29", "0", "10", "30"}
+                                << QStringList {"0.29", "000", "10.0", " 30"} << QStringList();
+    QTest::newRow("leading zeros rewritten")
+        << QStringList {"007", "090", "09.5", "045"} << QStringList {" 7.0", "090", " 9.5", " 45"}
+        << QStringList();
+}
+
+void FormTest::computeKeepsWhatWasTyped()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, results);
+
+    for (int i = 0; i < 4; ++i)
+        Retype(kInputs[i], typed[i]);
+    Click(IDC_COMPUTE);
+    const QStringList first = FieldTexts();
+    QCOMPARE(first.mid(0, 4), shown);
+    if (!results.isEmpty())
+        QCOMPARE(first.mid(4, 2), results);
+
+    Click(IDC_COMPUTE);
+    QCOMPARE(FieldTexts(), first);
+    QCOMPARE(m_boxes->Count(), 0);
+}
+
+void FormTest::editedFormKeepsDiagramBlank_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("scale click that fits") << "scale";
+    QTest::newRow("right drag in the box") << "right drag";
+    QTest::newRow("right click on the form") << "right click on form";
+    QTest::newRow("right release in the box without a press") << "right release";
+    QTest::newRow("left press where the wind handle was") << "left press";
+}
+
+void FormTest::editedFormKeepsDiagramBlank()
+{
+    QFETCH(QString, action);
+
+    Retype(IDC_HEADING, "45");
+    const QStringList edited = FieldTexts();
+    QCOMPARE(MarkedBoxPixels(), 0);
+
+    // The wind handle as the last computed triangle places it in the box.
+    const CWindTriangle& t = Model();
+    const QPoint wind(t.m_ptWind.x * Diagram()->width() / t.m_extent,
+        Diagram()->height() - t.m_ptWind.y * Diagram()->height() / t.m_extent);
+    const QPoint centre = Diagram()->rect().center();
+    if (action == "scale") {
+        Click(IDC_SCALE_40);
+        QCOMPARE(MarkedScale(), int(IDC_SCALE_40));
+    } else if (action == "right drag") {
+        QTest::mousePress(Diagram(), Qt::RightButton, {}, centre);
+        QTest::mouseMove(Diagram(), centre + QPoint(20, -15));
+        QTest::mouseRelease(Diagram(), Qt::RightButton, {}, centre + QPoint(20, -15));
+    } else if (action == "right click on form") {
+        const QWidget* panel = Control(IDC_VESSEL_PANEL);
+        QTest::mouseClick(View()->Form(), Qt::RightButton, {},
+            QPoint((panel->geometry().right() + Diagram()->geometry().left()) / 2,
+                panel->geometry().center().y()));
+    } else if (action == "right release") {
+        QTest::mouseRelease(Diagram(), Qt::RightButton, {}, centre);
+    } else {
+        QTest::mousePress(Diagram(), Qt::LeftButton, {}, wind);
+        QVERIFY(Diagram()->cursor().shape() != Qt::BlankCursor);
+        QTest::mouseMove(Diagram(), wind + QPoint(10, 10));
+        QTest::mouseRelease(Diagram(), Qt::LeftButton, {}, wind + QPoint(10, 10));
+    }
+    QCOMPARE(MarkedBoxPixels(), 0);
+    QCOMPARE(FieldTexts(), edited);
+    QVERIFY(Diagram()->cursor().shape() != Qt::BlankCursor);
+
+    Click(IDC_COMPUTE);
+    QVERIFY(MarkedBoxPixels() > 0);
+    QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("045"));
+    QVERIFY(!Field(IDC_TRUE_DIR)->text().isEmpty());
+}
+
+void FormTest::triangleLargerThanBox_data()
+{
+    QTest::addColumn<QStringList>("typed"); // vessel speed, apparent speed and angle
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("larger");
+
+    QTest::newRow("56 at 49 fits no scale")
+        << QStringList {"6", "56", "49"} << int(IDC_SCALE_40) << true;
+    QTest::newRow("52 at 49 reaches past the 40-knot box")
+        << QStringList {"6", "52", "49"} << int(IDC_SCALE_40) << true;
+    QTest::newRow("60 from astern") << QStringList {"40", "60", "180"} << int(IDC_SCALE_40) << true;
+    QTest::newRow("31.9 abeam is too wide for 30 knots")
+        << QStringList {"5", "31.9", "90"} << int(IDC_SCALE_40) << false;
+    QTest::newRow("28.8 abeam fits 30 knots")
+        << QStringList {"5", "28.8", "90"} << int(IDC_SCALE_30) << false;
+    QTest::newRow("worked example") << QStringList {"9", "9.2", "49"} << int(IDC_SCALE_20) << false;
+}
+
+void FormTest::triangleLargerThanBox()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(int, scale);
+    QFETCH(bool, larger);
+
+    const auto* note = qobject_cast<QLabel*>(Control(IDC_FIT_NOTE));
+    QVERIFY(note);
+    Retype(IDC_VESSEL_SPEED, typed[0]);
+    Retype(IDC_APP_SPEED, typed[1]);
+    Retype(IDC_APP_ANGLE, typed[2]);
+    Click(IDC_COMPUTE);
+
+    QCOMPARE(m_boxes->Count(), 0);
+    QCOMPARE(MarkedScale(), scale);
+    QCOMPARE(note->isVisible(), larger);
+    QCOMPARE(note->text(), kLargerThanBox);
+    // Drawn, clipped to the box: the boat's handle at least lies inside it.
+    QVERIFY(YellowBoxPixels() > 0);
+    // The line under the box shows as text on the form's background, or not at all.
+    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QRect line = InWindow(note);
+    int dark = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x <= line.right(); ++x)
+            dark += window.pixelColor(x, y).lightness() < 100;
+    QCOMPARE(dark > 0, larger);
+
+    // An edit blanks the box and takes the note away; computing brings both back.
+    Retype(IDC_HEADING, "10");
+    QVERIFY(note->isHidden());
+    Click(IDC_COMPUTE);
+    QCOMPARE(note->isVisible(), larger);
 }
 
 void FormTest::formBackground()

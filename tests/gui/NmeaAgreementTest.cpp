@@ -4,11 +4,11 @@
 #include "MessageBoxCatcher.h"
 #include "TestMain.h"
 
-#include "app/MainFrame.h"
-#include "app/QuorvaneApp.h"
-#include "form/FieldText.h"
-#include "form/QuorvaneView.h"
-#include "res/ControlIds.h"
+#include "ControlIds.h"
+#include "FieldText.h"
+#include "MainFrame.h"
+#include "QuorvaneApp.h"
+#include "QuorvaneView.h"
 
 #include "Readings.h"
 #include "TrueWind.h"
@@ -177,7 +177,7 @@ void NmeaAgreementTest::sameTrueWind()
 
 void NmeaAgreementTest::CompareWith(const STrueWind& wind, const QString& from)
 {
-    const CQuorvaneView& view = *View();
+    const CWindTriangle& view = View()->Triangle();
     const auto same = [&from](const char* what, double window, double nmea) {
         if (SameValue(window, nmea))
             return true;

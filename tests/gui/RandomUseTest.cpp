@@ -1,17 +1,18 @@
 // Thousands of random but reproducible user actions on the real main window: presses, moves and
 // releases of both mouse buttons in and around the diagram box, typing and pasting into the
 // inputs, the radios and Compute. After each action the promises of the form and the diagram are
-// checked. QUORVANE_RANDOM_SEED and QUORVANE_RANDOM_STEPS choose the run; the seed is printed,
-// and a failure names its step and the actions that led to it.
+// checked against the test's own reading of them: the rules of the form and of the mouse stated
+// afresh here, and the values checked against the geometry of the corners within the rounding
+// that the fields show. QUORVANE_RANDOM_SEED and QUORVANE_RANDOM_STEPS choose the run; the seed is
+// printed, and a failure names its step and the actions that led to it.
 #include "MessageBoxCatcher.h"
 #include "TestMain.h"
 
-#include "app/MainFrame.h"
-#include "app/QuorvaneApp.h"
-#include "diagram/BoxMapping.h"
-#include "form/FieldText.h"
-#include "form/QuorvaneView.h"
-#include "res/ControlIds.h"
+#include "ControlIds.h"
+#include "MainFrame.h"
+#include "QuorvaneApp.h"
+#include "QuorvaneView.h"
+#include "VectorDiagram.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -19,11 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -43,18 +47,22 @@ constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP
 enum FieldIndex { kVesselSpeed, kHeading, kAppSpeed, kAppAngle, kTrueSpeed, kTrueAngle, kTrueDir };
 constexpr int kSideRadios[] = {IDC_PORT, IDC_STARBOARD};
 constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
+constexpr int kScaleCount = 4;
+// Below these B.x, C.x, B.y and C.y must stay, with the leftmost corner at x 80, for each scale.
+constexpr int kFitLimits[kScaleCount] = {900, 1975, 3275, 4300};
 
 struct InputField
 {
     FieldIndex field;
-    double CWindTriangle::* value;
     double maximum; // every input starts at 0
+    // How the field shows a value it takes over: printf's format and its decimals.
+    const char* format;
+    int decimals;
 };
 
 // In the order in which the form reads them: the first that fails names the message.
-constexpr InputField kReadOrder[] = {{kAppAngle, &CWindTriangle::m_appAngle, 180},
-    {kAppSpeed, &CWindTriangle::m_appSpeed, 60}, {kVesselSpeed, &CWindTriangle::m_boatSpeed, 40},
-    {kHeading, &CWindTriangle::m_heading, 360}};
+constexpr InputField kReadOrder[] = {{kAppAngle, 180, "%3.0f", 0}, {kAppSpeed, 60, "%4.1f", 1},
+    {kVesselSpeed, 40, "%4.1f", 1}, {kHeading, 360, "%03.0f", 0}};
 
 // Pasted texts: what the typing filter would keep out, blanks and exponents included.
 const char* const kPastes[] = {"-1.5", " 12 ", "\t7\t", "1e1", "+5", "+0", "-0", "1e999", "2E-1",
@@ -80,31 +88,90 @@ QString RangeMessage(double maximum)
     return QStringLiteral("Please enter a number between 0 and %1.").arg(maximum);
 }
 
-// The seven texts that writing the model gives, in the order of kFields.
-QStringList FormTexts(const CWindTriangle& model)
+// The number an input reads as: of its first 31 characters, one decimal number between blanks
+// and tabs, and a zero only when the text starts with '0'.
+std::optional<double> ReadNumber(const QString& text)
 {
-    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    return {text(FormatField(kSpeedFormat, model.m_speedLen * 0.01)),
-        text(FormatField(kHeadingFormat, model.m_heading)),
-        text(FormatField(kSpeedFormat, model.m_appLen * 0.01)),
-        text(FormatField(kAngleInputFormat, model.m_appAngle)),
-        text(FormatField(kSpeedFormat, model.m_trueLen * 0.01)),
-        text(FormatField(kAngleFormat, model.m_trueAngle)),
-        text(FormatDirection(model.ComputeTrueDirection()))};
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)[ \\t]*$"));
+    const QRegularExpressionMatch match = number.match(text.left(31));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const double value = match.captured(1).toDouble();
+    if (value == 0 && !match.captured(1).startsWith(u'0'))
+        return std::nullopt;
+    return value;
 }
 
-// True when text is what the format writes for some number that is not negative.
-bool ShowsNumber(const QString& text, const char* format)
+// The degrees between straight up and the vector, 0 to 180; nothing for no vector.
+std::optional<double> BowAngle(const CCornerPoint& from, const CCornerPoint& to)
 {
-    const QString degree = QStringLiteral("\u00B0");
-    QString number = text;
-    if (QString::fromUtf8(format).endsWith(degree)) {
-        if (!number.endsWith(degree))
-            return false;
-        number.chop(1);
-    }
-    const std::optional<double> value = ParseFieldNumber(number.toStdString());
-    return value && *value >= 0 && QString::fromStdString(FormatField(format, *value)) == text;
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    if (dx == 0 && dy == 0)
+        return std::nullopt;
+    return std::atan2(std::abs(dx), dy) * 180 / M_PI;
+}
+
+double Knots(const CCornerPoint& from, const CCornerPoint& to)
+{
+    return std::hypot(double(to.x) - from.x, double(to.y) - from.y) / 100;
+}
+
+// The value a field shows, its degree sign dropped; nothing for "---" or an empty field.
+std::optional<double> Shown(QString text)
+{
+    text.remove(QChar(0x00B0));
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+// How far two compass directions lie apart, 0 to 180.
+double CompassGap(double a, double b)
+{
+    const double gap = std::fmod(std::abs(a - b), 360);
+    return std::min(gap, 360 - gap);
+}
+
+using Corners = std::array<CCornerPoint, 3>;
+
+int Margin(int scale)
+{
+    return 140 * (scale + 1);
+}
+
+int Extent(int scale)
+{
+    return 1100 * (scale + 1);
+}
+
+// The scale's fit: B.x, C.x, B.y and C.y below its limit, the corners as they lie, and the
+// triangle moved to the scale's margin within its box.
+bool Fits(const Corners& c, int scale)
+{
+    const int limit = kFitLimits[scale];
+    const int left = std::min({c[0].x, c[1].x, c[2].x});
+    const int right = std::max({c[0].x, c[1].x, c[2].x});
+    return c[1].x < limit && c[2].x < limit && c[1].y < limit && c[2].y < limit
+        && right - left + Margin(scale) <= Extent(scale);
+}
+
+// The smallest scale that the built triangle fits with its leftmost corner at x 80, else the
+// largest.
+int ScaleOfBuilt(Corners c)
+{
+    const int left = std::min({c[0].x, c[1].x, c[2].x});
+    for (CCornerPoint& corner : c)
+        corner.x += 80 - left;
+    for (int scale = 0; scale < kScaleCount; ++scale)
+        if (Fits(c, scale))
+            return scale;
+    return kScaleCount - 1;
+}
+
+bool InBox(const CCornerPoint& p, int extent)
+{
+    return p.x >= 0 && p.x <= extent && p.y >= 0 && p.y <= extent;
 }
 
 enum class Effect {
@@ -115,23 +182,28 @@ enum class Effect {
     kScale, // a scale radio: switched, or rebuilt when the triangle does not fit
 };
 
+// What the test expects of the mouse: which corner a left drag holds, and whether a right-button
+// move of the whole triangle runs.
+enum class Drag { kNone, kBoat, kSpeed, kWind };
+
 struct Expectation
 {
     Effect effect = Effect::kNoValueChange;
     int field = -1; // kEdit: the index of the edited input
     int side = -1; // kCompute: what the read takes from the radios
-    int scale = -1; // kCompute, kScale
-    bool clearsOutputs = false; // kCompute: a side click empties two outputs first
+    int scale = -1; // kScale: the clicked scale
+    bool clearsOutputs = false; // kCompute: a side click empties the outputs first
     QStringList inputs; // kCompute, kScale: the fields as they stood at the click
-    std::optional<bool> startsDrag; // a left press
-    std::optional<bool> startsMove; // a right press
 };
 
 struct Snapshot
 {
-    std::array<CCornerPoint, 3> corners;
+    Corners corners;
     QStringList texts;
-    int side, scale, extent, dragMode, panning, boxes;
+    QStringList model;
+    int side, scale, extent, boxes;
+    Drag drag;
+    bool moving, edited;
 };
 
 } // namespace
@@ -148,7 +220,8 @@ private slots:
 private:
     struct Action
     {
-        int idleWeight; // when no mouse button is held
+        int idleWeight; // when no mouse button is held and the inputs are computed
+        int editedWeight; // when none is held and the inputs are edited
         int heldWeight; // while one is
         // False when the action cannot be done in the present state.
         bool (RandomUseTest::*run)();
@@ -156,7 +229,14 @@ private:
     static const Action kActions[];
 
     CQuorvaneView* View() const { return m_app->View(); }
+    const CWindTriangle& Model() const { return View()->Triangle(); }
     QWidget* Form() const { return View()->Form(); }
+    CVectorDiagram* Diagram() const
+    {
+        return static_cast<CVectorDiagram*>(View()->GetDlgItem(IDC_DIAGRAM_BOX));
+    }
+    // The diagram box in the form's pixels.
+    QRect Box() const { return Diagram()->geometry(); }
     QLineEdit* Field(int index) const
     {
         return qobject_cast<QLineEdit*>(View()->GetDlgItem(kFields[index]));
@@ -166,9 +246,12 @@ private:
         return qobject_cast<QAbstractButton*>(View()->GetDlgItem(id));
     }
     int Checked(const int* ids, int count) const;
-    CBoxMapping FormMapping() const;
-    std::array<CCornerPoint, 3> Corners() const;
+    // A logical point in the form's pixels, and the logical point that a form pixel gives.
+    QPoint FormPoint(const CCornerPoint& logical) const;
+    CCornerPoint Landed(const QPoint& form) const;
+    Corners CornersNow() const;
     QStringList Texts() const;
+    QStringList ModelValues() const;
     Snapshot Capture() const;
 
     int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
@@ -181,12 +264,18 @@ private:
     void Log(const QString& action);
     void RunRandomAction();
 
+    // Delivers the event as the window system would: to the widget under the pointer, or while
+    // a button is held to the one that took its press.
     void SendMouse(QEvent::Type type, Qt::MouseButton button, const QPoint& at);
     bool Press(Qt::MouseButton button, const QPoint& at, const QString& what = QString());
+    // What the diagram does with a press, by the test's own reading of the handles.
+    void ExpectPress(Qt::MouseButton button, const QPoint& at);
     // The input that typing reaches: with a button held the focused one, else one clicked.
     int TypingField();
     // What a compute from the present fields will read.
-    void ExpectCompute(Effect effect, int side, int scale);
+    void ExpectCompute(Effect effect, int side);
+    // An edit, a compute or a redrawn diagram ends the drag and the move.
+    void ExpectDiagramReset();
 
     bool PressLeftOnHandle();
     bool PressLeftInBox();
@@ -213,10 +302,10 @@ private:
     QString CheckAlways() const;
     QString CheckExpected(const Snapshot& before) const;
     QString CheckUnchanged(const Snapshot& before) const;
-    QString CheckBounds() const;
     QString CheckMove(const Snapshot& before) const;
     QString CheckEdit(const Snapshot& before) const;
     QString CheckCompute(const Snapshot& before) const;
+    QString CheckBuilt(const std::array<double, 4>& entered, int side) const;
     QString CheckScale(const Snapshot& before) const;
     QString CheckFieldsFollowCorners() const;
 
@@ -224,32 +313,42 @@ private:
     std::unique_ptr<CQuorvaneApp> m_app;
     std::mt19937_64 m_random;
     Qt::MouseButtons m_held;
+    // The widget that took the press of the buttons held.
+    QPointer<QWidget> m_grabber;
     QPoint m_pointer; // in form pixels
     std::vector<QPoint> m_bareSpots;
     Expectation m_expected;
+    // The test's reading of the diagram's state and of the form's.
+    Drag m_drag = Drag::kNone;
+    bool m_moving = false;
+    bool m_edited = false;
+    std::unique_ptr<QSignalSpy> m_reshaped;
+    std::unique_ptr<QSignalSpy> m_moved;
+    int m_edits = 0;
     std::deque<QString> m_log;
 };
 
-// Weighted so that real drags happen often: most presses land on a handle, and while a button
-// is held most actions move the mouse.
+// Weighted so that real drags happen often: most presses land on a handle, while a button is
+// held most actions move the mouse, and edited inputs, on which the diagram takes no drag, are
+// soon computed.
 const RandomUseTest::Action RandomUseTest::kActions[] = {
-    {20, 3, &RandomUseTest::PressLeftOnHandle},
-    {5, 2, &RandomUseTest::PressLeftInBox},
-    {8, 3, &RandomUseTest::PressRightInBox},
-    {4, 1, &RandomUseTest::PressOutsideBox},
-    {0, 60, &RandomUseTest::MoveHeld},
-    {0, 14, &RandomUseTest::ReleaseHeld},
-    {3, 2, &RandomUseTest::ReleaseNotHeld},
-    {3, 0, &RandomUseTest::DoubleClickHandle},
-    {14, 4, &RandomUseTest::TypeCharacters},
-    {2, 0, &RandomUseTest::TypeLongText},
-    {14, 2, &RandomUseTest::RetypeValue},
-    {4, 0, &RandomUseTest::EnterValues},
-    {3, 0, &RandomUseTest::Paste},
-    {5, 1, &RandomUseTest::PressEnter},
-    {6, 0, &RandomUseTest::ClickCompute},
-    {5, 0, &RandomUseTest::ClickSide},
-    {6, 0, &RandomUseTest::ClickScale},
+    {20, 4, 3, &RandomUseTest::PressLeftOnHandle},
+    {5, 2, 2, &RandomUseTest::PressLeftInBox},
+    {8, 3, 3, &RandomUseTest::PressRightInBox},
+    {4, 2, 1, &RandomUseTest::PressOutsideBox},
+    {0, 0, 60, &RandomUseTest::MoveHeld},
+    {0, 0, 14, &RandomUseTest::ReleaseHeld},
+    {3, 2, 2, &RandomUseTest::ReleaseNotHeld},
+    {3, 1, 0, &RandomUseTest::DoubleClickHandle},
+    {14, 6, 4, &RandomUseTest::TypeCharacters},
+    {2, 1, 0, &RandomUseTest::TypeLongText},
+    {14, 6, 2, &RandomUseTest::RetypeValue},
+    {4, 14, 0, &RandomUseTest::EnterValues},
+    {3, 2, 0, &RandomUseTest::Paste},
+    {5, 5, 1, &RandomUseTest::PressEnter},
+    {6, 8, 0, &RandomUseTest::ClickCompute},
+    {5, 5, 0, &RandomUseTest::ClickSide},
+    {6, 5, 0, &RandomUseTest::ClickScale},
 };
 
 void RandomUseTest::init()
@@ -258,11 +357,17 @@ void RandomUseTest::init()
     m_app = std::make_unique<CQuorvaneApp>();
     QVERIFY(m_app->InitInstance(QString()));
     QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
-    // The box is found once at start-up; the tests rely on an unscrolled form.
-    QCOMPARE(View()->GetScrollPosition(), QPoint(0, 0));
     m_held = Qt::NoButton;
-    m_pointer = View()->m_boxHome.center();
+    m_grabber = nullptr;
+    m_pointer = Box().center();
+    m_drag = Drag::kNone;
+    m_moving = m_edited = false;
     m_log.clear();
+    m_reshaped = std::make_unique<QSignalSpy>(Diagram(), &CVectorDiagram::TriangleReshaped);
+    m_moved = std::make_unique<QSignalSpy>(Diagram(), &CVectorDiagram::TriangleMoved);
+    m_edits = 0;
+    for (int index = 0; index < 4; ++index)
+        connect(Field(index), &QLineEdit::textEdited, this, [this] { ++m_edits; });
 
     // Spots of the form outside the box where a press reaches the form: bare, or on a label,
     // which passes it on.
@@ -270,7 +375,7 @@ void RandomUseTest::init()
     for (int y = 0; y < Form()->height(); y += 5) {
         for (int x = 0; x < Form()->width(); x += 5) {
             const QWidget* child = Form()->childAt(x, y);
-            if (!View()->m_boxHome.contains(x, y) && (!child || qobject_cast<const QLabel*>(child)))
+            if (!Box().contains(x, y) && (!child || qobject_cast<const QLabel*>(child)))
                 m_bareSpots.push_back({x, y});
         }
     }
@@ -282,6 +387,8 @@ void RandomUseTest::cleanup()
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
         if (m_held & button)
             SendMouse(QEvent::MouseButtonRelease, button, m_pointer);
+    m_reshaped.reset();
+    m_moved.reset();
     m_app.reset();
     m_boxes.reset();
 }
@@ -294,14 +401,26 @@ int RandomUseTest::Checked(const int* ids, int count) const
     return -1;
 }
 
-CBoxMapping RandomUseTest::FormMapping() const
+QPoint RandomUseTest::FormPoint(const CCornerPoint& logical) const
 {
-    return CBoxMapping(View()->m_boxHome.topLeft(), View()->m_boxHome.size(), View()->m_extent);
+    const double e = Model().m_extent;
+    const QRect box = Box();
+    return box.topLeft()
+        + QPoint(qRound(logical.x * box.width() / e),
+            box.height() - qRound(logical.y * box.height() / e));
 }
 
-std::array<CCornerPoint, 3> RandomUseTest::Corners() const
+CCornerPoint RandomUseTest::Landed(const QPoint& form) const
 {
-    return {View()->m_ptBoat, View()->m_ptSpeed, View()->m_ptWind};
+    const double e = Model().m_extent;
+    const QRect box = Box();
+    const QPoint p = form - box.topLeft();
+    return {qRound(p.x() * e / box.width()), qRound((box.height() - p.y()) * e / box.height())};
+}
+
+Corners RandomUseTest::CornersNow() const
+{
+    return {Model().m_ptBoat, Model().m_ptSpeed, Model().m_ptWind};
 }
 
 QStringList RandomUseTest::Texts() const
@@ -312,16 +431,30 @@ QStringList RandomUseTest::Texts() const
     return texts;
 }
 
+QStringList RandomUseTest::ModelValues() const
+{
+    const CWindTriangle& t = Model();
+    QStringList values;
+    for (double value : {t.m_appAngle, t.m_appSpeed, t.m_trueAngle, t.m_trueSpeed, t.m_trueDir,
+             t.m_boatSpeed, t.m_heading, t.m_trueLen, t.m_appLen, t.m_speedLen})
+        values << QString::number(value, 'g', 17);
+    for (int value : {t.m_side, t.m_scale, t.m_extent})
+        values << QString::number(value);
+    for (const CCornerPoint& p : CornersNow())
+        values << Describe(p);
+    return values;
+}
+
 Snapshot RandomUseTest::Capture() const
 {
-    const CQuorvaneView* view = View();
-    return {Corners(), Texts(), view->m_side, view->m_scale, view->m_extent, view->m_dragMode,
-        view->m_panning, m_boxes->Count()};
+    const CWindTriangle& t = Model();
+    return {CornersNow(), Texts(), ModelValues(), t.m_side, t.m_scale, t.m_extent, m_boxes->Count(),
+        m_drag, m_moving, m_edited};
 }
 
 QPoint RandomUseTest::InBoxPoint()
 {
-    const QRect box = View()->m_boxHome;
+    const QRect box = Box();
     return {Uniform(box.left(), box.right()), Uniform(box.top(), box.bottom())};
 }
 
@@ -360,30 +493,60 @@ void RandomUseTest::Log(const QString& action)
 // the clicks of the message-box catcher clear while a button is held here.
 void RandomUseTest::SendMouse(QEvent::Type type, Qt::MouseButton button, const QPoint& at)
 {
+    if (m_held == Qt::NoButton || !m_grabber) {
+        QWidget* child = Form()->childAt(at);
+        m_grabber = child ? child : Form();
+    }
     if (type == QEvent::MouseButtonRelease)
         m_held &= ~button;
     else if (type != QEvent::MouseMove)
         m_held |= button;
     m_pointer = at;
-    QMouseEvent event(type, at, Form()->mapToGlobal(at), button, m_held, Qt::NoModifier);
-    QCoreApplication::sendEvent(Form(), &event);
+    QWidget* target = m_grabber;
+    const QPoint local = target->mapFrom(Form(), at);
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, m_held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+    if (m_held == Qt::NoButton)
+        m_grabber = nullptr;
+}
+
+void RandomUseTest::ExpectPress(Qt::MouseButton button, const QPoint& at)
+{
+    // The press reaches the diagram when the pointer is over it or the diagram holds the
+    // other button; it acts inside the box only, and on a drawn triangle.
+    QWidget* target = m_held ? m_grabber.data() : Form()->childAt(at);
+    if (target != Diagram() || !Box().contains(at) || m_edited)
+        return;
+    if (button == Qt::RightButton) {
+        m_moving = true;
+        return;
+    }
+    // A handle within 50 units on both axes, and lying in the box: the boat's, then the speed
+    // point's, then the wind point's.
+    const CCornerPoint point = Landed(at);
+    const Drag order[] = {Drag::kBoat, Drag::kSpeed, Drag::kWind};
+    const Corners corners = CornersNow();
+    for (int i = 0; i < 3; ++i) {
+        const CCornerPoint& c = corners[i];
+        if (InBox(c, Model().m_extent) && std::abs(c.x - point.x) < 50
+            && std::abs(c.y - point.y) < 50) {
+            m_drag = order[i];
+            return;
+        }
+    }
 }
 
 bool RandomUseTest::Press(Qt::MouseButton button, const QPoint& at, const QString& what)
 {
     if (m_held & button)
         return false;
-    const bool inBox = View()->m_boxHome.contains(at);
     m_expected.effect = Effect::kNoValueChange;
-    if (button == Qt::LeftButton && !inBox)
-        m_expected.startsDrag = false;
-    if (button == Qt::RightButton)
-        m_expected.startsMove = inBox;
+    ExpectPress(button, at);
     Log(QStringLiteral("%1 press at (%2, %3)%4%5")
             .arg(button == Qt::LeftButton ? "left" : "right")
             .arg(at.x())
             .arg(at.y())
-            .arg(inBox ? "" : ", outside the box", what));
+            .arg(Box().contains(at) ? "" : ", outside the box", what));
     SendMouse(QEvent::MouseButtonPress, button, at);
     return true;
 }
@@ -391,14 +554,8 @@ bool RandomUseTest::Press(Qt::MouseButton button, const QPoint& at, const QStrin
 bool RandomUseTest::PressLeftOnHandle()
 {
     const int corner = Uniform(0, 2);
-    const QPoint at
-        = FormMapping().ToDevice(Corners()[corner]) + QPoint(Uniform(-3, 3), Uniform(-3, 3));
-    if (!Press(Qt::LeftButton, at, QStringLiteral(", on handle %1").arg(corner)))
-        return false;
-    // Three pixels are less than the hit tolerance at every scale.
-    if (View()->m_boxHome.contains(at))
-        m_expected.startsDrag = true;
-    return true;
+    const QPoint at = FormPoint(CornersNow()[corner]) + QPoint(Uniform(-3, 3), Uniform(-3, 3));
+    return Press(Qt::LeftButton, at, QStringLiteral(", on handle %1").arg(corner));
 }
 
 bool RandomUseTest::PressLeftInBox()
@@ -448,6 +605,10 @@ bool RandomUseTest::ReleaseHeld()
     if (!(m_held & Qt::LeftButton) || ((m_held & Qt::RightButton) && Chance(50)))
         button = Qt::RightButton;
     m_expected.effect = Effect::kNoValueChange;
+    if (button == Qt::LeftButton)
+        m_drag = Drag::kNone;
+    else
+        m_moving = false;
     Log(QStringLiteral("%1 release").arg(button == Qt::LeftButton ? "left" : "right"));
     SendMouse(QEvent::MouseButtonRelease, button, m_pointer);
     return true;
@@ -472,7 +633,7 @@ bool RandomUseTest::DoubleClickHandle()
 {
     if (m_held != Qt::NoButton)
         return false;
-    const QPoint at = FormMapping().ToDevice(Corners()[Uniform(0, 2)]);
+    const QPoint at = FormPoint(CornersNow()[Uniform(0, 2)]);
     m_expected.effect = Effect::kNoValueChange;
     Log(QStringLiteral("double click at (%1, %2)").arg(at.x()).arg(at.y()));
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
@@ -579,12 +740,17 @@ bool RandomUseTest::Paste()
     return true;
 }
 
-void RandomUseTest::ExpectCompute(Effect effect, int side, int scale)
+void RandomUseTest::ExpectCompute(Effect effect, int side)
 {
     m_expected.effect = effect;
     m_expected.side = side;
-    m_expected.scale = scale;
     m_expected.inputs = Texts();
+}
+
+void RandomUseTest::ExpectDiagramReset()
+{
+    m_drag = Drag::kNone;
+    m_moving = false;
 }
 
 bool RandomUseTest::PressEnter()
@@ -592,7 +758,7 @@ bool RandomUseTest::PressEnter()
     const int index = TypingField();
     if (index < 0)
         return false;
-    ExpectCompute(Effect::kCompute, Checked(kSideRadios, 2), Checked(kScaleRadios, 4));
+    ExpectCompute(Effect::kCompute, Checked(kSideRadios, 2));
     Log(QStringLiteral("Enter in field %1").arg(index));
     QTest::keyClick(Field(index), Qt::Key_Return);
     return true;
@@ -602,7 +768,7 @@ bool RandomUseTest::ClickCompute()
 {
     if (m_held != Qt::NoButton)
         return false;
-    ExpectCompute(Effect::kCompute, Checked(kSideRadios, 2), Checked(kScaleRadios, 4));
+    ExpectCompute(Effect::kCompute, Checked(kSideRadios, 2));
     Log(QStringLiteral("click Compute"));
     QTest::mouseClick(Button(IDC_COMPUTE), Qt::LeftButton);
     return true;
@@ -613,9 +779,9 @@ bool RandomUseTest::ClickSide()
     if (m_held != Qt::NoButton)
         return false;
     const int side = Uniform(0, 1);
-    ExpectCompute(Effect::kCompute, side, Checked(kScaleRadios, 4));
+    ExpectCompute(Effect::kCompute, side);
     m_expected.clearsOutputs = true;
-    Log(QStringLiteral("click %1").arg(side == CWindTriangle::kPort ? "Port" : "Starboard"));
+    Log(QStringLiteral("click %1").arg(side == 0 ? "Port" : "Starboard"));
     QTest::mouseClick(Button(kSideRadios[side]), Qt::LeftButton);
     return true;
 }
@@ -624,8 +790,9 @@ bool RandomUseTest::ClickScale()
 {
     if (m_held != Qt::NoButton)
         return false;
-    const int scale = Uniform(0, CWindTriangle::kScaleCount - 1);
-    ExpectCompute(Effect::kScale, Checked(kSideRadios, 2), scale);
+    const int scale = Uniform(0, kScaleCount - 1);
+    ExpectCompute(Effect::kScale, Checked(kSideRadios, 2));
+    m_expected.scale = scale;
     Log(QStringLiteral("click %1 Knots").arg(10 * (scale + 1)));
     QTest::mouseClick(Button(kScaleRadios[scale]), Qt::LeftButton);
     return true;
@@ -633,43 +800,49 @@ bool RandomUseTest::ClickScale()
 
 QString RandomUseTest::CheckAlways() const
 {
-    const CQuorvaneView* view = View();
-    const CCornerPoint& a = view->m_ptBoat;
-    const CCornerPoint& b = view->m_ptSpeed;
+    const CWindTriangle& t = Model();
+    const CCornerPoint& a = t.m_ptBoat;
+    const CCornerPoint& b = t.m_ptSpeed;
     if (a.x != b.x || b.y < a.y)
         return QStringLiteral("boat speed not straight up: A %1, B %2")
             .arg(Describe(a), Describe(b));
 
     for (int index = 0; index < 2; ++index)
-        if (Button(kSideRadios[index])->isChecked() != (view->m_side == index))
-            return QStringLiteral("side radio %1 marked %2 with m_side %3")
+        if (Button(kSideRadios[index])->isChecked() != (t.m_side == index))
+            return QStringLiteral("side radio %1 marked %2 with the side %3")
                 .arg(index)
                 .arg(Button(kSideRadios[index])->isChecked())
-                .arg(view->m_side);
-    for (int index = 0; index < 4; ++index)
-        if (Button(kScaleRadios[index])->isChecked() != (view->m_scale == index))
-            return QStringLiteral("scale radio %1 marked %2 with m_scale %3")
+                .arg(t.m_side);
+    for (int index = 0; index < kScaleCount; ++index)
+        if (Button(kScaleRadios[index])->isChecked() != (t.m_scale == index))
+            return QStringLiteral("scale radio %1 marked %2 with the scale %3")
                 .arg(index)
                 .arg(Button(kScaleRadios[index])->isChecked())
-                .arg(view->m_scale);
+                .arg(t.m_scale);
 
-    const std::pair<int, const char*> outputs[]
-        = {{kTrueSpeed, kSpeedFormat}, {kTrueAngle, kAngleFormat}, {kTrueDir, kDirectionFormat}};
-    for (const auto& [index, format] : outputs) {
-        const QString text = Field(index)->text();
-        // An edit empties the true wind speed and angle, never the direction.
-        const bool shown = text == QStringLiteral("---") || ShowsNumber(text, format)
-            || (text.isEmpty() && index != kTrueDir);
-        if (!shown)
-            return QStringLiteral("output %1 shows \"%2\"").arg(index).arg(text);
-    }
+    // Edited inputs: the outputs empty and the diagram blank, until the next computation.
+    const QStringList texts = Texts();
+    for (int index : {kTrueSpeed, kTrueAngle, kTrueDir})
+        if (texts[index].isEmpty() != m_edited)
+            return QStringLiteral("output %1 reads \"%2\" with the inputs %3")
+                .arg(index)
+                .arg(texts[index], m_edited ? "edited" : "computed");
+    if (Diagram()->IsBlank() != m_edited)
+        return QStringLiteral("the diagram is %1 with the inputs %2")
+            .arg(Diagram()->IsBlank() ? "blank" : "drawn", m_edited ? "edited" : "computed");
+    const Corners corners = CornersNow();
+    const bool outside = std::any_of(corners.begin(), corners.end(),
+        [&t](const CCornerPoint& p) { return !InBox(p, t.m_extent); });
+    if (View()->GetDlgItem(IDC_FIT_NOTE)->isVisible() != (outside && !m_edited))
+        return QStringLiteral("the note under the box is %1 with the corners %2, %3, %4")
+            .arg(outside ? "missing" : "shown", Describe(a), Describe(b), Describe(t.m_ptWind));
 
-    if (m_held == Qt::NoButton && Form()->cursor().shape() == Qt::BlankCursor)
-        return QStringLiteral("the cursor stays hidden with no button held");
-    if (view->m_dragMode != CQuorvaneView::kNoDrag && !(m_held & Qt::LeftButton))
-        return QStringLiteral("drag mode %1 without the left button").arg(view->m_dragMode);
-    if (view->m_panning != 0 && !(m_held & Qt::RightButton))
-        return QStringLiteral("moving the triangle without the right button");
+    const bool hidden = Diagram()->cursor().shape() == Qt::BlankCursor;
+    if (hidden != (m_drag != Drag::kNone || m_moving))
+        return QStringLiteral("the cursor is %1 with drag %2 and move %3")
+            .arg(hidden ? "hidden" : "shown")
+            .arg(int(m_drag))
+            .arg(m_moving);
 
     if (QApplication::activeModalWidget())
         return QStringLiteral("a modal window is left open");
@@ -682,74 +855,79 @@ QString RandomUseTest::CheckAlways() const
 
 QString RandomUseTest::CheckUnchanged(const Snapshot& before) const
 {
-    if (Corners() != before.corners)
+    if (CornersNow() != before.corners)
         return QStringLiteral("the triangle moved: A %1, B %2, C %3")
-            .arg(Describe(View()->m_ptBoat), Describe(View()->m_ptSpeed),
-                Describe(View()->m_ptWind));
+            .arg(Describe(Model().m_ptBoat), Describe(Model().m_ptSpeed),
+                Describe(Model().m_ptWind));
     if (Texts() != before.texts)
         return QStringLiteral("fields changed from \"%1\" to \"%2\"")
             .arg(before.texts.join("|"), Texts().join("|"));
     return {};
 }
 
-QString RandomUseTest::CheckBounds() const
-{
-    // The box at its mapped place, less the margins of the scale.
-    const CQuorvaneView* view = View();
-    const int margin = CWindTriangle::MarginForScale(view->m_scale);
-    const int e = view->m_extent;
-    const CLogicalRect& r = view->m_dragBounds;
-    if (r.left != margin || r.right != e - margin || r.bottom != 220 || r.top != e - 220)
-        return QStringLiteral("drag bounds x %1..%2, y %3..%4 at extent %5 and scale %6")
-            .arg(r.left)
-            .arg(r.right)
-            .arg(r.bottom)
-            .arg(r.top)
-            .arg(e)
-            .arg(view->m_scale);
-    return {};
-}
-
 QString RandomUseTest::CheckFieldsFollowCorners() const
 {
-    CWindTriangle model;
-    model.m_ptBoat = View()->m_ptBoat;
-    model.m_ptSpeed = View()->m_ptSpeed;
-    model.m_ptWind = View()->m_ptWind;
-    model.m_heading = View()->m_heading;
-    model.RecalcSide();
-    model.RecalcLengths();
-    model.RecalcApparentAngle();
-    model.RecalcTrueAngle();
-    const QStringList expected = FormTexts(model);
-    if (Texts() != expected)
-        return QStringLiteral("after a drag step the fields show \"%1\", the corners give \"%2\"")
-            .arg(Texts().join("|"), expected.join("|"));
-    if (View()->m_side != model.m_side)
+    const auto [a, b, c] = CornersNow();
+    const QStringList texts = Texts();
+    const auto near = [&](int index, std::optional<double> expected, double tolerance) {
+        const std::optional<double> shown = Shown(texts[index]);
+        if (!expected)
+            return texts[index] == QStringLiteral("---");
+        return shown && std::abs(*shown - *expected) <= tolerance;
+    };
+    // The fields round to a tenth of a knot and to whole degrees; pi is 3.14159 in the program.
+    const std::optional<double> trueAngle = BowAngle(b, c);
+    const bool fits = near(kVesselSpeed, (b.y - a.y) / 100.0, 0.0501)
+        && near(kAppSpeed, Knots(a, c), 0.0501) && near(kTrueSpeed, Knots(b, c), 0.0501)
+        && near(kAppAngle, BowAngle(a, c), 0.501) && near(kTrueAngle, trueAngle, 0.501);
+    if (!fits)
+        return QStringLiteral("the fields show \"%1\" for A %2, B %3, C %4")
+            .arg(texts.join("|"), Describe(a), Describe(b), Describe(c));
+
+    // The heading plus the true wind angle to starboard, less it to port, as a compass point.
+    const std::optional<double> heading = Shown(texts[kHeading]);
+    if (!heading)
+        return QStringLiteral("the heading reads \"%1\"").arg(texts[kHeading]);
+    if (trueAngle) {
+        const double direction = *heading + (c.x < a.x ? -*trueAngle : *trueAngle);
+        const std::optional<double> shown = Shown(texts[kTrueDir]);
+        if (!shown || CompassGap(*shown, direction) > 0.501)
+            return QStringLiteral("true wind direction \"%1\" for %2 degrees")
+                .arg(texts[kTrueDir])
+                .arg(direction);
+    }
+    const int side = c.x < a.x ? 0 : c.x > a.x ? 1 : 2;
+    if (Model().m_side != side)
         return QStringLiteral("side %1 where the wind point gives %2")
-            .arg(View()->m_side)
-            .arg(model.m_side);
+            .arg(Model().m_side)
+            .arg(side);
     return {};
 }
 
 QString RandomUseTest::CheckMove(const Snapshot& before) const
 {
-    if (before.dragMode == CQuorvaneView::kNoDrag && before.panning == 0)
+    const int reshaped = int(m_reshaped->count()), moved = int(m_moved->count());
+    if (before.drag == Drag::kNone && !before.moving) {
+        if (reshaped || moved)
+            return QStringLiteral("a move with no drag reshaped or moved the triangle");
         return CheckUnchanged(before);
-    if (QString fault = CheckBounds(); !fault.isEmpty())
-        return fault;
+    }
+    if ((before.drag != Drag::kNone) != (reshaped == 1) || moved > (before.moving ? 1 : 0))
+        return QStringLiteral("%1 reshaped and %2 moved triangles reported with drag %3, move %4")
+            .arg(reshaped)
+            .arg(moved)
+            .arg(int(before.drag))
+            .arg(before.moving);
 
     // Whatever the move changed lies within the bounds; only a speed point held at the
     // shortest boat speed may stand above them.
-    const std::array<CCornerPoint, 3> after = Corners();
-    const CLogicalRect& r = View()->m_dragBounds;
+    const Corners after = CornersNow();
+    const int margin = Margin(before.scale), e = before.extent;
     for (int i = 0; i < 3; ++i) {
         const CCornerPoint& p = after[i];
-        const bool xOut = p.x != before.corners[i].x && (p.x < r.left || p.x > r.right);
-        const bool atShortest
-            = i == 1 && before.dragMode == CQuorvaneView::kDragSpeed && p.y == after[0].y + 50;
-        const bool yOut
-            = p.y != before.corners[i].y && (p.y < r.bottom || p.y > r.top) && !atShortest;
+        const bool xOut = p.x != before.corners[i].x && (p.x < margin || p.x > e - margin);
+        const bool atShortest = i == 1 && before.drag == Drag::kSpeed && p.y == after[0].y + 50;
+        const bool yOut = p.y != before.corners[i].y && (p.y < 220 || p.y > e - 220) && !atShortest;
         if (xOut || yOut)
             return QStringLiteral("corner %1 moved to %2, outside the bounds")
                 .arg(i)
@@ -759,36 +937,38 @@ QString RandomUseTest::CheckMove(const Snapshot& before) const
     const auto shift = [](const CCornerPoint& p, const CCornerPoint& q) {
         return CCornerPoint {q.x - p.x, q.y - p.y};
     };
-    if (before.dragMode == CQuorvaneView::kNoDrag) {
+    if (before.drag == Drag::kNone) {
         // The whole triangle: the same shift for each corner, and no value changes.
-        const CCornerPoint moved = shift(before.corners[0], after[0]);
+        const CCornerPoint offset = shift(before.corners[0], after[0]);
         for (int i = 1; i < 3; ++i)
-            if (shift(before.corners[i], after[i]) != moved)
+            if (shift(before.corners[i], after[i]) != offset)
                 return QStringLiteral("moving the whole triangle changed its shape");
         if (Texts() != before.texts)
             return QStringLiteral("moving the whole triangle changed the fields");
         return {};
     }
 
-    if (before.panning == 0) {
+    if (!before.moving) {
         const auto& [a0, b0, c0] = before.corners;
         const auto& [a, b, c] = after;
         bool kept = true;
-        switch (before.dragMode) {
-        case CQuorvaneView::kDragBoat:
+        switch (before.drag) {
+        case Drag::kBoat:
             kept = c == c0
                 && ((a.y == a0.y && b.y == b0.y) || b.y - a.y == std::max(b0.y - a0.y, 50));
             break;
-        case CQuorvaneView::kDragWind:
+        case Drag::kWind:
             kept = a == a0 && b == b0;
             break;
-        case CQuorvaneView::kDragSpeed:
-            kept = a == a0 && b.x == b0.x;
+        case Drag::kSpeed:
+            kept = a == a0 && b.x == b0.x && c == c0;
+            break;
+        case Drag::kNone:
             break;
         }
         if (!kept)
-            return QStringLiteral("drag mode %1 moved A %2 to %3, B %4 to %5, C %6 to %7")
-                .arg(before.dragMode)
+            return QStringLiteral("drag %1 moved A %2 to %3, B %4 to %5, C %6 to %7")
+                .arg(int(before.drag))
                 .arg(Describe(a0), Describe(a), Describe(b0), Describe(b), Describe(c0),
                     Describe(c));
     }
@@ -802,12 +982,9 @@ QString RandomUseTest::CheckEdit(const Snapshot& before) const
     for (int index = 0; index < 4; ++index)
         if (index != edited && texts[index] != before.texts[index])
             return QStringLiteral("editing field %1 changed field %2").arg(edited).arg(index);
-    if (texts[edited] != before.texts[edited]
-        && (!texts[kTrueSpeed].isEmpty() || !texts[kTrueAngle].isEmpty()))
-        return QStringLiteral("an edit left the true wind speed and angle shown");
-    if (texts[kTrueDir] != before.texts[kTrueDir])
-        return QStringLiteral("an edit changed the true wind direction");
-    if (Corners() != before.corners)
+    if (m_edits == 0 && texts != before.texts)
+        return QStringLiteral("the fields changed without an edit");
+    if (CornersNow() != before.corners)
         return QStringLiteral("an edit moved the triangle");
     const QLineEdit* field = Field(edited);
     if (field->fontMetrics().horizontalAdvance(field->text()) >= field->width())
@@ -817,19 +994,58 @@ QString RandomUseTest::CheckEdit(const Snapshot& before) const
     return {};
 }
 
+QString RandomUseTest::CheckBuilt(const std::array<double, 4>& entered, int side) const
+{
+    const auto [a, b, c] = CornersNow();
+    const double appAngle = entered[kAppAngle], appLength = entered[kAppSpeed] * 100;
+    // Each corner coordinate is its product rounded to a whole unit, the boat speed truncated.
+    if (a.x != b.x || b.y - a.y > entered[kVesselSpeed] * 100
+        || entered[kVesselSpeed] * 100 - (b.y - a.y) >= 1)
+        return QStringLiteral("boat speed %1 built as A %2, B %3")
+            .arg(entered[kVesselSpeed])
+            .arg(Describe(a), Describe(b));
+    const double built = Knots(a, c) * 100;
+    // Each coordinate within 1.5 units: adding 0.5 rounds a negative product up to 1.5 off.
+    if (std::abs(built - appLength) > 2.2)
+        return QStringLiteral("apparent wind %1 built %2 units long").arg(appLength).arg(built);
+    if (appLength > 2.2) {
+        const double tolerance = std::asin(2.2 / appLength) * 180 / M_PI + 1e-3;
+        if (std::abs(*BowAngle(a, c) - appAngle) > tolerance)
+            return QStringLiteral("apparent wind at %1 degrees built at %2")
+                .arg(appAngle)
+                .arg(*BowAngle(a, c));
+    }
+    if (side == 1 ? c.x < a.x : c.x > a.x)
+        return QStringLiteral("the wind point of side %1 lies on the other side").arg(side);
+
+    const CWindTriangle& t = Model();
+    const int scale = ScaleOfBuilt(CornersNow());
+    if (t.m_scale != scale || t.m_extent != Extent(scale))
+        return QStringLiteral("built on scale %1, extent %2, where it fits scale %3")
+            .arg(t.m_scale)
+            .arg(t.m_extent)
+            .arg(scale);
+    if (std::min({a.x, b.x, c.x}) != Margin(scale) || std::min(a.y, c.y) != 220)
+        return QStringLiteral("built at A %1, B %2, C %3, not at the margins of scale %4")
+            .arg(Describe(a), Describe(b), Describe(c))
+            .arg(scale);
+    if (t.m_side != side)
+        return QStringLiteral("side %1 after a computation for side %2").arg(t.m_side).arg(side);
+    return {};
+}
+
 QString RandomUseTest::CheckCompute(const Snapshot& before) const
 {
-    CWindTriangle model;
     QString message;
+    std::array<double, 4> entered {};
     for (const InputField& input : kReadOrder) {
-        const std::optional<double> value
-            = ParseFieldNumber(m_expected.inputs[input.field].toStdString());
+        const std::optional<double> value = ReadNumber(m_expected.inputs[input.field]);
         if (!value)
             message = QStringLiteral("Please enter a number.");
         else if (*value < 0 || *value > input.maximum)
             message = RangeMessage(input.maximum);
         else
-            model.*input.value = *value;
+            entered[input.field] = *value;
         if (!message.isEmpty())
             break;
     }
@@ -841,70 +1057,80 @@ QString RandomUseTest::CheckCompute(const Snapshot& before) const
         if (m_boxes->Last().text != message || !m_boxes->Last().closedByOk)
             return QStringLiteral("the box says \"%1\" where \"%2\" is due")
                 .arg(m_boxes->Last().text, message);
-        // Nothing is built from a half-read form.
+        // Nothing is taken from a refused read: the model keeps the last good one.
+        if (ModelValues() != before.model)
+            return QStringLiteral("a refused read changed the model from %1 to %2")
+                .arg(before.model.join(" "), ModelValues().join(" "));
         Snapshot expected = before;
         expected.texts = m_expected.inputs;
         if (m_expected.clearsOutputs)
-            expected.texts[kTrueSpeed] = expected.texts[kTrueAngle] = QString();
-        if (View()->m_side != before.side || View()->m_scale != before.scale)
-            return QStringLiteral("a refused read changed the side or the scale");
+            expected.texts[kTrueSpeed] = expected.texts[kTrueAngle] = expected.texts[kTrueDir]
+                = QString();
         return CheckUnchanged(expected);
     }
     if (boxes != 0)
         return QStringLiteral("valid inputs gave the box \"%1\"").arg(m_boxes->Last().text);
 
-    model.m_appLen = model.m_appSpeed * 100;
-    model.m_speedLen = model.m_boatSpeed * 100;
-    model.m_side = m_expected.side;
-    model.m_scale = m_expected.scale;
-    model.m_extent = before.extent;
-    model.BuildTriangle();
-    model.RecalcLengths();
-    model.RecalcTrueAngle();
-    const std::array<CCornerPoint, 3> corners = {model.m_ptBoat, model.m_ptSpeed, model.m_ptWind};
-    if (Corners() != corners || View()->m_scale != model.m_scale
-        || View()->m_extent != model.m_extent || View()->m_side != model.m_side)
-        return QStringLiteral("built A %1, B %2, C %3 at scale %4, extent %5, side %6 where the "
-                              "model builds A %7, B %8, C %9 at scale %10, extent %11, side %12")
-            .arg(
-                Describe(View()->m_ptBoat), Describe(View()->m_ptSpeed), Describe(View()->m_ptWind))
-            .arg(View()->m_scale)
-            .arg(View()->m_extent)
-            .arg(View()->m_side)
-            .arg(Describe(corners[0]), Describe(corners[1]), Describe(corners[2]))
-            .arg(model.m_scale)
-            .arg(model.m_extent)
-            .arg(model.m_side);
-    const QStringList expected = FormTexts(model);
-    if (Texts() != expected)
-        return QStringLiteral("computed fields \"%1\" where the model gives \"%2\"")
-            .arg(Texts().join("|"), expected.join("|"));
+    // Neither radio marked builds on the port side, and none stays marked.
+    const int side = m_expected.side;
+    if (QString fault = CheckBuilt(entered, side); !fault.isEmpty())
+        return fault;
+
+    // Each input shows its value in the field's format when that reads back as what was
+    // entered, and what was typed otherwise.
+    const QStringList texts = Texts();
+    for (const InputField& input : kReadOrder) {
+        const double value = entered[input.field];
+        const QString formatted = QString::asprintf(input.format, value);
+        const bool readsBack = QString::number(value, 'f', input.decimals).toDouble() == value;
+        const QString expected = readsBack ? formatted : m_expected.inputs[input.field];
+        if (texts[input.field] != expected)
+            return QStringLiteral("input %1 shows \"%2\" after \"%3\" was computed, not \"%4\"")
+                .arg(input.field)
+                .arg(texts[input.field], m_expected.inputs[input.field], expected);
+    }
+    // The side of the build, not of the corners, decides the direction: the fields then.
+    const auto [a, b, c] = CornersNow();
+    const std::optional<double> trueAngle = BowAngle(b, c);
+    const auto near = [&](int index, double expected, double tolerance) {
+        const std::optional<double> shown = Shown(texts[index]);
+        return shown && std::abs(*shown - expected) <= tolerance;
+    };
+    if (!near(kTrueSpeed, Knots(b, c), 0.0501)
+        || (trueAngle ? !near(kTrueAngle, *trueAngle, 0.501) : texts[kTrueAngle] != "---"))
+        return QStringLiteral("computed \"%1\" for A %2, B %3, C %4")
+            .arg(texts.join("|"), Describe(a), Describe(b), Describe(c));
+    if (trueAngle) {
+        const double direction = entered[kHeading] + (side == 1 ? *trueAngle : -*trueAngle);
+        const std::optional<double> shown = Shown(texts[kTrueDir]);
+        if (!shown || CompassGap(*shown, direction) > 0.501)
+            return QStringLiteral("computed direction \"%1\" for %2 degrees")
+                .arg(texts[kTrueDir])
+                .arg(direction);
+    }
     return {};
 }
 
 QString RandomUseTest::CheckScale(const Snapshot& before) const
 {
     const int scale = m_expected.scale;
-    CWindTriangle present;
-    present.m_ptSpeed = before.corners[1];
-    present.m_ptWind = before.corners[2];
-    if (scale < CWindTriangle::kScaleCount - 1 && !present.FitsScale(scale))
+    if (scale < kScaleCount - 1 && !Fits(before.corners, scale))
         return CheckCompute(before);
 
     // Switched: the same triangle, moved sideways to the margin of the scale.
-    const CQuorvaneView* view = View();
-    if (view->m_scale != scale || view->m_extent != CWindTriangle::ExtentForScale(scale))
+    const CWindTriangle& t = Model();
+    if (t.m_scale != scale || t.m_extent != Extent(scale))
         return QStringLiteral("scale %1, extent %2 after a click on scale %3")
-            .arg(view->m_scale)
-            .arg(view->m_extent)
+            .arg(t.m_scale)
+            .arg(t.m_extent)
             .arg(scale);
-    const std::array<CCornerPoint, 3> after = Corners();
+    const Corners after = CornersNow();
     const int dx = after[0].x - before.corners[0].x;
-    const int leftmost = std::min({after[0].x, after[1].x, after[2].x});
     for (int i = 0; i < 3; ++i)
         if (after[i].x - before.corners[i].x != dx || after[i].y != before.corners[i].y)
             return QStringLiteral("switching the scale changed the triangle's shape");
-    if (leftmost != CWindTriangle::MarginForScale(scale))
+    const int leftmost = std::min({after[0].x, after[1].x, after[2].x});
+    if (leftmost != Margin(scale))
         return QStringLiteral("leftmost corner at %1 after a switch to scale %2")
             .arg(leftmost)
             .arg(scale);
@@ -915,22 +1141,11 @@ QString RandomUseTest::CheckScale(const Snapshot& before) const
 
 QString RandomUseTest::CheckExpected(const Snapshot& before) const
 {
-    const CQuorvaneView* view = View();
-    if (m_expected.startsDrag
-        && (view->m_dragMode != CQuorvaneView::kNoDrag) != *m_expected.startsDrag)
-        return QStringLiteral("drag mode %1 after the press").arg(view->m_dragMode);
-    if (m_expected.startsMove) {
-        if (*m_expected.startsMove && view->m_panning != 1)
-            return QStringLiteral("a right press in the box started no move");
-        if (!*m_expected.startsMove && view->m_panning != before.panning)
-            return QStringLiteral("a right press outside the box changed the move");
-    }
-    if (m_expected.startsDrag.value_or(false) || m_expected.startsMove.value_or(false))
-        if (QString fault = CheckBounds(); !fault.isEmpty())
-            return fault;
     if (m_expected.effect != Effect::kCompute && m_expected.effect != Effect::kScale
         && m_boxes->Count() != before.boxes)
         return QStringLiteral("a box came up: %1").arg(m_boxes->Last().text);
+    if (m_expected.effect != Effect::kMove && (m_reshaped->count() || m_moved->count()))
+        return QStringLiteral("the diagram reported a change with no mouse move");
 
     switch (m_expected.effect) {
     case Effect::kNoValueChange:
@@ -949,13 +1164,16 @@ QString RandomUseTest::CheckExpected(const Snapshot& before) const
 
 void RandomUseTest::RunRandomAction()
 {
+    const auto weight = [this](const Action& action) {
+        return m_held ? action.heldWeight : m_edited ? action.editedWeight : action.idleWeight;
+    };
     for (;;) {
         int total = 0;
         for (const Action& action : kActions)
-            total += m_held ? action.heldWeight : action.idleWeight;
+            total += weight(action);
         int pick = Uniform(0, total - 1);
         const Action* chosen = kActions;
-        while ((pick -= m_held ? chosen->heldWeight : chosen->idleWeight) >= 0)
+        while ((pick -= weight(*chosen)) >= 0)
             ++chosen;
         if ((this->*chosen->run)())
             return;
@@ -981,12 +1199,33 @@ void RandomUseTest::randomUse()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 
     QVERIFY2(CheckAlways().isEmpty(), qPrintable(CheckAlways()));
-    int dragSteps = 0, wholeSteps = 0, built = 0, refused = 0;
+    int dragSteps = 0, wholeSteps = 0, built = 0, refusals = 0, larger = 0;
     for (unsigned long long step = 1; step <= steps; ++step) {
         const Snapshot before = Capture();
         m_expected = {};
+        m_reshaped->clear();
+        m_moved->clear();
+        m_edits = 0;
         RunRandomAction();
         QCoreApplication::processEvents();
+        // What the action did to the diagram's state, by the form's rules.
+        if (m_edits > 0) {
+            m_edited = true;
+            ExpectDiagramReset();
+        }
+        // A compute, or a scale click that the triangle does not fit, reads the form; when the
+        // read passes, the form shows the computed triangle.
+        const bool computing = m_expected.effect == Effect::kCompute
+            || (m_expected.effect == Effect::kScale && m_expected.scale < kScaleCount - 1
+                && !Fits(before.corners, m_expected.scale));
+        const bool refused = m_boxes->Count() != before.boxes;
+        if (computing && !refused) {
+            m_edited = false;
+            ExpectDiagramReset();
+        }
+        // A side click empties the outputs and blanks the diagram before it computes.
+        if (m_expected.clearsOutputs && refused)
+            m_edited = true;
 
         QString fault
             = QTest::currentTestFailed() ? QStringLiteral("a warning was logged") : CheckAlways();
@@ -1004,25 +1243,29 @@ void RandomUseTest::randomUse()
             QFAIL(qPrintable(report));
         }
         if (m_expected.effect == Effect::kMove) {
-            dragSteps += before.dragMode != CQuorvaneView::kNoDrag;
-            wholeSteps += before.panning != 0;
+            dragSteps += before.drag != Drag::kNone;
+            wholeSteps += before.moving;
         }
-        if (m_expected.effect == Effect::kCompute || m_expected.effect == Effect::kScale) {
-            refused += m_boxes->Count() != before.boxes;
-            built += m_boxes->Count() == before.boxes && Corners() != before.corners;
+        if (computing) {
+            refusals += refused;
+            built += !refused && CornersNow() != before.corners;
+            larger += View()->GetDlgItem(IDC_FIT_NOTE)->isVisible();
         }
     }
 
     const QString summary = QStringLiteral("%1 corner drag steps, %2 whole-triangle steps, %3 "
-                                           "triangles built, %4 reads refused")
+                                           "triangles built, %4 reads refused, %5 larger "
+                                           "than the box")
                                 .arg(dragSteps)
                                 .arg(wholeSteps)
                                 .arg(built)
-                                .arg(refused);
+                                .arg(refusals)
+                                .arg(larger);
     qInfo("%s", qPrintable(summary));
     // A long run that never reached the main paths checked nothing.
     if (steps >= 1000)
-        QVERIFY2(dragSteps > 0 && wholeSteps > 0 && built > 0 && refused > 0, qPrintable(summary));
+        QVERIFY2(dragSteps > 0 && wholeSteps > 0 && built > 0 && refusals > 0 && larger > 0,
+            qPrintable(summary));
 }
 
 QUORVANE_TEST_MAIN(RandomUseTest)

@@ -3,16 +3,17 @@
 #include "MessageBoxCatcher.h"
 #include "TestMain.h"
 
-#include "app/AboutDlg.h"
-#include "app/MainFrame.h"
-#include "app/QuorvaneApp.h"
-#include "app/ShellCommands.h"
-#include "form/QuorvaneView.h"
-#include "res/ControlIds.h"
+#include "AboutDlg.h"
+#include "ControlIds.h"
+#include "MainFrame.h"
+#include "QuorvaneApp.h"
+#include "QuorvaneView.h"
+#include "ShellCommands.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -274,6 +275,7 @@ void ShellTest::aboutBox()
     {
         bool seen = false;
         QString title;
+        QStringList texts;
         QColor background;
         QList<QUrl> openedByButton;
         bool openAfterButton = false;
@@ -286,6 +288,8 @@ void ShellTest::aboutBox()
             return;
         about.seen = true;
         about.title = box->windowTitle();
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            about.texts << label->text();
         const QImage image = box->grab().toImage();
         about.background = image.pixelColor(3, image.height() - 4);
         if (QWidget* visit = box->GetDlgItem(IDC_VISIT_WEB_SITE))
@@ -303,6 +307,9 @@ void ShellTest::aboutBox()
 
     QVERIFY(about.seen);
     QCOMPARE(about.title, QStringLiteral("About Quorvane"));
+    // The version is the project's own.
+    QVERIFY2(about.texts.contains(QStringLiteral("Harbrook Quorvane ver " QUORVANE_VERSION)),
+        qPrintable(about.texts.join(" | ")));
     QCOMPARE(about.background, QColor(204, 255, 255));
     QCOMPARE(about.openedByButton, QList<QUrl>({kWebSite}));
     QVERIFY(about.openAfterButton);

@@ -1,6 +1,6 @@
 // Prints the help document that the program would open if it ran from this executable's folder;
 // fails when there is none.
-#include "app/ShellCommands.h"
+#include "ShellCommands.h"
 
 #include <QCoreApplication>
 #include <cstdio>

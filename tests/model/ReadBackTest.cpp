@@ -41,6 +41,20 @@ TEST(ReadBackTest, InitialTriangleGivesTheWorkedExample)
     EXPECT_EQ(t.m_side, CWindTriangle::kStarboard);
 }
 
+TEST(ReadBackTest, ReadBackCornersGivesEveryShownValue)
+{
+    CWindTriangle t;
+    t.m_heading = 300;
+    t.ReadBackCorners();
+    EXPECT_EQ(t.m_side, CWindTriangle::kStarboard);
+    EXPECT_EQ(t.m_appAngle, 49.39874708033217);
+    EXPECT_EQ(t.m_trueAngle, 113.19868612848794);
+    EXPECT_EQ(t.m_trueDir, 53.19868612848791);
+    EXPECT_EQ(t.m_boatSpeed, 9);
+    EXPECT_NEAR(t.m_appSpeed, 9.219544457292888, 1e-14);
+    EXPECT_NEAR(t.m_trueSpeed, 7.615773105863908, 1e-14);
+}
+
 TEST(ReadBackTest, ConstructionValues)
 {
     const CWindTriangle t;

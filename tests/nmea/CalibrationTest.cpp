@@ -27,7 +27,9 @@ SCalibrated Calibrate(
     const std::vector<std::string>& logs, const SInstrumentCorrections& given = {})
 {
     CCalibrator calibrator(given);
-    CStreamProcessor processor(5, {&calibrator}, given);
+    SReadingRules rules;
+    rules.corrections = given;
+    CStreamProcessor processor(rules, {&calibrator});
     for (const std::string& log : logs)
         NmeaTest::ReadLog(processor, log);
     SCalibrated result {calibrator.Calibrate(), calibrator.Manoeuvres(), {}};
@@ -251,7 +253,8 @@ TEST(CalibrationTest, HalvesGiveTheSameAsTheWhole)
 
 TEST(CalibrationTest, TrueWindsWithoutLogTimeAreCountedNotUsed)
 {
-    const SCalibrated result = Calibrate({"$IIVHW,,,,,05.0,N,,\r\n$IIMWV,030,R,12,N,A\r\n"});
+    const SCalibrated result = Calibrate({NmeaTest::Checked("IIVHW,,,,,05.0,N,,") + "\r\n"
+        + NmeaTest::Checked("IIMWV,030,R,12,N,A") + "\r\n"});
     EXPECT_TRUE(result.manoeuvres.empty());
     EXPECT_NE(result.report.find("1 true winds without a log time (RMC or ZDA) could not be used."),
         std::string::npos)

@@ -11,11 +11,10 @@ namespace NmeaTest {
 inline void ReadLog(CStreamProcessor& processor, std::string_view log)
 {
     CLineSplitter splitter;
-    const auto onLine = [&processor](std::string_view text, std::string_view ending, bool cut) {
-        processor.ProcessLine(text, ending, cut, 0);
-    };
-    splitter.Feed(log, onLine);
-    splitter.Finish(onLine);
+    const auto onPiece
+        = [&processor](const SLinePiece& piece) { processor.ProcessPiece(piece, 0); };
+    splitter.Feed(log, onPiece);
+    splitter.Finish(onPiece);
     processor.EndOfLog();
 }
 

@@ -23,10 +23,10 @@ struct SPlotted
     std::uint64_t trueWinds = 0;
 };
 
-void Plot(const std::string& log, SPlotted& plotted, const SInstrumentCorrections& given = {})
+void Plot(const std::string& log, SPlotted& plotted)
 {
-    CCalibrator calibrator(given);
-    CStreamProcessor processor(5, {&calibrator, &plotted.history}, given);
+    CCalibrator calibrator({});
+    CStreamProcessor processor({}, {&calibrator, &plotted.history});
     NmeaTest::ReadLog(processor, log);
     plotted.manoeuvres = calibrator.Manoeuvres();
     plotted.trueWinds = processor.Counts().trueWinds;
@@ -122,12 +122,13 @@ TEST(WindPlotTest, LogWithoutDatesByItsOwnTimeOfDay)
 {
     const CZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     std::string log;
-    char line[96];
+    char zda[32];
     for (int second = 0; second < 1200; ++second) {
-        std::snprintf(line, sizeof line, "$GPZDA,%02d%02d%02d,,,,00,\r\n", 12 + second / 3600,
+        std::snprintf(zda, sizeof zda, "GPZDA,%02d%02d%02d,,,,00,", 12 + second / 3600,
             second / 60 % 60, second % 60);
-        log += line;
-        log += "$IIVHW,,,090,M,06.0,N,,\r\n$IIMWV,030,R,12,N,A\r\n";
+        for (const char* body :
+            {static_cast<const char*>(zda), "IIVHW,,,090,M,06.0,N,,", "IIMWV,030,R,12,N,A"})
+            log += NmeaTest::Checked(body) + "\r\n";
     }
     SPlotted plotted;
     Plot(log, plotted);
@@ -141,7 +142,8 @@ TEST(WindPlotTest, LogWithoutDatesByItsOwnTimeOfDay)
 TEST(WindPlotTest, NothingToDraw)
 {
     SPlotted plotted;
-    Plot("$IIVHW,,,,,05.0,N,,\r\n$IIMWV,030,R,12,N,A\r\n", plotted);
+    Plot(NmeaTest::Checked("IIVHW,,,,,05.0,N,,") + "\r\n" + NmeaTest::Checked("IIMWV,030,R,12,N,A"),
+        plotted);
     const std::string svg = WindPlotSvg(plotted.history, plotted.manoeuvres, {});
     EXPECT_NE(svg.find("No true wind with a log time (RMC or ZDA) to draw."), std::string::npos);
     EXPECT_EQ(NmeaTest::Occurrences(svg, "<polyline "), 0u);

@@ -94,10 +94,12 @@ keep plain
 run --format csv --awa-offset 2 --stw-factor 1.1 "$irene"
 expect_status 0 "--format csv with corrections"
 [ "$(wc -l <"$work/out")" = "$(wc -l <"$work/plain.out")" ] || fail "corrections change the number of rows"
+# The columns time, awa, aws, stw, heading, heading_ref of each row, then the same corrected.
 paste -d, "$work/plain.out" "$work/out" | awk -F, 'NR > 1 {
+    n = NF / 2
     awa = $2 - 2; if (awa <= -180) awa += 360
-    if ($1 != $12 || $3 != $14 || $5 != $16 || $6 != $17) { print "row " NR ": " $0; exit }
-    if ((awa - $13) ^ 2 > 0.0026 || ($4 * 1.1 - $15) ^ 2 > 0.000026) { print "row " NR ": " $0; exit }
+    if ($1 != $(n + 1) || $3 != $(n + 3) || $5 != $(n + 5) || $6 != $(n + 6)) { print "row " NR ": " $0; exit }
+    if ((awa - $(n + 2)) ^ 2 > 0.0026 || ($4 * 1.1 - $(n + 4)) ^ 2 > 0.000026) { print "row " NR ": " $0; exit }
 }' >"$work/wrong"
 [ -s "$work/wrong" ] && fail "corrected CSV: $(cat "$work/wrong")"
 

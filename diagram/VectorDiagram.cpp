@@ -1,0 +1,254 @@
+#include "VectorDiagram.h"
+
+#include "BoxMapping.h"
+#include "CursorDisplay.h"
+#include "InvertingLayer.h"
+#include "Palette.h"
+#include "TriangleDrag.h"
+#include "TrianglePainter.h"
+#include "VectorLabels.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+CVectorDiagram::CVectorDiagram(QWidget* parent)
+    : QWidget(parent)
+    , m_invertingLayer(std::make_unique<CInvertingLayer>())
+    , m_labels(std::make_unique<CVectorLabels>())
+    , m_drag(std::make_unique<CTriangleDrag>())
+    , m_cursor(std::make_unique<CCursorDisplay>(this))
+{
+    // The image covers every pixel: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CVectorDiagram::~CVectorDiagram() = default;
+
+void CVectorDiagram::SetTriangle(const CWindTriangle& triangle)
+{
+    EndDrags();
+    m_triangle = triangle;
+    m_blank = false;
+    m_needsRender = true;
+    update();
+}
+
+void CVectorDiagram::Blank()
+{
+    EndDrags();
+    m_blank = true;
+    m_needsRender = true;
+    update();
+}
+
+CBoxMapping CVectorDiagram::Mapping() const
+{
+    return CBoxMapping(QPoint(0, 0), size(), m_triangle.m_extent);
+}
+
+CCornerPoint CVectorDiagram::ToLogical(const QPointF& position) const
+{
+    return Mapping().ToLogical(position.toPoint());
+}
+
+void CVectorDiagram::paintEvent(QPaintEvent* event)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_image.size() != size() * ratio || m_image.devicePixelRatio() != ratio) {
+        // At a new size or pixel ratio a drag's picture is drawn anew as well.
+        if (m_drag->Active()) {
+            ClearImage();
+            InvertFigure();
+        } else {
+            m_needsRender = true;
+        }
+    }
+    if (m_needsRender)
+        Render();
+    const QRect area = event->rect();
+    QPainter painter(this);
+    painter.drawImage(
+        area, m_image, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+void CVectorDiagram::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        RedrawWhenIdle();
+    QWidget::changeEvent(event);
+}
+
+void CVectorDiagram::mousePressEvent(QMouseEvent* event)
+{
+    // With a button held, a press of the other one comes here wherever the pointer is.
+    if (m_blank || !rect().contains(event->position().toPoint()))
+        return;
+    const CCornerPoint point = ToLogical(event->position());
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(point);
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(point);
+}
+
+void CVectorDiagram::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void CVectorDiagram::OnLButtonDown(const CCornerPoint& point)
+{
+    const CTriangleDrag::DragMode mode = CTriangleDrag::HitCorner(m_triangle, point);
+    if (mode == CTriangleDrag::kNoDrag || m_drag->Dragging())
+        return;
+    m_drag->BeginDrag(mode, m_triangle);
+    m_cursor->Show(false);
+    BeginDragDraw();
+}
+
+void CVectorDiagram::OnRButtonDown(const CCornerPoint& point)
+{
+    if (m_drag->Panning())
+        return;
+    m_drag->BeginPan(point, m_triangle);
+    m_cursor->Show(false);
+    BeginDragDraw();
+}
+
+void CVectorDiagram::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp();
+    else if (event->button() == Qt::RightButton)
+        OnRButtonUp();
+}
+
+void CVectorDiagram::OnLButtonUp()
+{
+    // A release with no drag of its own changes nothing.
+    if (!m_drag->Dragging())
+        return;
+    m_drag->EndDrag();
+    m_cursor->Show(true);
+    RedrawWhenIdle();
+}
+
+void CVectorDiagram::OnRButtonUp()
+{
+    if (!m_drag->Panning())
+        return;
+    m_drag->EndPan();
+    m_cursor->Show(true);
+    RedrawWhenIdle();
+}
+
+void CVectorDiagram::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_drag->Active())
+        OnMouseMove(m_drag->Clamp(ToLogical(event->position())));
+}
+
+void CVectorDiagram::OnMouseMove(CCornerPoint point)
+{
+    QRect changed;
+    if (m_drag->Dragging()) {
+        CWindTriangle reshaped = m_drag->Reshaped(m_triangle, point);
+        reshaped.ReadBackCorners();
+        changed |= RedrawFigure(reshaped);
+        emit TriangleReshaped(m_triangle);
+    }
+    if (m_drag->Panning()) {
+        if (const std::optional<CWindTriangle> moved = m_drag->Panned(m_triangle, point)) {
+            changed |= RedrawFigure(*moved);
+            emit TriangleMoved(m_triangle);
+        }
+    }
+    update(changed);
+}
+
+void CVectorDiagram::EndDrags()
+{
+    if (m_drag->Dragging())
+        m_cursor->Show(true);
+    if (m_drag->Panning())
+        m_cursor->Show(true);
+    m_drag->EndDrag();
+    m_drag->EndPan();
+}
+
+void CVectorDiagram::RedrawWhenIdle()
+{
+    if (m_drag->Active())
+        return;
+    m_needsRender = true;
+    update();
+}
+
+void CVectorDiagram::ClearImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_image.size() != size() * ratio || m_image.devicePixelRatio() != ratio) {
+        m_image = QImage(size() * ratio, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(&m_image);
+    painter.setPen(QPen(QColor(Palette::kBlack), 1));
+    painter.setBrush(QColor(Palette::kWhite));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CVectorDiagram::Render()
+{
+    ClearImage();
+    if (!m_blank) {
+        PlaceHull();
+        const CBoxMapping mapping = Mapping();
+        const CTrianglePainter figure(mapping, m_triangle);
+        QPainter painter(&m_image);
+        figure.DrawSectors(painter);
+        figure.DrawFigure(painter);
+        m_labels->Draw(painter, mapping, m_triangle, font());
+    }
+    m_needsRender = false;
+}
+
+void CVectorDiagram::BeginDragDraw()
+{
+    ClearImage();
+    InvertFigure();
+    // The drag's picture replaces a full drawing still pending.
+    m_needsRender = false;
+    update();
+}
+
+QRect CVectorDiagram::RedrawFigure(const CWindTriangle& triangle)
+{
+    // Out: the figure inverted once more, and its labels whited out where they stood.
+    QRect changed = m_figureArea | m_labels->Cells();
+    m_invertingLayer->Revert(m_image);
+    {
+        QPainter painter(&m_image);
+        m_labels->Erase(painter);
+    }
+    m_triangle = triangle;
+    return changed | InvertFigure();
+}
+
+QRect CVectorDiagram::InvertFigure()
+{
+    PlaceHull();
+    const CBoxMapping mapping = Mapping();
+    const CTrianglePainter figure(mapping, m_triangle);
+    m_figureArea = figure.FigureBounds();
+    m_invertingLayer->Invert(
+        m_image, m_figureArea, [&](QPainter& painter) { figure.DrawFigure(painter); });
+    QPainter painter(&m_image);
+    m_labels->Draw(painter, mapping, m_triangle, font());
+    return m_figureArea | m_labels->Cells();
+}
+
+void CVectorDiagram::PlaceHull()
+{
+    for (std::size_t i = 0; i < m_triangle.m_hullPoints.size(); ++i)
+        m_triangle.m_hullPoints[i] = {m_triangle.m_ptBoat.x + CWindTriangle::m_hullOffsets[i].x,
+            m_triangle.m_ptBoat.y + CWindTriangle::m_hullOffsets[i].y};
+}

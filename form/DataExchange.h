@@ -1,0 +1,52 @@
+#pragma once
+
+#include "EnteredValues.h"
+
+#include <QHash>
+#include <optional>
+#include <string>
+
+class CWindTriangle;
+class QButtonGroup;
+class QLineEdit;
+class QWidget;
+
+// The exchange between the form's fields and radios and the wind triangle.
+class CDataExchange
+{
+public:
+    // The form's controls by identifier; the groups hold the side and the scale radios by
+    // index. Messages are shown over parent.
+    CDataExchange(const QHash<int, QWidget*>& controls, QButtonGroup* sides, QButtonGroup* scales,
+        QWidget* parent);
+
+    // Reads and checks the four inputs in reading order and takes the side from its radios.
+    // The first input that fails is named in a message, then holds the focus with its text
+    // selected, and nothing is read.
+    std::optional<CEnteredValues> Read() const;
+    // Shows every value of the triangle and marks its side and scale.
+    void Write(const CWindTriangle& triangle);
+    // As Write, for a triangle that follows the previous one shown: an input whose value has not
+    // changed keeps its text, as typed.
+    void Update(const CWindTriangle& triangle, const CWindTriangle& previous);
+    // After a computation from the entered values: as Write, but an input is rewritten only
+    // when its formatted text reads back as the value entered; otherwise the typed text stays.
+    void WriteComputed(const CWindTriangle& triangle, const CEnteredValues& entered);
+    // Marks the radios of the triangle's side and scale, none for a value outside a group.
+    void MarkRadios(const CWindTriangle& triangle);
+    // Empties the true wind speed, angle and direction.
+    void ClearOutputs();
+
+private:
+    // The three outputs and the marks of side and scale.
+    void WriteResults(const CWindTriangle& triangle);
+    void FailField(QLineEdit* field, const QString& message) const;
+    // Sets a field's text unless it shows that text already.
+    void SetText(int id, const std::string& text);
+    QLineEdit* Field(int id) const;
+
+    QHash<int, QWidget*> m_controls;
+    QButtonGroup* m_sides;
+    QButtonGroup* m_scales;
+    QWidget* m_parent;
+};

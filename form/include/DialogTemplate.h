@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+
+// A dialog template as a table: controls in tab order, positions and sizes in dialog units.
+
+enum class ControlKind { Edit, PushButton, RadioButton, StaticText, GroupBox, Picture, Icon };
+
+enum ControlStyle : unsigned {
+    kNoStyle = 0,
+    kTabStop = 1u << 0,
+    kBorder = 1u << 1,
+    kCentred = 1u << 2,
+    kRightAligned = 1u << 3,
+    kReadOnly = 1u << 4,
+    kHidden = 1u << 5,
+    kDefaultButton = 1u << 6,
+    // The widget takes the client area inside a sunken edge of the control's rectangle.
+    kSunkenEdge = 1u << 7,
+};
+
+// Controls without an identifier of their own.
+inline constexpr int kNoId = -1;
+
+struct CDialogItem
+{
+    int id;
+    ControlKind kind;
+    const char* text;
+    int x, y, cx, cy;
+    unsigned styles;
+};
+
+struct CDialogTemplate
+{
+    const char* caption;
+    int cx, cy;
+    const CDialogItem* items;
+    std::size_t count;
+
+    const CDialogItem* begin() const { return items; }
+    const CDialogItem* end() const { return items + count; }
+};

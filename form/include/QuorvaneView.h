@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ColorFormView.h"
+#include "WindTriangle.h"
+
+#include <QHash>
+#include <memory>
+
+class CColorButton;
+class CDataExchange;
+class CVectorDiagram;
+struct CDialogItem;
+class QButtonGroup;
+
+// The form with the wind triangle: inputs on the left, outputs below them, the diagram box on
+// the right. It holds the triangle whose values it shows.
+class CQuorvaneView : public CColorFormView
+{
+    Q_OBJECT
+
+public:
+    explicit CQuorvaneView(QWidget* parent = nullptr);
+    ~CQuorvaneView() override;
+
+    // Start-up: colours, the values of the initial corners, the frame fitted to the form.
+    void OnInitialUpdate();
+    QWidget* GetDlgItem(int id) const { return m_controls.value(id); }
+
+    // The triangle the form shows, or showed before its inputs were edited.
+    const CWindTriangle& Triangle() const { return m_triangle; }
+    // Shows a triangle computed elsewhere: every field, the radios and the diagram.
+    void ShowTriangle(const CWindTriangle& triangle);
+
+protected:
+    void OnDraw(QPainter& painter) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* CreateControl(const CDialogItem& item, QWidget* parent);
+    void NameControls();
+    void ConnectCommands();
+    void ResizeParentToFit();
+
+    // Commands of the form and of the diagram.
+    void OnCompute();
+    void OnScale(int scale);
+    void OnSideChanged();
+    void OnInputChanged();
+    void OnTriangleReshaped(const CWindTriangle& triangle);
+    void OnTriangleMoved(const CWindTriangle& triangle);
+
+    // The triangle in the diagram box, with the note under it while it does not fit there.
+    void ShowInDiagram();
+    void ShowFitNote();
+
+    QHash<int, QWidget*> m_controls;
+    CColorButton* m_btnCompute = nullptr;
+    CVectorDiagram* m_diagram = nullptr;
+    QButtonGroup* m_sideGroup;
+    QButtonGroup* m_scaleGroup;
+    std::unique_ptr<CDataExchange> m_exchange;
+    CWindTriangle m_triangle;
+    // From an edit of an input until the next computation: the inputs no longer belong to the
+    // triangle, and the diagram stays blank.
+    bool m_inputsEdited = false;
+};
