@@ -1,6 +1,8 @@
 // Times the whole quorvane-nmea path (split, check, decode, compute, format) on a log repeated
-// in memory, beside merely splitting the same bytes into lines.
+// in memory, beside merely splitting the same bytes into lines; and --calibrate, the same path
+// to the manoeuvres, the fit and the report.
 //   quorvane_nmea_bench [LOG] [MEGABYTES]
+#include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "LineSink.h"
@@ -145,6 +147,20 @@ int main(int argc, char** argv)
         return Process(bytes, processor, [&out] { out.clear(); });
     });
     Print("whole path, --format csv", csv, data.size(), split.seconds);
+
+    std::size_t manoeuvres = 0;
+    std::string report;
+    const SResult calibrate = Best(data, [&](std::string_view bytes) {
+        CCalibrator calibrator({});
+        CStreamProcessor processor({}, {&calibrator});
+        const std::size_t lines = Process(bytes, processor, [] { });
+        report = calibrator.Report(calibrator.Calibrate());
+        manoeuvres = calibrator.Manoeuvres().size();
+        return lines;
+    });
+    Print("whole path, --calibrate", calibrate, data.size(), split.seconds);
+    std::printf("--calibrate: %.2f x --format nmea, %zu manoeuvres, a report of %zu bytes\n",
+        calibrate.seconds / nmea.seconds, manoeuvres, report.size());
     std::printf("nmea output: %.1f MB\n", written / 1e6);
     for (const std::size_t pairs :
         {std::size_t {1000}, std::size_t {1000000}, std::size_t {30000000}})

@@ -6,10 +6,12 @@
 #include <optional>
 
 // A true wind computed from one apparent wind sentence, with the log time it came at and the
-// variation that turned one heading into the other, when one was.
+// variation that turned one heading into the other, when one was. The wind's input is what it
+// was computed from, after the corrections; measured is before them.
 struct SComputedWind
 {
     STrueWind wind;
+    SApparentInput measured;
     std::optional<double> logSeconds;
     bool logDated = false;
     std::optional<double> variation;

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "Corrections.h"
 #include "Readings.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ const SOption kOptions[] = {
         "nmea: the input lines, with a true wind MWV and MWD after each apparent wind (the "
         "default); csv: one row per true wind, beside the instruments' own",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            o.formatGiven = true;
             if (v == "nmea")
                 o.format = SOptions::Format::kNmea;
             else if (v == "csv")
@@ -123,6 +125,26 @@ const SOption kOptions[] = {
             o.rules.variation = *degrees;
             return std::nullopt;
         }},
+    {nullptr, "--awa-offset", "DEG",
+        "the wind vane reads DEG degrees too far to starboard (-45 to 45): every apparent wind "
+        "angle is taken as the one measured less DEG before the true wind is computed",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            const std::optional<double> degrees = Number(v);
+            if (!degrees || std::fabs(*degrees) > kMaxAwaOffset)
+                return "--awa-offset must be degrees from -45 to 45, not '" + v + "'";
+            o.rules.corrections.awaOffset = *degrees;
+            return std::nullopt;
+        }},
+    {nullptr, "--stw-factor", "F",
+        "every speed through water is multiplied by F (0.5 to 1.5) before the true wind is "
+        "computed",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            const std::optional<double> factor = Number(v);
+            if (!factor || *factor < kMinStwFactor || *factor > kMaxStwFactor)
+                return "--stw-factor must be a number from 0.5 to 1.5, not '" + v + "'";
+            o.rules.corrections.stwFactor = *factor;
+            return std::nullopt;
+        }},
     {nullptr, "--accept-no-checksum", nullptr,
         "read sentences that have no checksum, as some old instruments send; a line cut short "
         "cannot then be told from a whole one",
@@ -148,6 +170,20 @@ const SOption kOptions[] = {
         "counts of the lines read and skipped, and sent and lost per destination, on standard "
         "error at the end",
         Set<&SOptions::stats>},
+    {nullptr, "--calibrate", nullptr,
+        "find the tacks and gybes, and from them the corrections that the wind angle and the "
+        "speed through water still need: a report on standard output instead of the lines of "
+        "--format",
+        Set<&SOptions::calibrate>},
+    {nullptr, "--plot", "FILE.svg",
+        "with --calibrate or --format csv: a picture of the true wind direction and speed over "
+        "time, without and with the corrections",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            if (v.empty())
+                return "--plot needs the name of a file to write";
+            o.plot = v;
+            return std::nullopt;
+        }},
     {"-h", "--help", nullptr, "show this help and exit", Set<&SOptions::help>},
     {"-v", "--version", nullptr, "show the version and exit", Set<&SOptions::version>},
 };
@@ -171,8 +207,14 @@ std::optional<std::string> CheckCombination(const SOptions& options)
         return "files and network sources cannot be read together; give one or the other";
     if (network && options.replaySpeed)
         return "--replay paces files, not network sources";
-    if (options.format == SOptions::Format::kCsv && options.passThrough != PassThrough::kAll)
+    if ((options.format == SOptions::Format::kCsv || options.calibrate)
+        && options.passThrough != PassThrough::kAll)
         return "--replace and --only-computed choose the lines of --format nmea";
+    if (options.calibrate && (options.formatGiven || !options.destinations.empty()))
+        return "--calibrate writes a report on standard output instead of the lines of --format; "
+               "it takes no --format or --to";
+    if (options.plot && !options.calibrate && options.format != SOptions::Format::kCsv)
+        return "--plot draws with --calibrate or --format csv";
     return std::nullopt;
 }
 

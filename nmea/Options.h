@@ -14,8 +14,13 @@ struct SOptions
     enum class Format { kNmea, kCsv };
 
     Format format = Format::kNmea;
+    bool formatGiven = false;
     bool summary = false;
     bool stats = false;
+    // A report of the corrections the instruments need instead of the lines of --format.
+    bool calibrate = false;
+    // An SVG picture of the true wind over time to write, when given.
+    std::optional<std::string> plot;
     SReadingRules rules;
     std::string talker = "II";
     PassThrough passThrough = PassThrough::kAll;

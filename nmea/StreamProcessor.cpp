@@ -2,6 +2,7 @@
 
 CStreamProcessor::CStreamProcessor(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
     : m_checksum(rules.checksum)
+    , m_corrections(rules.corrections)
     , m_state(rules.maxAgeSeconds, rules.variation)
     , m_pairing([this](const SComparedWind& row) {
         for (CWindOutput* output : m_outputs)
@@ -69,10 +70,18 @@ void CStreamProcessor::OnApparentWind(const SApparentWind& apparent, const SStam
         return;
     }
     const SHeadings headings = m_state.Headings(now);
-    const SApparentInput input {apparent.angle, apparent.knots, *waterSpeed, headings.headingTrue,
-        headings.headingMagnetic};
+    const SApparentInput measured {apparent.angle, apparent.knots, *waterSpeed,
+        headings.headingTrue, headings.headingMagnetic};
+    SApparentInput input = measured;
+    input.angle = m_corrections.Angle(measured.angle);
+    input.waterKnots = m_corrections.WaterKnots(measured.waterKnots);
+    if (input.waterKnots > kMaxWaterKnots) {
+        ++m_counts.correctedOutOfRange;
+        m_pairing.OnApparentWind(m_line, std::nullopt);
+        return;
+    }
     const SComputedWind computed {
-        SolveTrueWind(input), now.logSeconds, m_state.LogDated(), headings.variationUsed};
+        SolveTrueWind(input), measured, now.logSeconds, m_state.LogDated(), headings.variationUsed};
     ++m_counts.trueWinds;
     for (CWindOutput* output : m_outputs)
         output->OnTrueWind(computed);
@@ -83,4 +92,6 @@ void CStreamProcessor::EndOfLog()
 {
     m_pairing.Finish();
     m_state.Reset();
+    for (CWindOutput* output : m_outputs)
+        output->OnEndOfLog();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corrections.h"
 #include "InstrumentPairing.h"
 #include "InstrumentState.h"
 #include "LineCounts.h"
@@ -17,11 +18,14 @@ struct SReadingRules
     ChecksumRule checksum = ChecksumRule::kRequired;
     // East positive: turns one heading into the other when no sentence gives a variation.
     std::optional<double> variation;
+    // Applied to every apparent wind angle and speed through water before the true wind.
+    SInstrumentCorrections corrections;
 };
 
 // Reads lines of NMEA 0183: checks and decodes each, keeps the latest instrument values,
-// computes a true wind for each apparent wind that has a recent speed through water, and tells
-// the outputs. Bad lines are counted by reason and never stop it.
+// computes a true wind for each apparent wind that has a recent speed through water, with the
+// apparent angle and the speed corrected, and tells the outputs. Bad lines are counted by
+// reason and never stop it.
 class CStreamProcessor
 {
 public:
@@ -45,6 +49,7 @@ private:
     void OnApparentWind(const SApparentWind& apparent, const SStamp& now);
 
     ChecksumRule m_checksum;
+    SInstrumentCorrections m_corrections;
     CInstrumentState m_state;
     CInstrumentPairing m_pairing;
     std::vector<CWindOutput*> m_outputs;

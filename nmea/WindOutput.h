@@ -21,4 +21,6 @@ public:
     virtual void OnTrueWind(const SComputedWind&) { }
     // Once its pairing with the instruments' own true wind is settled.
     virtual void OnComparedWind(const SComparedWind&) { }
+    // After the last row of one log; the next one starts afresh.
+    virtual void OnEndOfLog() { }
 };

@@ -1,4 +1,5 @@
 // quorvane-nmea: the true wind from NMEA 0183 instrument data, recorded or live.
+#include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "Input.h"
@@ -10,6 +11,8 @@
 #include "TcpServerDestination.h"
 #include "UdpDestination.h"
 #include "UdpSource.h"
+#include "WindHistory.h"
+#include "WindPlot.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -48,6 +51,7 @@ class CRun
 public:
     explicit CRun(const SOptions& options)
         : m_options(options)
+        , m_calibrator(options.rules.corrections)
     {
         InterruptOnStopSignals(m_loop);
     }
@@ -62,12 +66,21 @@ public:
             if (!OpenDestination(destination))
                 return false;
         }
-        if (m_options.format == SOptions::Format::kCsv)
-            m_writer = std::make_unique<CCsvWriter>(m_destinations);
-        else
-            m_writer = std::make_unique<CNmeaWriter>(
-                m_destinations, m_options.talker, m_options.passThrough);
-        std::vector<CWindOutput*> outputs {m_writer.get()};
+        std::vector<CWindOutput*> outputs;
+        // The picture marks the manoeuvres in CSV mode too.
+        if (m_options.calibrate || m_options.plot)
+            outputs.push_back(&m_calibrator);
+        if (m_options.plot)
+            outputs.push_back(&m_history);
+        // The report of --calibrate takes the place of the lines.
+        if (!m_options.calibrate) {
+            if (m_options.format == SOptions::Format::kCsv)
+                m_writer = std::make_unique<CCsvWriter>(m_destinations);
+            else
+                m_writer = std::make_unique<CNmeaWriter>(
+                    m_destinations, m_options.talker, m_options.passThrough);
+            outputs.push_back(m_writer.get());
+        }
         if (m_options.summary)
             outputs.push_back(&m_summary);
         m_processor = std::make_unique<CStreamProcessor>(m_options.rules, outputs);
@@ -80,9 +93,17 @@ public:
 
     int Read() { return m_sources.empty() ? ReadFiles() : ReadNetwork(); }
 
-    // The reports asked for, on standard error; false when they cannot be written.
-    bool Report() const
+    // The reports asked for: that of --calibrate on standard output, the others on standard
+    // error; false when they cannot be written.
+    bool Report()
     {
+        if (m_options.calibrate) {
+            m_calibration = m_calibrator.Calibrate();
+            if (!WriteAll(stdout, m_calibrator.Report(m_calibration))) {
+                Say(std::string("cannot write the output: ") + std::strerror(errno));
+                return false;
+            }
+        }
         std::string report;
         if (m_options.summary)
             report += m_summary.Report();
@@ -93,6 +114,15 @@ public:
             report += m_destinations.Stats();
         }
         return report.empty() || WriteAll(stderr, report);
+    }
+
+    // The true wind over time with the corrections given, and those found.
+    std::string Plot() const
+    {
+        SInstrumentCorrections corrections = m_options.rules.corrections;
+        if (m_options.calibrate)
+            corrections = corrections.Then(m_calibration.estimate.corrections);
+        return WindPlotSvg(m_history, m_calibrator.Manoeuvres(), corrections);
     }
 
 private:
@@ -213,6 +243,9 @@ private:
     CDestinationSet m_destinations;
     std::unique_ptr<CWindOutput> m_writer;
     CDifferenceSummary m_summary;
+    CCalibrator m_calibrator;
+    SCalibration m_calibration;
+    CWindHistory m_history;
     std::unique_ptr<CStreamProcessor> m_processor;
     std::vector<std::unique_ptr<CLiveSource>> m_sources;
 };
@@ -235,11 +268,21 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // Made before the logs are read, so that a path that cannot be written fails at once.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> plot(nullptr, std::fclose);
+    if (options.plot) {
+        plot.reset(std::fopen(options.plot->c_str(), "w"));
+        if (!plot)
+            return Fail("cannot create " + *options.plot + ": " + std::strerror(errno));
+    }
+
     CRun run(options);
     if (!run.Open())
         return kExitFailure;
     const int status = run.Read();
     if (!run.Report())
         return kExitFailure;
+    if (plot && (!WriteAll(plot.get(), run.Plot()) || std::fclose(plot.release()) != 0))
+        return Fail("cannot write " + *options.plot + ": " + std::strerror(errno));
     return status;
 }

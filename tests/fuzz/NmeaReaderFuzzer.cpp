@@ -1,6 +1,7 @@
 // Any bytes as an NMEA 0183 stream, fed in chunks the first bytes choose, with the reading rules
 // and the lines passed on they choose: the line splitter, the sentence check and the stream
-// processor with its NMEA, CSV and summary outputs.
+// processor with its NMEA, CSV, summary, calibration and picture outputs.
+#include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "FuzzCheck.h"
@@ -11,6 +12,8 @@
 #include "Readings.h"
 #include "Sentence.h"
 #include "StreamProcessor.h"
+#include "WindHistory.h"
+#include "WindPlot.h"
 
 #include <algorithm>
 #include <array>
@@ -294,6 +297,7 @@ struct SRun
     std::vector<SLine> lines;
     std::vector<SComparedWind> rows;
     std::string nmea, csv, report;
+    std::string calibration, plot;
     SLineCounts counts;
     std::uint64_t angleCount = 0, speedCount = 0;
     std::vector<double> angleMedianAnd95, speedMedianAnd95;
@@ -307,8 +311,10 @@ SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, const 
     CCsvWriter csv(csvText);
     CDifferenceSummary summary;
     CRecorder recorder(run.lines);
+    CCalibrator calibrator({});
+    CWindHistory history;
     CStreamProcessor processor({kMaxAgeSeconds, settings.checksum, settings.variation},
-        {&nmea, &recorder, &csv, &summary});
+        {&nmea, &recorder, &csv, &summary, &calibrator, &history});
     CLineSplitter splitter;
     bool inLine = false;
     const auto onPiece = [&](const SLinePiece& piece) {
@@ -345,6 +351,11 @@ SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, const 
     run.rows = recorder.rows;
     run.counts = processor.Counts();
     run.report = summary.Report();
+    run.calibration = calibrator.Report(calibrator.Calibrate());
+    run.plot = WindPlotSvg(history, calibrator.Manoeuvres(), {});
+    Require(run.plot.size() > 7 && run.plot.substr(run.plot.size() - 7) == "</svg>\n"
+            && run.plot.find("nan") == std::string::npos,
+        "the picture is whole, with numbers only");
     run.angleCount = summary.AngleDifferences().Count();
     run.speedCount = summary.SpeedDifferences().Count();
     for (const double p : {50.0, 95.0}) {
@@ -728,6 +739,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             && whole.counts.withoutWaterSpeed == split.counts.withoutWaterSpeed,
         "the same counts in any chunks");
     Require(whole.nmea == split.nmea, "the same NMEA output in any chunks");
+    Require(whole.calibration == split.calibration && whole.plot == split.plot,
+        "the same calibration and picture in any chunks");
     Require(whole.csv == split.csv && whole.report == split.report,
         "the same CSV and summary in any chunks");
     return 0;

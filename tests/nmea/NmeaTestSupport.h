@@ -25,6 +25,15 @@ inline std::string Checked(std::string_view body)
     return "$" + std::string(body) + "*" + hex;
 }
 
+// How many times what stands in text, overlapping or not.
+inline std::size_t Occurrences(const std::string& text, const std::string& what)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
 // The p-th percentile of the values, sorted here: the rank p / 100 * (n - 1) falls between two,
 // and the percentile between their values.
 inline double SortedPercentile(std::vector<double> values, double p)

@@ -478,4 +478,87 @@ TEST(StreamTest, EndOfLogForgetsTheInstruments)
     EXPECT_TRUE(recorder.rows.empty());
 }
 
+struct CorrectionCase
+{
+    const char* name;
+    const char* apparent;
+    double offset, factor;
+    // What the true wind is computed from.
+    double angle, waterKnots;
+};
+
+void PrintTo(const CorrectionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CorrectionTest : public testing::TestWithParam<CorrectionCase>
+{
+};
+
+// The corrections act on the measured values before the true wind is computed; the measured
+// values are kept beside them.
+TEST_P(CorrectionTest, TrueWindFromTheCorrectedValues)
+{
+    const CorrectionCase& c = GetParam();
+    CRecorder recorder;
+    SReadingRules rules = Rules();
+    rules.corrections = {c.offset, c.factor};
+    CStreamProcessor processor(rules, {&recorder});
+    Feed(processor, NmeaTest::Checked("IIVHW,,,090,M,06.0,N,,"), 0);
+    Feed(processor, NmeaTest::Checked(c.apparent), 0);
+    processor.EndOfLog();
+    ASSERT_EQ(recorder.winds.size(), 1u);
+    const SComputedWind& computed = recorder.winds[0];
+    EXPECT_NEAR(computed.wind.input.angle, c.angle, 1e-9);
+    EXPECT_NEAR(computed.wind.input.waterKnots, c.waterKnots, 1e-9);
+    EXPECT_EQ(computed.measured.waterKnots, 6.0);
+    EXPECT_EQ(computed.wind.input.knots, computed.measured.knots);
+
+    SApparentInput corrected = computed.measured;
+    corrected.angle = c.angle;
+    corrected.waterKnots = c.waterKnots;
+    const STrueWind expected = SolveTrueWind(corrected);
+    EXPECT_EQ(computed.wind.angle, expected.angle);
+    EXPECT_EQ(computed.wind.port, expected.port);
+    EXPECT_EQ(computed.wind.knots, expected.knots);
+    EXPECT_EQ(computed.wind.directionMagnetic, expected.directionMagnetic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corrections, CorrectionTest,
+    testing::Values(CorrectionCase {"none", "IIMWV,030,R,12,N,A", 0, 1, 30, 6},
+        CorrectionCase {"starboard", "IIMWV,032,R,12,N,A", 2, 1.1, 30, 6.6},
+        CorrectionCase {"port", "IIMWV,328,R,12,N,A", 2, 0.9, 326, 5.4},
+        CorrectionCase {"left of VWR", "IIVWR,030,L,12,N,,,,", -2.5, 1, 332.5, 6},
+        CorrectionCase {"across the bow to port", "IIMWV,001,R,12,N,A", 3, 1, 358, 6},
+        CorrectionCase {"across the bow to starboard", "IIMWV,359,R,12,N,A", -3, 1, 2, 6},
+        CorrectionCase {"across the stern", "IIMWV,178,R,12,N,A", -4, 1.5, 182, 9}),
+    [](const testing::TestParamInfo<CorrectionCase>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
+
+TEST(StreamTest, CorrectedSpeedOutOfRangeIsCountedAndGivesNoTrueWind)
+{
+    CRecorder recorder;
+    SReadingRules rules = Rules();
+    rules.corrections = {0, 1.5};
+    CStreamProcessor processor(rules, {&recorder});
+    Feed(processor, NmeaTest::Checked("IIVHW,,,,,27.0,N,,"), 0);
+    Feed(processor, NmeaTest::Checked("IIMWV,090,R,30,N,A"), 0);
+    Feed(processor, NmeaTest::Checked("IIVHW,,,,,26.6,N,,"), 0);
+    Feed(processor, NmeaTest::Checked("IIMWV,090,R,30,N,A"), 0);
+    processor.EndOfLog();
+    EXPECT_EQ(processor.Counts().correctedOutOfRange, 1u);
+    EXPECT_EQ(processor.Counts().trueWinds, 1u);
+    ASSERT_EQ(recorder.rows.size(), 1u);
+    EXPECT_NEAR(recorder.rows[0].computed.wind.input.waterKnots, 39.9, 1e-9);
+    EXPECT_NE(processor.Counts().Report().find(
+                  "apparent winds with a corrected speed through water out of range: 1\n"),
+        std::string::npos);
+}
+
 } // namespace

@@ -6,7 +6,8 @@ for flag in --help -h; do
     expect_status 0 "$flag"
     head -1 "$work/out" | grep -q '^Usage: quorvane-nmea ' || fail "$flag: no usage line first"
     for option in --format --to --udp --replace --only-computed --talker --max-age --variation \
-        --accept-no-checksum --replay --summary --stats --help --version; do
+        --awa-offset --stw-factor --accept-no-checksum --replay --summary --stats --calibrate \
+        --plot --help --version; do
         grep -q -e "$option" "$work/out" || fail "$flag: $option is not listed"
     done
     [ -s "$work/err" ] && fail "$flag: writes to stderr"
@@ -63,6 +64,23 @@ rejects "files and network" "$data/plaka.log" --udp 10110
 rejects "files and network" - tcp://127.0.0.1:10110
 rejects 70000 --udp 70000
 rejects '[::1' --udp '[::1:10110'
+rejects "'46'" --awa-offset 46
+rejects "'-45.5'" --awa-offset -45.5
+rejects "'2deg'" --awa-offset 2deg
+rejects --awa-offset --awa-offset
+rejects "'0.4'" --stw-factor 0.4
+rejects "'1.6'" --stw-factor 1.6
+rejects "'fast'" --stw-factor fast
+rejects --calibrate --calibrate --format csv
+rejects --calibrate --format=nmea --calibrate
+rejects --calibrate --calibrate=yes
+rejects --plot --plot "$work/wind.svg" "$data/plaka.log"
+rejects --plot --format nmea --plot "$work/wind.svg"
+rejects --plot --calibrate --plot ""
+rejects --plot --calibrate --plot
+rejects "$work/absent/wind.svg" --calibrate --plot "$work/absent/wind.svg" "$data/plaka.log"
+rejects --to --calibrate --to udp://127.0.0.1:10110
+rejects --replace --calibrate --replace
 rejects "$work/absent.log" "$work/absent.log"
 rejects "$work/folder" "$work/folder"
 # Proprietary talkers make sentences no parser reads.
@@ -71,6 +89,7 @@ rejects "'P1'" --talker P1
 # A number too large for a double is refused, not taken as 0.
 huge=$(printf '9%.0s' $(seq 400))
 rejects "$huge" --max-age "$huge"
+rejects "$huge" --awa-offset "$huge"
 rejects 1e3 --max-age 1e3
 rejects 200 --variation 200
 rejects -180.5 --variation -180.5

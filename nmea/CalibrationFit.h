@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Corrections.h"
+#include "ManoeuvreDetector.h"
+
+#include <vector>
+
+// The search for the corrections, relative to what the readings already had.
+namespace CalibrationRules {
+inline constexpr double kMaxOffset = 30;
+inline constexpr double kMinFactor = 0.6;
+inline constexpr double kMaxFactor = 1.4;
+} // namespace CalibrationRules
+
+// The corrections that best make each manoeuvre's true wind angle after it the mirror of the
+// one before it, and its true wind direction the same before and after (where the log has a
+// heading), with the errors of their standard error; infinite when it cannot be told.
+struct SCalibrationEstimate
+{
+    SInstrumentCorrections corrections;
+    double offsetError = 0;
+    double factorError = 0;
+    // Without a heading there is only the mirror, which hardly depends on the speed: the factor
+    // is left at 1.
+    bool factorFitted = false;
+};
+
+// A robust fit: a manoeuvre whose wind shifted, or whose boat changed its mode of sailing, has
+// little weight. The search works on the triangle of the means without the model's rounding
+// to whole hundredths of a knot, so that it is smooth in the corrections.
+SCalibrationEstimate EstimateCorrections(const std::vector<SManoeuvre>& manoeuvres);
