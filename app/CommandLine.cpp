@@ -1,17 +1,23 @@
 #include "CommandLine.h"
 
 #include "Endpoint.h"
-#include "Readings.h"
+#include "ReadingOptions.h"
 
 #include <QCoreApplication>
-#include <cmath>
 
 namespace {
 
-// The options that take a value.
+const QString kLiveOption = QStringLiteral("--live");
+
 bool TakesValue(const QString& option)
 {
-    return option == QLatin1String("--live") || option == QLatin1String("--max-age");
+    const SReadingOption* reading = FindReadingOption(option.toStdString());
+    return option == kLiveOption || (reading && reading->valueName);
+}
+
+QString HelpLines(const QString& names, const QString& help)
+{
+    return QString::fromStdString(OptionHelp(names.toStdString(), help.toStdString()));
 }
 
 } // namespace
@@ -70,7 +76,7 @@ CCommandLine CCommandLine::Parse(const QStringList& arguments)
 
 QString CCommandLine::Apply(const QString& option, const QString& value)
 {
-    if (option == QLatin1String("--live")) {
+    if (option == kLiveOption) {
         std::string error;
         const std::optional<SEndpoint> source = ParseSource(value.toStdString(), error);
         if (!source || !source->IsNetwork())
@@ -79,36 +85,35 @@ QString CCommandLine::Apply(const QString& option, const QString& value)
         m_liveSource = value;
         return {};
     }
-    if (option == QLatin1String("--max-age")) {
-        const std::optional<double> seconds = ParseDecimalField(value.toStdString());
-        if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
-            return QStringLiteral("--max-age must be a number of seconds, not '%1'").arg(value);
-        m_rules.maxAgeSeconds = *seconds;
-        return {};
-    }
-    if (option == QLatin1String("--accept-no-checksum")) {
-        m_rules.checksum = ChecksumRule::kOptional;
-        return {};
+    if (const SReadingOption* reading = FindReadingOption(option.toStdString())) {
+        const std::optional<std::string> error = reading->apply(m_rules, value.toStdString());
+        return error ? QString::fromStdString(*error) : QString();
     }
     return QStringLiteral("unknown option '%1'").arg(option);
 }
 
 QString CCommandLine::HelpText(const QString& programName)
 {
-    return QStringLiteral(
+    QString text = QStringLiteral(
         "Usage: %1 [OPTION]... [FILE]\n"
         "Find the true wind from vessel speed and heading and the apparent wind.\n"
-        "\n"
-        "  --live SOURCE          read the instruments live: udp://[ADDRESS:]PORT (address\n"
-        "                         127.0.0.1 unless given) or tcp://HOST:PORT (a multiplexer)\n"
-        "  --max-age SECONDS      ignore a speed or heading older than this (default 5); the\n"
-        "                         true wind shows --- when none is that recent\n"
-        "  --accept-no-checksum   read sentences that have no checksum\n"
-        "  -h, --help             show this help and exit\n"
-        "  -v, --version          show the version and exit\n"
-        "\n"
-        "FILE is a recorded NMEA 0183 log, opened as the document; it joins the recent files.\n")
-        .arg(programName);
+        "FILE is a recorded NMEA 0183 log, opened as the document; it joins the recent\n"
+        "files. The same instruments can be read live, as quorvane-nmea reads them.\n"
+        "\n")
+                       .arg(programName);
+    text += HelpLines(QStringLiteral("--live SOURCE"),
+        QStringLiteral("read the instruments live: udp://[ADDRESS:]PORT (datagrams to a numeric "
+                       "address, 127.0.0.1 unless given) or tcp://HOST:PORT (a client of a "
+                       "multiplexer); the true wind shows --- when nothing is fresh"));
+    for (const SReadingOption& option : kReadingOptions) {
+        QString names = QString::fromUtf8(option.name);
+        if (option.valueName)
+            names += QLatin1Char(' ') + QString::fromUtf8(option.valueName);
+        text += HelpLines(names, QString::fromUtf8(option.help));
+    }
+    text += HelpLines(QStringLiteral("-h, --help"), QStringLiteral("show this help and exit"));
+    text += HelpLines(QStringLiteral("-v, --version"), QStringLiteral("show the version and exit"));
+    return text;
 }
 
 QString CCommandLine::VersionText()

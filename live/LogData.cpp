@@ -1,6 +1,7 @@
 #include "LogData.h"
 
 #include "Readings.h"
+#include "WindMean.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +61,7 @@ void CLogData::AddRow(const SComparedWind& compared, std::uint32_t line)
         input.waterKnots, input.headingTrue.value_or(kUnknown),
         input.headingMagnetic.value_or(kUnknown), line, computed.logDated});
 
-    const std::optional<double> heading
-        = input.headingTrue ? input.headingTrue : input.headingMagnetic;
+    const std::optional<double> heading = HeadingUsed(input);
     const std::optional<double> direction
         = input.headingTrue ? wind.directionTrue : wind.directionMagnetic;
     SPlotPoint point {static_cast<float>(wind.knots), ToFloat(direction), ToFloat({}), ToFloat({})};

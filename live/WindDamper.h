@@ -5,9 +5,10 @@
 #include <deque>
 #include <utility>
 
-// Damping of what the instruments send: the mean of the apparent winds, speeds through water
-// and headings of the last seconds, each wind as a vector off the bow and each heading as a
-// unit vector, so that 359 and 1 degree average to 0. With no damping, the last input itself.
+// Damping of what the instruments send: the mean (CWindMean) of the apparent winds, speeds
+// through water and headings of the last seconds, each wind as a vector off the bow and each
+// heading as a unit vector, so that 359 and 1 degree average to 0. With no damping, the last
+// input itself.
 class CWindDamper
 {
 public:

@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include "Corrections.h"
+#include "ReadingOptions.h"
 #include "Readings.h"
 
 #include <algorithm>
@@ -40,6 +40,14 @@ std::optional<std::string> Set(SOptions& options, const std::string&)
 {
     options.*flag = true;
     return std::nullopt;
+}
+
+// A row of the reading rules' options, as the library has it.
+template <ReadingOptionIndex index> SOption ReadingOptionRow()
+{
+    const SReadingOption& row = kReadingOptions[index];
+    return {nullptr, row.name, row.valueName, row.help,
+        [](SOptions& o, const std::string& v) { return kReadingOptions[index].apply(o.rules, v); }};
 }
 
 std::optional<std::string> AddSource(SOptions& options, const std::string& text)
@@ -104,54 +112,11 @@ const SOption kOptions[] = {
             o.talker = v;
             return std::nullopt;
         }},
-    {nullptr, "--max-age", "SECONDS",
-        "ignore a speed or heading older than this (default 5), by the log's time (RMC, ZDA), or "
-        "by arrival on the network before it has one",
-        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> seconds = Number(v);
-            if (!seconds || *seconds < 0)
-                return "--max-age must be a number of seconds, not '" + v + "'";
-            o.rules.maxAgeSeconds = *seconds;
-            return std::nullopt;
-        }},
-    {nullptr, "--variation", "DEGREES",
-        "the magnetic variation, east positive, when no HDG or RMC gives one",
-        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> degrees = Number(v);
-            if (!degrees || std::fabs(*degrees) > kMaxVariation)
-                return "--variation must be a number of degrees from -180 to 180, east positive, "
-                       "not '"
-                    + v + "'";
-            o.rules.variation = *degrees;
-            return std::nullopt;
-        }},
-    {nullptr, "--awa-offset", "DEG",
-        "the wind vane reads DEG degrees too far to starboard (-45 to 45): every apparent wind "
-        "angle is taken as the one measured less DEG before the true wind is computed",
-        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> degrees = Number(v);
-            if (!degrees || std::fabs(*degrees) > kMaxAwaOffset)
-                return "--awa-offset must be degrees from -45 to 45, not '" + v + "'";
-            o.rules.corrections.awaOffset = *degrees;
-            return std::nullopt;
-        }},
-    {nullptr, "--stw-factor", "F",
-        "every speed through water is multiplied by F (0.5 to 1.5) before the true wind is "
-        "computed",
-        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> factor = Number(v);
-            if (!factor || *factor < kMinStwFactor || *factor > kMaxStwFactor)
-                return "--stw-factor must be a number from 0.5 to 1.5, not '" + v + "'";
-            o.rules.corrections.stwFactor = *factor;
-            return std::nullopt;
-        }},
-    {nullptr, "--accept-no-checksum", nullptr,
-        "read sentences that have no checksum, as some old instruments send; a line cut short "
-        "cannot then be told from a whole one",
-        [](SOptions& o, const std::string&) -> std::optional<std::string> {
-            o.rules.checksum = ChecksumRule::kOptional;
-            return std::nullopt;
-        }},
+    ReadingOptionRow<kMaxAgeOption>(),
+    ReadingOptionRow<kVariationOption>(),
+    ReadingOptionRow<kAwaOffsetOption>(),
+    ReadingOptionRow<kStwFactorOption>(),
+    ReadingOptionRow<kAcceptNoChecksumOption>(),
     {nullptr, "--replay", "SPEED",
         "send the lines of files at the pace of the log's own time (RMC, ZDA), SPEED times as fast "
         "(1: as recorded)",
@@ -239,33 +204,14 @@ std::string UsageText()
           "4096 bytes is counted and passes unchanged to standard output only; the network\n"
           "gets whole lines, ending in CR LF.\n"
           "\n";
-    constexpr std::size_t kHelpColumn = 25, kWidth = 80;
     for (const SOption& option : kOptions) {
-        std::string line = "  ";
+        std::string names;
         if (option.shortName)
-            line += std::string(option.shortName) + ", ";
-        line += option.longName;
+            names += std::string(option.shortName) + ", ";
+        names += option.longName;
         if (option.valueName)
-            line += std::string(" ") + option.valueName;
-        // The help beside the names, or below them when they are too long, wrapped at words.
-        if (line.size() + 1 >= kHelpColumn) {
-            text += line + "\n";
-            line.clear();
-        }
-        const std::string help = option.help;
-        for (std::size_t at = 0; at < help.size();) {
-            std::size_t end = help.find(' ', at);
-            end = end == std::string::npos ? help.size() : end;
-            const std::string word = help.substr(at, end - at);
-            if (line.size() > kHelpColumn && line.size() + 1 + word.size() > kWidth) {
-                text += line + "\n";
-                line.clear();
-            }
-            line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : " ";
-            line += word;
-            at = end + 1;
-        }
-        text += line + "\n";
+            names += std::string(" ") + option.valueName;
+        text += OptionHelp(names, option.help);
     }
     text += "\nExit status: 0 when done or interrupted, 2 when an option, a source or a\n"
             "destination is wrong or the output cannot be written.\n";

@@ -51,11 +51,12 @@ const QString kLog = QStringLiteral(QUORVANE_NMEA_DATA "/irene-2008-08-20.log");
 // One row of quorvane-nmea's CSV, by column name.
 using CsvRow = QHash<QString, QString>;
 
-// quorvane-nmea --format csv on a file: the real program.
-QList<CsvRow> CsvOf(const QString& log)
+// quorvane-nmea --format csv on a file, with more options: the real program.
+QList<CsvRow> CsvOf(const QString& log, const QStringList& options = {})
 {
     QProcess program;
-    program.start(QStringLiteral(QUORVANE_NMEA_PROGRAM), {"--format", "csv", log});
+    program.start(QStringLiteral(QUORVANE_NMEA_PROGRAM),
+        QStringList {"--format", "csv"} + options + QStringList {log});
     if (!program.waitForFinished(30000) || program.exitCode() != 0)
         qFatal("quorvane-nmea failed on %s", qPrintable(log));
     const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
@@ -138,6 +139,7 @@ private slots:
 
     void udpLinesMatchTheCsv();
     void tcpLinesMatchTheCsv();
+    void correctionsAsQuorvaneNmea();
     void staleDataSaysWhatIsMissing();
     void holdFreezesAndDragWorks();
     void typingHoldsByItself();
@@ -163,7 +165,7 @@ private:
     void SendDatagram(const QString& text);
     // Sends the log's lines, waiting after each apparent wind until the window shows the
     // CSV's row for it.
-    void SendAndCompare(const std::function<void(const QString&)>& send);
+    void SendAndCompare(const std::function<void(const QString&)>& send, const QList<CsvRow>& rows);
     // The window's triangle and fields against a row of the CSV.
     bool ShowsRow(const CsvRow& row, QString& why) const;
     QAction* DampingAction(int seconds) const;
@@ -250,9 +252,9 @@ bool LiveWindowTest::ShowsRow(const CsvRow& row, QString& why) const
     return !View()->IsStale() && !Diagram()->IsGreyed();
 }
 
-void LiveWindowTest::SendAndCompare(const std::function<void(const QString&)>& send)
+void LiveWindowTest::SendAndCompare(
+    const std::function<void(const QString&)>& send, const QList<CsvRow>& rows)
 {
-    const QList<CsvRow> rows = CsvOf(kLog);
     const QStringList lines = LogLines(kLog);
     QCOMPARE(std::count_if(lines.begin(), lines.end(), IsApparentWind), rows.size());
     int row = 0;
@@ -276,7 +278,7 @@ void LiveWindowTest::udpLinesMatchTheCsv()
     // Nothing yet.
     QVERIFY(View()->IsStale());
     QVERIFY2(Status().endsWith("no data"), qPrintable(Status()));
-    SendAndCompare([this](const QString& line) { SendDatagram(line); });
+    SendAndCompare([this](const QString& line) { SendDatagram(line); }, CsvOf(kLog));
     QTRY_VERIFY2(
         Status().contains(" sentences a second \u00B7 apparent wind "), qPrintable(Status()));
 
@@ -296,16 +298,39 @@ void LiveWindowTest::tcpLinesMatchTheCsv()
     QTcpSocket* client = server.nextPendingConnection();
     QVERIFY(client);
     QTRY_VERIFY2(Status().startsWith(source + " \u00B7 "), qPrintable(Status()));
-    SendAndCompare([client](const QString& line) {
-        client->write(line.toLatin1());
-        client->flush();
-    });
+    SendAndCompare(
+        [client](const QString& line) {
+            client->write(line.toLatin1());
+            client->flush();
+        },
+        CsvOf(kLog));
 
     // A drop is told, and the client connects again.
     client->disconnectFromHost();
     QTRY_VERIFY_WITH_TIMEOUT(
         Instruments()->StatusLine()->text().contains("connection lost"), 10000);
     QVERIFY(server.waitForNewConnection(10000));
+}
+
+void LiveWindowTest::correctionsAsQuorvaneNmea()
+{
+    const QStringList options = {"--awa-offset", "3.5", "--stw-factor", "1.08"};
+    const QList<CsvRow> rows = CsvOf(kLog, options);
+    QCOMPARE(rows.size(), CsvOf(kLog).size());
+    QVERIFY(rows.last()["awa"] != CsvOf(kLog).last()["awa"]);
+    SReadingRules rules;
+    rules.corrections = {3.5, 1.08};
+    Instruments()->SetReadingRules(rules);
+
+    QVERIFY(ConnectUdp() > 0);
+    SendAndCompare([this](const QString& line) { SendDatagram(line); }, rows);
+
+    QVERIFY(m_app->OpenLog(kLog));
+    CLogPanel* panel = Instruments()->LogPanel();
+    QTRY_VERIFY(panel->Slider()->isEnabled());
+    QTest::keyClick(panel->Slider(), Qt::Key_End);
+    QString why;
+    QVERIFY2(ShowsRow(rows.last(), why), qPrintable(why));
 }
 
 void LiveWindowTest::staleDataSaysWhatIsMissing()
