@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
 
 std::optional<double> Known(double value)
 {
@@ -87,8 +88,18 @@ void CLogData::AddSentence(double seconds, bool apparentWind, std::size_t rowsBe
     m_events.push_back({rowsBefore, seconds, apparentWind});
 }
 
-void CLogData::Shrink()
+void CLogData::Finish()
 {
+    double northward = 0, eastward = 0;
+    for (const SPlotPoint& point : m_plot) {
+        m_highestKnots = std::max({m_highestKnots, point.knots, point.instrumentKnots});
+        if (!std::isnan(point.direction)) {
+            northward += std::cos(point.direction * kRadiansPerDegree);
+            eastward += std::sin(point.direction * kRadiansPerDegree);
+        }
+    }
+    if (northward != 0 || eastward != 0)
+        m_meanDirection = WrapDegrees(std::atan2(eastward, northward) / kRadiansPerDegree);
     m_rows.shrink_to_fit();
     m_plot.shrink_to_fit();
     m_events.shrink_to_fit();

@@ -39,6 +39,10 @@ public:
     SApparentInput Input(std::size_t index) const;
     // The lines of the log.
     std::uint64_t Lines() const { return m_lines; }
+    // Over the whole log, computed and the instruments' own: the highest true wind speed, and
+    // the mean of the computed directions, when there are any.
+    float HighestKnots() const { return m_highestKnots; }
+    std::optional<double> MeanDirection() const { return m_meanDirection; }
 
     // What the log gave up to a time between a row and the next: the row's true wind, and the
     // sentences and apparent winds after it that came by then.
@@ -50,7 +54,8 @@ public:
     // last row; told only where it matters, more than maxAge after that row.
     void AddSentence(double seconds, bool apparentWind, std::size_t rowsBefore);
     void SetLines(std::uint64_t lines) { m_lines = lines; }
-    void Shrink();
+    // The end of the building: the whole log summed up, and no room kept for more.
+    void Finish();
 
 private:
     struct SEvent
@@ -65,4 +70,6 @@ private:
     std::vector<SPlotPoint> m_plot;
     std::vector<SEvent> m_events;
     std::uint64_t m_lines = 0;
+    float m_highestKnots = 0;
+    std::optional<double> m_meanDirection;
 };

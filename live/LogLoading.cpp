@@ -64,6 +64,6 @@ CLogReader::Result LoadLog(int fd, const SReadingRules& rules, CPollLoop& loop,
     const CLogReader::Result result = reader.Read(fd, {}, error);
     processor.EndOfLog();
     data.SetLines(recorder.Lines());
-    data.Shrink();
+    data.Finish();
     return result;
 }

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kLaneGap = 6;
-constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
 
 QString Degrees(double degrees)
 {
@@ -55,25 +54,11 @@ void CStripPlot::SetLog(std::shared_ptr<const CLogData> log)
 {
     m_log = std::move(log);
     m_marker = 0;
-    float highest = 0;
-    double northward = 0, eastward = 0;
-    if (m_log) {
-        for (const CLogData::SPlotPoint& point : m_log->Plot()) {
-            for (const float knots : {point.knots, point.instrumentKnots})
-                if (knots > highest)
-                    highest = knots;
-            if (!std::isnan(point.direction)) {
-                northward += std::cos(point.direction * kRadiansPerDegree);
-                eastward += std::sin(point.direction * kRadiansPerDegree);
-            }
-        }
-    }
     // In steps of 5 knots.
-    m_speedScale = std::max(5.0, std::ceil(highest / 5.0) * 5);
-    const double mean = northward == 0 && eastward == 0
-        ? 180
-        : std::atan2(eastward, northward) / kRadiansPerDegree;
+    m_speedScale = std::max(5.0, m_log ? std::ceil(m_log->HighestKnots() / 5.0) * 5 : 0.0);
+    const double mean = m_log ? m_log->MeanDirection().value_or(180) : 180;
     m_directionCentre = WrapDegrees(std::round(mean / 10) * 10);
+    m_picture = QImage();
     update();
 }
 
@@ -83,6 +68,13 @@ void CStripPlot::SetMarker(std::size_t row)
         return;
     m_marker = row;
     update();
+}
+
+void CStripPlot::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_picture = QImage();
+    QWidget::changeEvent(event);
 }
 
 int CStripPlot::Margin() const
@@ -105,7 +97,27 @@ QRect CStripPlot::DirectionLane() const
 
 void CStripPlot::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.size() != size() * ratio || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(size() * ratio, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+        QPainter picture(&m_picture);
+        DrawPicture(picture);
+    }
     QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_picture);
+    if (!m_log || m_log->Rows() == 0)
+        return;
+    // The shown row, over both lanes.
+    const QRect speed = SpeedLane(), direction = DirectionLane();
+    const double share = (m_marker + 0.5) / static_cast<double>(m_log->Rows());
+    const int at = speed.left() + static_cast<int>(share * speed.width());
+    painter.setPen(QPen(QColor(Palette::kPlotMarker), 2));
+    painter.drawLine(at, speed.top(), at, direction.bottom());
+}
+
+void CStripPlot::DrawPicture(QPainter& painter) const
+{
     painter.fillRect(rect(), QColor(Palette::kWhite));
     const QRect speed = SpeedLane(), direction = DirectionLane();
     DrawLane(painter, speed, tr("True wind speed, knots"),
@@ -138,12 +150,6 @@ void CStripPlot::paintEvent(QPaintEvent*)
     DrawSeries(
         painter, direction, &Point::instrumentDirection, 360, shift, Palette::kInstrumentPlot);
     DrawSeries(painter, direction, &Point::direction, 360, shift, Palette::kTruePen);
-
-    // The shown row, over both lanes.
-    const double share = (m_marker + 0.5) / static_cast<double>(m_log->Rows());
-    const int at = speed.left() + static_cast<int>(share * speed.width());
-    painter.setPen(QPen(QColor(Palette::kPlotMarker), 2));
-    painter.drawLine(at, speed.top(), at, direction.bottom());
 }
 
 void CStripPlot::DrawLane(

@@ -2,6 +2,7 @@
 
 #include "LogData.h"
 
+#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -36,11 +37,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void PickAt(int x);
+    // All but the marker, in the picture kept between paints.
+    void DrawPicture(QPainter& painter) const;
     void DrawLane(
         QPainter& painter, const QRect& lane, const QString& title, const QStringList& ticks) const;
     // One value of the plot points over a lane from 0 to top, in device pixels: a line through
@@ -51,6 +55,8 @@ private:
     int Margin() const;
 
     std::shared_ptr<const CLogData> m_log;
+    // The lanes and the log drawn at the widget's size and pixel ratio, the same for every row.
+    QImage m_picture;
     std::size_t m_marker = 0;
     double m_speedScale = 10;
     double m_directionCentre = 180;

@@ -1,0 +1,264 @@
+// The window driven by instruments, on the offscreen platform:
+//   quorvane_live_bench [SECONDS]        from a datagram's arrival on 127.0.0.1 to the
+//                                        repainted diagram, at 10 and at 1,000 sentences a
+//                                        second, and the window's CPU use at 10 a second
+//   quorvane_live_bench open LOG [MB]    opening the log repeated to MB megabytes (100 unless
+//                                        given): the time until it shows, and the memory
+#include "ControlIds.h"
+#include "InstrumentController.h"
+#include "LogPanel.h"
+#include "MainFrame.h"
+#include "QuorvaneApp.h"
+#include "QuorvaneView.h"
+#include "VectorDiagram.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <sys/resource.h>
+#include <thread>
+#include <time.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// The checksum of a sentence body.
+QByteArray Sentence(const QByteArray& body)
+{
+    unsigned sum = 0;
+    for (const char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    return "$" + body + "*" + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+// CPU seconds of this process, and of the calling thread alone.
+double ProcessCpu()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double ThreadCpu()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// Kilobytes of a line of /proc/self/status, such as VmRSS or VmHWM.
+long StatusKilobytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+struct SLatency
+{
+    std::vector<double> millis;
+    double cpuShare = 0;
+    int sent = 0;
+};
+
+// Sends rate sentences a second for the seconds, a datagram each: a speed through water, then an
+// apparent wind with an angle of its own, and so on. Times from the sending of each apparent wind
+// to the paint of the diagram that shows it; one painted over before it was drawn is not counted.
+SLatency Measure(CQuorvaneApp& app, quint16 port, int rate, double seconds)
+{
+    auto* diagram = static_cast<CVectorDiagram*>(app.View()->GetDlgItem(IDC_DIAGRAM_BOX));
+    std::mutex mutex;
+    // Sending times by the angle sent, in tenths of a degree.
+    QHash<int, Clock::time_point> sentAt;
+    SLatency result;
+
+    struct CPaintTimer : QObject
+    {
+        std::function<void()> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Paint)
+                return false;
+            // The paint itself first, then the time.
+            static_cast<QWidget*>(watched)->removeEventFilter(this);
+            QApplication::sendEvent(watched, event);
+            watched->installEventFilter(this);
+            painted();
+            return true;
+        }
+    } timer;
+    timer.painted = [&] {
+        const Clock::time_point now = Clock::now();
+        const int tenths = qRound(diagram->Triangle().m_appAngle * 10);
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto sent = sentAt.find(tenths);
+        if (sent == sentAt.end())
+            return;
+        result.millis.push_back(Seconds(sent.value(), now) * 1000);
+        sentAt.erase(sent);
+    };
+    diagram->installEventFilter(&timer);
+
+    QEventLoop loop;
+    double senderCpu = 0;
+    std::thread sender([&] {
+        QUdpSocket socket;
+        const double start = ThreadCpu();
+        const Clock::time_point begin = Clock::now();
+        for (int i = 0; Seconds(begin, Clock::now()) < seconds; ++i) {
+            if (i % 2 == 0) {
+                socket.writeDatagram(
+                    Sentence("VWVHW,90.0,T,,M,5.0,N,9.3,K"), QHostAddress::LocalHost, port);
+            } else {
+                // 0.1 to 179.9 degrees, starboard, never twice within a few seconds.
+                const int tenths = 1 + i / 2 % 1799;
+                const QByteArray wind = Sentence(
+                    "WIMWV," + QByteArray::number(tenths / 10.0, 'f', 1) + ",R,12.0,N,A");
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    sentAt[tenths] = Clock::now();
+                }
+                socket.writeDatagram(wind, QHostAddress::LocalHost, port);
+                ++result.sent;
+            }
+            std::this_thread::sleep_until(
+                begin + std::chrono::microseconds(1000000LL * (i + 1) / rate));
+        }
+        senderCpu = ThreadCpu() - start;
+        // The last ones painted first.
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { QTimer::singleShot(200, &loop, &QEventLoop::quit); });
+    });
+    const double cpuBefore = ProcessCpu();
+    const Clock::time_point begin = Clock::now();
+    loop.exec();
+    sender.join();
+    const double wall = Seconds(begin, Clock::now());
+    result.cpuShare = (ProcessCpu() - cpuBefore - senderCpu) / wall;
+    diagram->removeEventFilter(&timer);
+    return result;
+}
+
+void PrintLatency(int rate, SLatency latency)
+{
+    std::vector<double>& m = latency.millis;
+    std::sort(m.begin(), m.end());
+    if (m.empty()) {
+        std::printf("%5d sentences a second: nothing painted\n", rate);
+        return;
+    }
+    const auto at = [&](double share) { return m[std::size_t(share * (m.size() - 1))]; };
+    std::printf("%5d sentences a second: %d apparent winds sent, %zu painted; arrival to repaint "
+                "median %.2f ms, p90 %.2f, "
+                "p99 %.2f, max %.2f; CPU %.1f %%\n",
+        rate, latency.sent, m.size(), at(0.5), at(0.9), at(0.99), m.back(), latency.cpuShare * 100);
+}
+
+int MeasureOpening(CQuorvaneApp& app, const QString& log, double megabytes)
+{
+    QFile source(log);
+    if (!source.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(log));
+        return 1;
+    }
+    const QByteArray once = source.readAll();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("repeated.log"));
+    QFile repeated(path);
+    repeated.open(QIODevice::WriteOnly);
+    const qint64 bytes = qint64(megabytes * 1e6);
+    while (repeated.size() < bytes)
+        repeated.write(once);
+    repeated.close();
+
+    const long rssBefore = StatusKilobytes("VmRSS:");
+    const Clock::time_point start = Clock::now();
+    const double cpuBefore = ProcessCpu();
+    app.OpenLog(path);
+    QSlider* slider = app.Instruments()->LogPanel()->Slider();
+    // The window answers meanwhile: the longest gap between the ticks of a 10 ms timer.
+    double longestTurn = 0;
+    Clock::time_point turn = Clock::now();
+    QEventLoop loop;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+        const Clock::time_point now = Clock::now();
+        longestTurn = std::max(longestTurn, Seconds(turn, now));
+        turn = now;
+        if (slider->isEnabled())
+            loop.quit();
+    });
+    ticks.start(10);
+    loop.exec();
+    const double seconds = Seconds(start, Clock::now());
+    const double cpu = ProcessCpu() - cpuBefore;
+    std::printf("opened %.1f MB of %s: %d rows in %.2f s (%.1f MB/s, %.2f s of CPU); the window's "
+                "longest wait meanwhile %.1f ms\n",
+        repeated.size() / 1e6, qPrintable(QFileInfo(log).fileName()), slider->maximum() + 1,
+        seconds, repeated.size() / 1e6 / seconds, cpu, longestTurn * 1000);
+    std::printf("memory: resident %.1f MB before, %.1f MB after (%.1f MB more), peak %.1f MB\n",
+        rssBefore / 1024.0, StatusKilobytes("VmRSS:") / 1024.0,
+        (StatusKilobytes("VmRSS:") - rssBefore) / 1024.0, StatusKilobytes("VmHWM:") / 1024.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    CQuorvaneApp quorvane;
+    if (!quorvane.InitInstance(QString()))
+        return 1;
+    QApplication::processEvents();
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("open")) {
+        if (arguments.size() < 2) {
+            std::fprintf(stderr, "usage: quorvane_live_bench open LOG [MB]\n");
+            return 2;
+        }
+        return MeasureOpening(
+            quorvane, arguments[1], arguments.size() > 2 ? arguments[2].toDouble() : 100);
+    }
+
+    const double seconds = arguments.isEmpty() ? 10 : std::max(1.0, arguments[0].toDouble());
+    CInstrumentController* instruments = quorvane.Instruments();
+    if (!instruments->Connect(QStringLiteral("udp://127.0.0.1:0")))
+        return 1;
+    const QString status = instruments->StatusLine()->text();
+    const quint16 port
+        = quint16(status.section(QStringLiteral(" \u00B7 "), 0, 0).section(':', -1).toUInt());
+    std::printf("Quorvane live benchmark, offscreen, window %dx%d, %.0f s at each rate, a "
+                "sentence a datagram\n",
+        quorvane.MainFrame()->width(), quorvane.MainFrame()->height(), seconds);
+    for (const int rate : {10, 1000})
+        PrintLatency(rate, Measure(quorvane, port, rate, seconds));
+    return 0;
+}
