@@ -1,6 +1,7 @@
 #include "InstrumentController.h"
 
 #include "ConnectDialog.h"
+#include "ControlIds.h"
 #include "LiveSession.h"
 #include "LogPanel.h"
 #include "LogSession.h"
@@ -12,6 +13,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -54,7 +56,20 @@ CInstrumentController::CInstrumentController(QMainWindow* frame, CQuorvaneView* 
     CreateActions();
     CreateWidgets();
     connect(m_view, &CQuorvaneView::FormUsed, this, &CInstrumentController::OnFormUsed);
+    for (int id : {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE})
+        m_view->GetDlgItem(id)->installEventFilter(this);
     ShowMode();
+}
+
+bool CInstrumentController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && m_hold->isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Not taken by the field: the shortcut has it.
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 CInstrumentController::~CInstrumentController() = default;
@@ -75,8 +90,12 @@ void CInstrumentController::CreateActions()
     m_hold->setCheckable(true);
     m_hold->setShortcut(QKeySequence(Qt::Key_Space));
     m_hold->setToolTip(tr("Hold the shown values (Space)"));
-    // Released, the form shows the instruments again at once.
-    connect(m_hold, &QAction::toggled, this, &CInstrumentController::Refresh);
+    // Held, the form is the user's; released, it shows the instruments again at once.
+    connect(m_hold, &QAction::toggled, this, [this](bool held) {
+        if (held)
+            m_formShowsReading = false;
+        Refresh();
+    });
 
     m_damping = new QActionGroup(this);
     for (const int seconds : kDampings) {
@@ -206,7 +225,7 @@ bool CInstrumentController::Connect(const QString& source)
     }
     m_live = std::move(live);
     connect(m_live.get(), &CLiveSession::Updated, this, &CInstrumentController::Refresh);
-    m_shownVersion = 0;
+    m_formShowsReading = false;
     m_hold->setChecked(false);
     ShowMode();
     Refresh();
@@ -245,7 +264,7 @@ bool CInstrumentController::OpenLog(const QString& path)
         return false;
     }
     m_log = std::move(log);
-    m_shownVersion = 0;
+    m_formShowsReading = false;
     m_hold->setChecked(false);
     m_progress->setRange(0, 0);
     ShowMode();
@@ -338,10 +357,11 @@ void CInstrumentController::ShowReading(const SInstrumentReading& reading, quint
         return;
     }
     // A fresh wind not yet damped again keeps what is shown.
-    if (!reading.wind || (version == m_shownVersion && !m_view->IsStale()))
+    if (!reading.wind || (m_formShowsReading && version == m_shownVersion && !m_view->IsStale()))
         return;
     m_view->ShowTriangle(reading.wind->triangle, reading.wind->headingKnown);
     m_shownVersion = version;
+    m_formShowsReading = true;
 }
 
 QString CInstrumentController::StatusText(const SInstrumentReading& reading, double now) const

@@ -47,7 +47,6 @@ CLogPanel::CLogPanel(QWidget* parent)
     m_speed->setAccessibleName(tr("Playback speed"));
     m_slider->setAccessibleName(tr("Log position"));
     m_slider->setFocusPolicy(Qt::StrongFocus);
-    m_time->setAccessibleName(tr("Log time"));
     m_time->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_time->setMinimumWidth(
         fontMetrics().horizontalAdvance(QStringLiteral("8888-88-88 88:88:88 UTC")));

@@ -73,6 +73,11 @@ public:
     QToolBar* ToolBar() const { return m_toolBar; }
     CLogPanel* LogPanel() const { return m_panel; }
 
+protected:
+    // Space in an input of the form holds while the instruments drive it: the inputs take no
+    // blank anyway.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The user picked a log in File > Open Log...; the shell opens it as its document.
     void OpenLogRequested(const QString& path);
@@ -105,8 +110,9 @@ private:
     QString m_lastSource;
     std::unique_ptr<CLiveSession> m_live;
     std::unique_ptr<CLogSession> m_log;
-    // The version of the session's data last shown on the form.
+    // The version of the session's data last shown on the form, while the form shows it.
     quint64 m_shownVersion = 0;
+    bool m_formShowsReading = false;
 
     QAction* m_connect;
     QAction* m_disconnect;

@@ -6,10 +6,13 @@ Starts the accessibility bus and PROGRAM, runs the steps in order and stops at t
 failure, saving a screenshot of that moment. Every wait is bounded.
 """
 
+import functools
 import math
 import os
+import socket
 import subprocess
 import sys
+import threading
 import time
 
 import gi
@@ -36,6 +39,16 @@ COMPUTE_CASES = [
      [" 6.0", "090", "12.0", " 45", " 8.8", " 74" + DEG, "164" + DEG], "button"),
 ]
 
+# The instruments' sentences of the two entered cases, the first one after the other, each with
+# its clock time: a speed through water, a true heading and an apparent wind (starboard).
+CASE_SENTENCES = [
+    ["GPRMC,100000,A,4629.9,N,00639.9,E,5.0,350.0,181226,,,A", "VWVHW,,T,,M,5.0,N,9.3,K",
+     "HCHDT,350.0,T", "WIMWV,030,R,10.0,N,A"],
+    ["GPRMC,100002,A,4629.9,N,00639.9,E,6.0,90.0,181226,,,A", "VWVHW,,T,,M,6.0,N,11.1,K",
+     "HCHDT,90.0,T", "WIMWV,045,R,12.0,N,A"],
+]
+LOG_TIMES = ["2026-12-18 10:00:00 UTC", "2026-12-18 10:00:02 UTC"]
+
 WAIT = 20  # seconds for anything the program does in answer to input
 START_WAIT = 60  # seconds for the bus and the window to come up
 
@@ -47,6 +60,43 @@ class StepFailed(Exception):
 def check(condition, message):
     if not condition:
         raise StepFailed(message)
+
+
+def sentence(body):
+    """$body*HH with its checksum, ending in CR LF."""
+    checksum = functools.reduce(lambda sum, c: sum ^ ord(c), body, 0)
+    return f"${body}*{checksum:02X}\r\n"
+
+
+class Instruments:
+    """Sends the sentences of one case by UDP to 127.0.0.1, five times a second, until stopped
+    or given another case."""
+
+    def __init__(self, port):
+        self.port = port
+        self.case = None
+        self.running = True
+        self.socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.thread = threading.Thread(target=self._run, daemon=True)
+        self.thread.start()
+
+    def _run(self):
+        while self.running:
+            if self.case is not None:
+                for body in CASE_SENTENCES[self.case]:
+                    self.socket.sendto(sentence(body).encode(), ("127.0.0.1", self.port))
+            time.sleep(0.2)
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        self.socket.close()
+
+
+def free_udp_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
 
 
 def wait_for(what, probe, timeout=WAIT):
@@ -146,6 +196,18 @@ class Window:
 
     def checked(self, names):
         return [name for name in names if self.has_state(name, Atspi.StateType.CHECKED)]
+
+    def status(self):
+        """The text of the status line, or None while none is shown."""
+        bar = find(self.frame, Atspi.Role.STATUS_BAR)
+        label = bar and find(bar, Atspi.Role.LABEL)
+        if not label or not showing(bar):
+            return None
+        label.clear_cache()
+        return label.get_name()
+
+    def find(self, role, name):
+        return self._find(role, name)
 
     def area(self):
         rect = self.frame.get_extents(Atspi.CoordType.SCREEN)
@@ -269,6 +331,7 @@ class Session:
         self.processes = []
         self.log_path = os.path.join(artifacts, "quorvane.log")
         self.window = None
+        self.log = None
 
     def start_bus(self):
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
@@ -456,6 +519,105 @@ def step_out_of_range(session):
     w.settled_handles("the triangle of the corrected input")
 
 
+def choose_menu_item(window, menu, item):
+    window.click("File") if menu == "File" else click_at(window.find(Atspi.Role.MENU_ITEM, menu))
+    click_at(wait_for(f"the {item} menu item on the screen", lambda: shown_item(window.frame, item)))
+
+
+def dialog_named(session, title):
+    """The program's top-level dialog of the title, once it is shown."""
+    app = session.window.frame.get_parent()
+
+    def shown():
+        for top in children(app):
+            if top.get_name() == title:
+                return top
+        return None
+
+    return wait_for(f"the dialog '{title}'", shown)
+
+
+def step_live(session):
+    w = session.window
+    port = free_udp_port()
+    choose_menu_item(w, "File", "Connect to Instruments...")
+    dialog = dialog_named(session, "Connect to Instruments")
+    spin = wait_for("the UDP port box", lambda: find(dialog, Atspi.Role.SPIN_BUTTON, "UDP port"))
+    click_at(spin)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", 20, str(port))
+    xdotool("key", "Return")
+    wait_for("the status line of the instruments",
+             lambda: (w.status() or "").startswith(f"udp://0.0.0.0:{port}"))
+    instruments = Instruments(port)
+    try:
+        instruments.case = 1
+        w.wait_texts(COMPUTE_CASES[1][1], "the instruments' values and their true wind")
+        w.settled_handles("the triangle of the instruments")
+        w.save(os.path.join(session.artifacts, "live.png"))
+
+        # Hold freezes what is shown, while other values come; Space holds also in an input,
+        # which takes no blank.
+        w.click("Vessel Speed")
+        xdotool("key", "space")
+        wait_for("Hold to show in the status line", lambda: w.status().startswith("Held"))
+        instruments.case = 0
+        time.sleep(1)
+        check(w.texts() == COMPUTE_CASES[1][1], f"held values changed: {w.texts()}")
+        # The drag works as in typed use.
+        before = w.settled_handles("the held triangle")
+        drag(before["wind"], (20, 15), 1)
+        w.settled_handles("the dragged triangle", unlike=before)
+        check(w.texts()[4] != COMPUTE_CASES[1][1][4], f"the drag changed nothing: {w.texts()}")
+        # Released, the instruments show again.
+        xdotool("key", "space")
+        w.wait_texts(COMPUTE_CASES[0][1], "the instruments' values after Hold")
+
+        # Nothing fresh for longer than the max age: the true wind is unknown.
+        instruments.case = None
+        wait_for("the status line to say no data", lambda: w.status().endswith("no data"))
+        check(w.texts()[4:] == ["---"] * 3, f"results when nothing is fresh: {w.texts()}")
+    finally:
+        instruments.stop()
+    choose_menu_item(w, "File", "Disconnect")
+    wait_for("the status line to go", lambda: w.status() is None)
+
+
+def step_log(session):
+    w = session.window
+    log = os.path.join(session.artifacts, "two-cases.log")
+    with open(log, "w") as out:
+        for case in CASE_SENTENCES:
+            out.writelines(sentence(body) for body in case)
+    choose_menu_item(w, "File", "Open Log...")
+    dialog = dialog_named(session, "Open Log")
+    # The file name field has the focus.
+    wait_for("the dialog's file name field", lambda: find(dialog, Atspi.Role.TEXT))
+    xdotool("type", "--delay", 10, log)
+    xdotool("key", "Return")
+    slider = wait_for("the slider 'Log position'",
+                      lambda: find(w.frame, Atspi.Role.SLIDER, "Log position"))
+
+    def time_shown():
+        label = find(w.frame, Atspi.Role.LABEL, LOG_TIMES[0]) or \
+            find(w.frame, Atspi.Role.LABEL, LOG_TIMES[1])
+        return label.get_name() if label else None
+
+    w.wait_texts(COMPUTE_CASES[0][1], "the log's first row")
+    check(time_shown() == LOG_TIMES[0], f"the log time shows {time_shown()}")
+    click_at(slider)
+    xdotool("key", "End")
+    w.wait_texts(COMPUTE_CASES[1][1], "the log's last row")
+    wait_for(f"the log time {LOG_TIMES[1]}", lambda: time_shown() == LOG_TIMES[1])
+    w.settled_handles("the triangle of the log's last row")
+    w.save(os.path.join(session.artifacts, "log.png"))
+    xdotool("key", "Home")
+    w.wait_texts(COMPUTE_CASES[0][1], "the log's first row again")
+    choose_menu_item(w, "File", "Close Log")
+    wait_for("the log's panel to go", lambda: not showing(slider))
+    session.log = log
+
+
 def step_exit(session):
     w = session.window
     w.save(os.path.join(session.artifacts, "window.png"))
@@ -469,6 +631,13 @@ def step_exit(session):
     settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "Harbrook Quorvane",
                             "HarbrookQuorvane.conf")
     check(os.path.isfile(settings), f"no settings written to {settings}")
+    with open(settings) as written:
+        check(f"File1={session.log}" in written.read(), f"the log is not a recent file: {settings}")
+
+
+def showing(accessible):
+    accessible.clear_cache()
+    return accessible.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
 def shown_item(root, name):
@@ -489,6 +658,8 @@ STEPS = [
     ("right drag of the whole triangle", step_pan),
     ("scale radios", step_scales),
     ("out-of-range input", step_out_of_range),
+    ("live instruments", step_live),
+    ("a recorded log", step_log),
     ("File, Exit", step_exit),
 ]
 

@@ -414,6 +414,12 @@ void LiveWindowTest::typingHoldsByItself()
     QVERIFY(!Instruments()->Held());
     RetypeField(Field(IDC_APP_ANGLE), "30");
     QVERIFY(Instruments()->Held());
+    // Space in the field releases the Hold, and the instruments show again.
+    QTest::keyClick(Field(IDC_APP_ANGLE), Qt::Key_Space);
+    QVERIFY(!Instruments()->Held());
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    RetypeField(Field(IDC_APP_ANGLE), "30");
+    QVERIFY(Instruments()->Held());
     SendDatagram(WindLines(90));
     QTest::qWait(300);
     QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("30"));
