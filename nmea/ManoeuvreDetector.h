@@ -47,7 +47,7 @@ inline constexpr double kMaxHeadingSpread = 8;
 inline constexpr double kMinHeadingTurn = 20;
 // A tack goes from close-hauled to close-hauled, a true wind angle of no more than this on
 // both sides; a gybe from a run to a run, at least kMinRunAngle. Reaching has no mirror.
-inline constexpr double kMaxCloseHauledAngle = 60;
+inline constexpr double kMaxCloseHauledAngle = 65;
 inline constexpr double kMinRunAngle = 120;
 } // namespace ManoeuvreRules
 
@@ -62,6 +62,13 @@ struct SManoeuvre
     // The standard deviation of the computed true wind direction over each stretch, degrees;
     // not a number without a heading.
     double beforeSpread = 0, afterSpread = 0;
+
+    // Both stretches with a heading in the same reference.
+    bool DirectionsComparable() const
+    {
+        return before.HasHeading() && after.HasHeading()
+            && before.HeadingIsTrue() == after.HeadingIsTrue();
+    }
 };
 
 // Why a change of side was not taken as a manoeuvre.
