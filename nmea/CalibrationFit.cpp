@@ -102,12 +102,17 @@ class CFit
 public:
     explicit CFit(const std::vector<SManoeuvre>& manoeuvres)
         : m_manoeuvres(manoeuvres)
+        , m_none(MedianChanges(manoeuvres, {}))
     {
         for (const SManoeuvre& m : manoeuvres) {
             const bool directions = m.DirectionsComparable();
             m_pairs.push_back({VectorsOf(m.before), VectorsOf(m.after), directions});
             m_directions += directions;
         }
+        const std::size_t every = (manoeuvres.size() + kSearchManoeuvres - 1) / kSearchManoeuvres;
+        for (std::size_t i = 0; i < manoeuvres.size(); i += every)
+            m_spread.push_back(manoeuvres[i]);
+        m_spreadNone = MedianChanges(m_spread, {});
     }
 
     SCalibrationEstimate Estimate()
@@ -186,15 +191,11 @@ private:
     // that make neither larger; no corrections at all among them; the smallest of equals.
     SParameters LeastMedians(bool withFactor) const
     {
-        std::vector<SManoeuvre> spread;
-        const std::size_t every = (m_manoeuvres.size() + kSearchManoeuvres - 1) / kSearchManoeuvres;
-        for (std::size_t i = 0; i < m_manoeuvres.size(); i += every)
-            spread.push_back(m_manoeuvres[i]);
-        const SManoeuvreChanges none = MedianChanges(spread, {});
+        const SManoeuvreChanges& none = m_spreadNone;
         const double mirrorUnit = std::max(none.mirror, kMinScale);
         const double jumpUnit = withFactor ? std::max(none.jump, kMinScale) : 1;
         const auto objective = [&](const SParameters& p) {
-            const SManoeuvreChanges with = MedianChanges(spread, CorrectionsOf(p));
+            const SManoeuvreChanges with = MedianChanges(m_spread, CorrectionsOf(p));
             if (!NotLarger(with, none))
                 return kInfinity;
             return with.mirror / mirrorUnit + (withFactor ? with.jump / jumpUnit : 0);
@@ -259,9 +260,12 @@ private:
     SParameters Kept(
         const SParameters& start, const SParameters& refined, const SCalibrationEstimate& errors)
     {
-        const SManoeuvreChanges none = MedianChanges(m_manoeuvres, {});
-        const auto keeps = [&](const SParameters& p) {
-            return NotLarger(MedianChanges(m_manoeuvres, CorrectionsOf(p)), none);
+        // The few manoeuvres of the start's search tell most candidates at less cost.
+        const auto keeps = [this](const SParameters& p) {
+            const SInstrumentCorrections c = CorrectionsOf(p);
+            return (m_spread.size() == m_manoeuvres.size()
+                       || NotLarger(MedianChanges(m_spread, c), m_spreadNone))
+                && NotLarger(MedianChanges(m_manoeuvres, c), m_none);
         };
         if (keeps(refined))
             return refined;
@@ -388,6 +392,11 @@ private:
     }
 
     const std::vector<SManoeuvre>& m_manoeuvres;
+    // The medians of the report without corrections.
+    SManoeuvreChanges m_none;
+    // No more than kSearchManoeuvres of the manoeuvres, spread over the logs.
+    std::vector<SManoeuvre> m_spread;
+    SManoeuvreChanges m_spreadNone;
     std::vector<SPair> m_pairs;
     std::size_t m_directions = 0;
     double m_mirrorScale = 1, m_jumpScale = 1;
