@@ -9,13 +9,14 @@
 
 using namespace CalibrationRules;
 
-// The estimate is judged by the report's medians of the jump and the mirror, so it is made
-// to answer to them. A least-median search over the whole range gives a start that no outlier
-// can drag; a Cauchy M-estimate from there, at the scales of the start, gives the efficiency
-// that medians lack. The refinement stands when neither median of the report is larger with it
-// than without corrections; else the nearest correction, in its standard errors, that keeps them
-// so. No correction at all always qualifies, so the report never shows the corrections making
-// its own measure worse.
+// The report judges the corrections by the medians of the jump and the mirror, so the fit
+// answers to them. A least-median search over the whole range gives a start that no wind shift
+// can drag; a Cauchy M-estimate from there, at the residual scales of the start, gives the
+// efficiency that medians lack, but its loss is not the report's measure: on a few manoeuvres
+// it can lower the sums and raise the medians. So it stands only where neither median of the
+// report grows; else the correction of least loss within a few standard errors of it that
+// keeps them, or else the start. No correction at all is always a candidate, so the report
+// never shows the corrections worsening what it measures.
 
 namespace {
 

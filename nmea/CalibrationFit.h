@@ -37,6 +37,7 @@ SManoeuvreChanges MedianChanges(
     const std::vector<SManoeuvre>& manoeuvres, const SInstrumentCorrections& corrections);
 
 // A robust fit: a manoeuvre whose wind shifted, or whose boat changed its mode of sailing, has
-// little weight. The search works on the triangle of the means without the model's rounding
+// little weight, and neither median of MedianChanges is larger with the corrections found
+// than without. The refinement works on the triangle of the means without the model's rounding
 // to whole hundredths of a knot, so that it is smooth in the corrections.
 SCalibrationEstimate EstimateCorrections(const std::vector<SManoeuvre>& manoeuvres);
