@@ -9,22 +9,33 @@
 
 using namespace CalibrationRules;
 
+// The report judges the corrections by the medians of the jump and the mirror, so the fit
+// answers to them. A least-median search over the whole range gives a start that no wind shift
+// can drag; a Cauchy M-estimate from there, at the residual scales of the start, gives the
+// efficiency that medians lack, but its loss is not the report's measure: on a few manoeuvres
+// it can lower the sums and raise the medians. So it stands only where neither median of the
+// report grows; else the correction of least loss within a few standard errors of it that
+// keeps them, or else the start. No correction at all is always a candidate, so the report
+// never shows the corrections worsening what it measures.
+
 namespace {
 
 constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The Cauchy loss with its usual constant, on residuals in units of their robust scale.
 constexpr double kCauchy = 2.385;
-constexpr int kSearchRounds = 3;
-// The grid looks for the valley on no more manoeuvres than this, spread over the logs.
-constexpr std::size_t kSearchPairs = 256;
-constexpr int kMaxRounds = 50;
+// The start is looked for on no more manoeuvres than this, spread over the logs.
+constexpr std::size_t kSearchManoeuvres = 256;
 // Residuals are given in whole degrees; no scale is taken as finer than this.
 constexpr double kMinScale = 0.5;
 // What vanes and logs usually are off by: a weak preference for small corrections, which
 // matters only when the manoeuvres tell little.
 constexpr double kOffsetPrior = 5;
 constexpr double kFactorPrior = 0.1;
+// Where the refinement makes a median larger, a correction that does not is looked for up to
+// this many standard errors from it, in steps of a quarter of one.
+constexpr int kNearbyErrors = 4;
+constexpr int kStepsPerError = 4;
 
 // A mean as the search uses it: the apparent wind as a vector off the bow, x ahead and y to
 // starboard, the speed through water and the heading.
@@ -72,17 +83,37 @@ STrueOfMean TrueOf(const SVectors& v, double cosine, double sine, double factor)
     return {angle, v.heading + angle};
 }
 
+SInstrumentCorrections CorrectionsOf(const SParameters& p)
+{
+    return {p.offset, p.factor};
+}
+
+bool NotLarger(double with, double without)
+{
+    return std::isnan(without) || with <= without;
+}
+
+bool NotLarger(const SManoeuvreChanges& with, const SManoeuvreChanges& without)
+{
+    return NotLarger(with.jump, without.jump) && NotLarger(with.mirror, without.mirror);
+}
+
 class CFit
 {
 public:
     explicit CFit(const std::vector<SManoeuvre>& manoeuvres)
+        : m_manoeuvres(manoeuvres)
+        , m_none(MedianChanges(manoeuvres, {}))
     {
         for (const SManoeuvre& m : manoeuvres) {
-            const bool directions = m.before.HasHeading() && m.after.HasHeading()
-                && m.before.HeadingIsTrue() == m.after.HeadingIsTrue();
+            const bool directions = m.DirectionsComparable();
             m_pairs.push_back({VectorsOf(m.before), VectorsOf(m.after), directions});
             m_directions += directions;
         }
+        const std::size_t every = (manoeuvres.size() + kSearchManoeuvres - 1) / kSearchManoeuvres;
+        for (std::size_t i = 0; i < manoeuvres.size(); i += every)
+            m_spread.push_back(manoeuvres[i]);
+        m_spreadNone = MedianChanges(m_spread, {});
     }
 
     SCalibrationEstimate Estimate()
@@ -93,22 +124,11 @@ public:
             estimate.offsetError = estimate.factorError = kInfinity;
             return estimate;
         }
-        // The scales of the residuals come from the fit before, starting with no correction;
-        // the first fits search the whole range, the others go on from where the last ended
-        // until the scales and the fit agree.
-        SParameters p;
-        for (int round = 0; round < kMaxRounds; ++round) {
-            SetScales(p);
-            const SParameters last = p;
-            p = Refine(
-                round < kSearchRounds ? Search(estimate.factorFitted) : p, estimate.factorFitted);
-            if (round >= kSearchRounds && std::fabs(p.offset - last.offset) < 1e-6
-                && std::fabs(p.factor - last.factor) < 1e-8)
-                break;
-        }
-        SetScales(p);
-        estimate.corrections = {p.offset, p.factor};
-        Errors(p, estimate);
+        const SParameters start = LeastMedians(estimate.factorFitted);
+        SetScales(start);
+        const SParameters refined = Refine(start, estimate.factorFitted);
+        Errors(refined, estimate);
+        estimate.corrections = CorrectionsOf(Kept(start, refined, estimate));
         return estimate;
     }
 
@@ -117,16 +137,10 @@ private:
     // direction of those with one.
     void Residuals(const SParameters& p, std::vector<double>& out) const
     {
-        Residuals(m_pairs, p, out);
-    }
-
-    void Residuals(
-        const std::vector<SPair>& pairs, const SParameters& p, std::vector<double>& out) const
-    {
         out.clear();
         const double cosine = std::cos(p.offset * kRadiansPerDegree);
         const double sine = std::sin(p.offset * kRadiansPerDegree);
-        for (const SPair& pair : pairs) {
+        for (const SPair& pair : m_pairs) {
             const STrueOfMean before = TrueOf(pair.before, cosine, sine, p.factor);
             const STrueOfMean after = TrueOf(pair.after, cosine, sine, p.factor);
             out.push_back((std::fabs(after.angle) - std::fabs(before.angle)) / m_mirrorScale);
@@ -136,11 +150,9 @@ private:
     }
 
     // The robust loss, in the units of a normal one, with the preference for small corrections.
-    double Loss(const SParameters& p) { return Loss(m_pairs, p); }
-
-    double Loss(const std::vector<SPair>& pairs, const SParameters& p)
+    double Loss(const SParameters& p)
     {
-        Residuals(pairs, p, m_residuals);
+        Residuals(p, m_residuals);
         double loss = 0;
         for (const double e : m_residuals)
             loss += kCauchy * kCauchy / 2 * std::log1p(e * e / (kCauchy * kCauchy));
@@ -169,26 +181,46 @@ private:
         return sizes.empty() ? 1 : std::max(1.4826 * Percentile(sizes, 50), kMinScale);
     }
 
-    // The best of a grid over the whole range, so that the refinement starts near the lowest
-    // of the loss's valleys.
-    SParameters Search(bool withFactor)
+    // How far some corrections are from none, in what vanes and logs are usually off by.
+    static double Size(const SParameters& p)
     {
-        std::vector<SPair> spread;
-        const std::size_t every = (m_pairs.size() + kSearchPairs - 1) / kSearchPairs;
-        for (std::size_t i = 0; i < m_pairs.size(); i += every)
-            spread.push_back(m_pairs[i]);
+        return std::hypot(p.offset / kOffsetPrior, (p.factor - 1) / kFactorPrior);
+    }
+
+    // Over a grid of the whole range, the corrections that most lower the sum of the median
+    // mirror and the median jump, each as a share of its size without corrections, among those
+    // that make neither larger; no corrections at all among them; the smallest of equals.
+    SParameters LeastMedians(bool withFactor) const
+    {
+        const SManoeuvreChanges& none = m_spreadNone;
+        const double mirrorUnit = std::max(none.mirror, kMinScale);
+        const double jumpUnit = withFactor ? std::max(none.jump, kMinScale) : 1;
+        const auto objective = [&](const SParameters& p) {
+            const SManoeuvreChanges with = MedianChanges(m_spread, CorrectionsOf(p));
+            if (!NotLarger(with, none))
+                return kInfinity;
+            return with.mirror / mirrorUnit + (withFactor ? with.jump / jumpUnit : 0);
+        };
         SParameters best;
-        double bestLoss = kInfinity;
-        for (double offset = -kMaxOffset; offset <= kMaxOffset + 1e-9; offset += 1) {
-            for (double factor = withFactor ? kMinFactor : 1;
-                factor <= (withFactor ? kMaxFactor : 1) + 1e-9; factor += 0.02) {
-                const double loss = Loss(spread, {offset, factor});
-                if (loss < bestLoss) {
-                    bestLoss = loss;
-                    best = {offset, factor};
+        double bestObjective = objective(best);
+        const auto scan = [&](const SParameters centre, double offsetStep, int offsetSteps,
+                              double factorStep, int factorSteps) {
+            const int factors = withFactor ? factorSteps : 0;
+            for (int i = -offsetSteps; i <= offsetSteps; ++i) {
+                for (int j = -factors; j <= factors; ++j) {
+                    const SParameters p {
+                        std::clamp(centre.offset + i * offsetStep, -kMaxOffset, kMaxOffset),
+                        std::clamp(centre.factor + j * factorStep, kMinFactor, kMaxFactor)};
+                    const double value = objective(p);
+                    if (value < bestObjective || (value == bestObjective && Size(p) < Size(best))) {
+                        best = p;
+                        bestObjective = value;
+                    }
                 }
             }
-        }
+        };
+        scan({}, 1, static_cast<int>(kMaxOffset), 0.02, 20);
+        scan(best, 0.1, 10, 0.002, 10);
         return best;
     }
 
@@ -221,6 +253,49 @@ private:
                 break;
         }
         return p;
+    }
+
+    // The refinement, or else the correction of least loss that keeps the report's medians over
+    // all the manoeuvres no larger than without corrections: from a grid of a few standard
+    // errors around the refinement, then the start, then none at all.
+    SParameters Kept(
+        const SParameters& start, const SParameters& refined, const SCalibrationEstimate& errors)
+    {
+        // The few manoeuvres of the start's search tell most candidates at less cost.
+        const auto keeps = [this](const SParameters& p) {
+            const SInstrumentCorrections c = CorrectionsOf(p);
+            return (m_spread.size() == m_manoeuvres.size()
+                       || NotLarger(MedianChanges(m_spread, c), m_spreadNone))
+                && NotLarger(MedianChanges(m_manoeuvres, c), m_none);
+        };
+        if (keeps(refined))
+            return refined;
+        // Only those of less loss than the start, which keeps them.
+        std::vector<std::pair<double, SParameters>> nearby;
+        const double factorError = errors.factorFitted ? errors.factorError : 0;
+        if (std::isfinite(errors.offsetError) && std::isfinite(factorError)) {
+            const double startLoss = Loss(start);
+            const int span = kNearbyErrors * kStepsPerError;
+            const int factors = errors.factorFitted ? span : 0;
+            for (int i = -span; i <= span; ++i) {
+                for (int j = -factors; j <= factors; ++j) {
+                    const SParameters p {
+                        std::clamp(refined.offset + i * errors.offsetError / kStepsPerError,
+                            -kMaxOffset, kMaxOffset),
+                        std::clamp(refined.factor + j * factorError / kStepsPerError, kMinFactor,
+                            kMaxFactor)};
+                    const double loss = Loss(p);
+                    if (loss < startLoss)
+                        nearby.emplace_back(loss, p);
+                }
+            }
+            std::sort(nearby.begin(), nearby.end(),
+                [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        for (const auto& [loss, p] : nearby)
+            if (keeps(p))
+                return p;
+        return keeps(start) ? start : SParameters {};
     }
 
     // The derivatives of the residuals by the offset and the factor, by central differences.
@@ -317,6 +392,12 @@ private:
         estimate.factorError = std::sqrt(c11 * dof);
     }
 
+    const std::vector<SManoeuvre>& m_manoeuvres;
+    // The medians of the report without corrections.
+    SManoeuvreChanges m_none;
+    // No more than kSearchManoeuvres of the manoeuvres, spread over the logs.
+    std::vector<SManoeuvre> m_spread;
+    SManoeuvreChanges m_spreadNone;
     std::vector<SPair> m_pairs;
     std::size_t m_directions = 0;
     double m_mirrorScale = 1, m_jumpScale = 1;
@@ -324,6 +405,19 @@ private:
 };
 
 } // namespace
+
+SManoeuvreChanges MedianChanges(
+    const std::vector<SManoeuvre>& manoeuvres, const SInstrumentCorrections& corrections)
+{
+    std::vector<double> jumps, mirrors;
+    for (const SManoeuvre& m : manoeuvres) {
+        const STrueWind before = m.before.Solve(corrections), after = m.after.Solve(corrections);
+        mirrors.push_back(std::fabs(after.angle - before.angle));
+        if (m.DirectionsComparable())
+            jumps.push_back(std::fabs(DirectionChange(*DirectionOf(before), *DirectionOf(after))));
+    }
+    return {Percentile(jumps, 50), Percentile(mirrors, 50)};
+}
 
 SCalibrationEstimate EstimateCorrections(const std::vector<SManoeuvre>& manoeuvres)
 {

@@ -25,7 +25,19 @@ struct SCalibrationEstimate
     bool factorFitted = false;
 };
 
+// Medians over manoeuvres, degrees, with some corrections: of the size of the change of the
+// true wind direction across them, where it can be told, and of the difference of the sizes
+// of the true wind angles before and after. Not a number when there is none.
+struct SManoeuvreChanges
+{
+    double jump = 0;
+    double mirror = 0;
+};
+SManoeuvreChanges MedianChanges(
+    const std::vector<SManoeuvre>& manoeuvres, const SInstrumentCorrections& corrections);
+
 // A robust fit: a manoeuvre whose wind shifted, or whose boat changed its mode of sailing, has
-// little weight. The search works on the triangle of the means without the model's rounding
+// little weight, and neither median of MedianChanges is larger with the corrections found
+// than without. The refinement works on the triangle of the means without the model's rounding
 // to whole hundredths of a knot, so that it is smooth in the corrections.
 SCalibrationEstimate EstimateCorrections(const std::vector<SManoeuvre>& manoeuvres);

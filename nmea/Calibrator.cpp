@@ -19,19 +19,8 @@ struct STrueWinds
     STrueWinds(const SManoeuvre& m, const SInstrumentCorrections& corrections)
         : before(m.before.Solve(corrections))
         , after(m.after.Solve(corrections))
-        , directions(m.before.HasHeading() && m.after.HasHeading()
-              && m.before.HeadingIsTrue() == m.after.HeadingIsTrue())
+        , directions(m.DirectionsComparable())
     { }
-
-    std::optional<double> Direction(const STrueWind& wind) const
-    {
-        return wind.directionTrue ? wind.directionTrue : wind.directionMagnetic;
-    }
-    double Jump() const
-    {
-        return std::fabs(DirectionChange(*Direction(before), *Direction(after)));
-    }
-    double Mirror() const { return std::fabs(after.angle - before.angle); }
 };
 
 void AppendNumber(std::string& out, double value, int decimals)
@@ -48,9 +37,9 @@ void AppendWinds(std::string& out, const STrueWinds& winds)
 {
     if (winds.directions) {
         out += "twd ";
-        AppendDegrees(out, winds.Direction(winds.before), 1);
+        AppendDegrees(out, DirectionOf(winds.before), 1);
         out += " -> ";
-        AppendDegrees(out, winds.Direction(winds.after), 1);
+        AppendDegrees(out, DirectionOf(winds.after), 1);
         out += ", ";
     }
     out += "twa ";
@@ -88,32 +77,23 @@ void CCalibrator::OnTrueWind(const SComputedWind& computed)
         return;
     }
     const STrueWind& wind = computed.wind;
-    const std::optional<double> direction
-        = wind.input.headingTrue ? wind.directionTrue : wind.directionMagnetic;
-    m_detector.Add(
-        {*computed.logSeconds, computed.logDated, wind.input, direction.value_or(std::nan(""))});
+    m_detector.Add({*computed.logSeconds, computed.logDated, wind.input,
+        DirectionOf(wind).value_or(std::nan(""))});
 }
 
 SCalibration CCalibrator::Calibrate() const
 {
     SCalibration c;
     c.estimate = EstimateCorrections(m_manoeuvres);
-    std::vector<double> jumpsBefore, jumpsAfter, mirrorsBefore, mirrorsAfter, spreads;
+    c.before = MedianChanges(m_manoeuvres, {});
+    c.after = MedianChanges(m_manoeuvres, c.estimate.corrections);
+    std::vector<double> spreads;
     for (const SManoeuvre& m : m_manoeuvres) {
-        const STrueWinds before(m, {}), after(m, c.estimate.corrections);
-        mirrorsBefore.push_back(before.Mirror());
-        mirrorsAfter.push_back(after.Mirror());
-        if (before.directions) {
-            jumpsBefore.push_back(before.Jump());
-            jumpsAfter.push_back(after.Jump());
+        if (m.DirectionsComparable()) {
             spreads.push_back(m.beforeSpread);
             spreads.push_back(m.afterSpread);
         }
     }
-    c.jumpBefore = Percentile(jumpsBefore, 50);
-    c.jumpAfter = Percentile(jumpsAfter, 50);
-    c.mirrorBefore = Percentile(mirrorsBefore, 50);
-    c.mirrorAfter = Percentile(mirrorsAfter, 50);
     c.directionSpread = Percentile(spreads, 50);
     return c;
 }
@@ -160,10 +140,10 @@ std::string CCalibrator::Report(const SCalibration& c) const
         AppendNumber(out, value, 1);
         out += " degrees\n";
     };
-    line("twd-jump-before", c.jumpBefore);
-    line("twd-jump-after", c.jumpAfter);
-    line("twa-mirror-before", c.mirrorBefore);
-    line("twa-mirror-after", c.mirrorAfter);
+    line("twd-jump-before", c.before.jump);
+    line("twd-jump-after", c.after.jump);
+    line("twa-mirror-before", c.before.mirror);
+    line("twa-mirror-after", c.after.mirror);
 
     if (!m_given.IsIdentity()) {
         const SInstrumentCorrections all = m_given.Then(e.corrections);
@@ -186,18 +166,18 @@ std::string CCalibrator::Report(const SCalibration& c) const
     if (m_manoeuvres.size() < kMinManoeuvres)
         doubts += "only " + std::to_string(m_manoeuvres.size())
             + " usable manoeuvres, and at least " + std::to_string(kMinManoeuvres) + " are needed";
-    if (c.directionSpread > kMaxDirectionSpread || c.jumpAfter > kMaxJumpAfter) {
+    if (c.directionSpread > kMaxDirectionSpread || c.after.jump > kMaxJumpAfter) {
         doubts += doubts.empty() ? "" : "; ";
         doubts += "the wind was unsteady (its direction moved by a median ";
         AppendFixed(doubts, c.directionSpread, 1);
         doubts += " degrees while sailing steadily, and by ";
-        AppendFixed(doubts, c.jumpAfter, 1);
+        AppendFixed(doubts, c.after.jump, 1);
         doubts += " degrees across a manoeuvre after the corrections)";
-    } else if (!e.factorFitted && c.mirrorAfter > kMaxMirrorAfter) {
+    } else if (!e.factorFitted && c.after.mirror > kMaxMirrorAfter) {
         doubts += doubts.empty() ? "" : "; ";
         doubts += "the wind or the sailing was unsteady (the true wind angles still differ by a "
                   "median ";
-        AppendFixed(doubts, c.mirrorAfter, 1);
+        AppendFixed(doubts, c.after.mirror, 1);
         doubts += " degrees across a manoeuvre after the corrections)";
     }
     if (!doubts.empty())

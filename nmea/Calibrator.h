@@ -22,11 +22,8 @@ inline constexpr double kMaxMirrorAfter = 5;
 struct SCalibration
 {
     SCalibrationEstimate estimate;
-    // Medians over the manoeuvres, degrees, with the readings as they came and with the
-    // corrections found: the size of the change of the true wind direction, and the difference
-    // of the sizes of the true wind angles before and after. Not a number when there is none.
-    double jumpBefore = 0, jumpAfter = 0;
-    double mirrorBefore = 0, mirrorAfter = 0;
+    // The medians with the readings as they came and with the corrections found.
+    SManoeuvreChanges before, after;
     // The median standard deviation of the true wind direction over the steady stretches.
     double directionSpread = 0;
 };

@@ -47,7 +47,10 @@ inline constexpr double kMaxHeadingSpread = 8;
 inline constexpr double kMinHeadingTurn = 20;
 // A tack goes from close-hauled to close-hauled, a true wind angle of no more than this on
 // both sides; a gybe from a run to a run, at least kMinRunAngle. Reaching has no mirror.
-inline constexpr double kMaxCloseHauledAngle = 60;
+// Boats point lower in light air, and the angles are the uncorrected ones: a vane 5 degrees
+// off widens one tack by about 7. A tighter limit would drop the wider tack's manoeuvres
+// alone and hide the very asymmetry that gives the offset.
+inline constexpr double kMaxCloseHauledAngle = 65;
 inline constexpr double kMinRunAngle = 120;
 } // namespace ManoeuvreRules
 
@@ -62,6 +65,13 @@ struct SManoeuvre
     // The standard deviation of the computed true wind direction over each stretch, degrees;
     // not a number without a heading.
     double beforeSpread = 0, afterSpread = 0;
+
+    // Both stretches with a heading in the same reference.
+    bool DirectionsComparable() const
+    {
+        return before.HasHeading() && after.HasHeading()
+            && before.HeadingIsTrue() == after.HeadingIsTrue();
+    }
 };
 
 // Why a change of side was not taken as a manoeuvre.

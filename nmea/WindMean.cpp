@@ -13,6 +13,11 @@ std::optional<double> HeadingUsed(const SApparentInput& input)
     return input.headingTrue ? input.headingTrue : input.headingMagnetic;
 }
 
+std::optional<double> DirectionOf(const STrueWind& wind)
+{
+    return wind.directionTrue ? wind.directionTrue : wind.directionMagnetic;
+}
+
 double DirectionChange(double from, double to)
 {
     const double change = WrapDegrees(to - from);

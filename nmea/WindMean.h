@@ -43,5 +43,8 @@ private:
 // The heading a true wind direction is given in: the true one when known, else the magnetic.
 std::optional<double> HeadingUsed(const SApparentInput& input);
 
+// The true wind direction in the reference of HeadingUsed.
+std::optional<double> DirectionOf(const STrueWind& wind);
+
 // The difference of two directions the short way round, -180 to 180.
 double DirectionChange(double from, double to);

@@ -215,11 +215,6 @@ std::string Stroke(const char* colour, double width, const char* dash = "")
     return style;
 }
 
-std::optional<double> DirectionOf(const STrueWind& wind)
-{
-    return wind.directionTrue ? wind.directionTrue : wind.directionMagnetic;
-}
-
 double MeanDirection(const Series& directions)
 {
     double x = 0, y = 0;

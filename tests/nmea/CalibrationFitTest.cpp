@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,6 +129,69 @@ TEST(CalibrationFitTest, ErrorsGrowWithTheScatter)
     }
     EXPECT_GT(more.offsetError, 1.5 * some.offsetError);
     EXPECT_GT(more.factorError, 1.5 * some.factorError);
+}
+
+// A few manoeuvres of a race in a shifty wind: the direction after each one shifted and the
+// angle sailed changed at random, as on a lake in light air.
+std::vector<SManoeuvre> ShiftyManoeuvres(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto uniform = [&random](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const SRace race {uniform(-4, 4), uniform(0.94, 1.06)};
+    const int count = 3 + static_cast<int>(seed % 6);
+    std::vector<SManoeuvre> manoeuvres;
+    for (int i = 0; i < count; ++i) {
+        const double direction = 200 + uniform(-10, 10), knots = uniform(5, 12);
+        const double angle = uniform(35, 50), water = uniform(3, 6), side = i % 2 ? 1 : -1;
+        SManoeuvre m;
+        m.before.Add(Measured(
+            direction, knots, side * angle, water, race.offset, race.factor, race.withHeading));
+        m.after.Add(Measured(direction + uniform(-8, 8), knots + uniform(-1, 1),
+            -side * (angle + uniform(-8, 8)), water, race.offset, race.factor, race.withHeading));
+        manoeuvres.push_back(m);
+    }
+    return manoeuvres;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The medians of the report worked out here, manoeuvre by manoeuvre, from the true winds of the
+// model: the size of the change of direction, and the difference of the true wind angles.
+std::pair<double, double> JumpAndMirror(
+    const std::vector<SManoeuvre>& manoeuvres, const SInstrumentCorrections& corrections)
+{
+    std::vector<double> jumps, mirrors;
+    for (const SManoeuvre& m : manoeuvres) {
+        const STrueWind before = SolveTrueWind(m.before.Input(corrections));
+        const STrueWind after = SolveTrueWind(m.after.Input(corrections));
+        jumps.push_back(std::fabs(DirectionChange(*before.directionTrue, *after.directionTrue)));
+        mirrors.push_back(std::fabs(after.angle - before.angle));
+    }
+    return {Median(jumps), Median(mirrors)};
+}
+
+TEST(CalibrationFitTest, FewManoeuvresInAShiftyWindNeverWorsenTheMedians)
+{
+    constexpr unsigned kRaces = 60;
+    unsigned lowered = 0;
+    for (unsigned seed = 1; seed <= kRaces; ++seed) {
+        const std::vector<SManoeuvre> manoeuvres = ShiftyManoeuvres(seed);
+        const SInstrumentCorrections found = EstimateCorrections(manoeuvres).corrections;
+        const auto [jumpBefore, mirrorBefore] = JumpAndMirror(manoeuvres, {});
+        const auto [jumpAfter, mirrorAfter] = JumpAndMirror(manoeuvres, found);
+        EXPECT_LE(jumpAfter, jumpBefore) << "race " << seed;
+        EXPECT_LE(mirrorAfter, mirrorBefore) << "race " << seed;
+        lowered += jumpAfter + mirrorAfter < jumpBefore + mirrorBefore;
+    }
+    // No correction at all would keep them too: most races are still corrected.
+    EXPECT_GE(lowered, kRaces * 9 / 10);
 }
 
 TEST(CalibrationFitTest, NothingToFit)

@@ -83,10 +83,10 @@ TEST_P(CalibrationRecoveryTest, FindsTheErrorsPutIn)
     EXPECT_TRUE(cal.estimate.factorFitted);
     // Where the errors are larger than the wind's wandering, the corrections show.
     if (std::fabs(c.factor - 1) >= 0.05) {
-        EXPECT_LT(cal.jumpAfter, cal.jumpBefore);
+        EXPECT_LT(cal.after.jump, cal.before.jump);
     }
     if (std::fabs(c.offset) >= 3) {
-        EXPECT_LT(cal.mirrorAfter, cal.mirrorBefore);
+        EXPECT_LT(cal.after.mirror, cal.before.mirror);
     }
     EXPECT_NE(result.report.find("The estimate rests on "), std::string::npos) << result.report;
 }
@@ -113,7 +113,7 @@ TEST(CalibrationTest, WithoutHeadingTheMirrorAloneGivesTheOffset)
     EXPECT_NEAR(e.corrections.awaOffset, -4, kOffsetTolerance);
     EXPECT_FALSE(e.factorFitted);
     EXPECT_EQ(e.corrections.stwFactor, 1);
-    EXPECT_TRUE(std::isnan(result.calibration.jumpBefore));
+    EXPECT_TRUE(std::isnan(result.calibration.before.jump));
     EXPECT_NE(result.report.find("stw-factor: 1.000 (+- inf)\n"), std::string::npos);
     EXPECT_NE(result.report.find("twd-jump-after: nan degrees\n"), std::string::npos);
     EXPECT_NE(result.report.find("does not tell the speed factor"), std::string::npos);
@@ -227,8 +227,8 @@ TEST(CalibrationTest, SameLogTwiceGivesTheSame)
     EXPECT_EQ(b.estimate.corrections.awaOffset, a.estimate.corrections.awaOffset);
     EXPECT_EQ(b.estimate.corrections.stwFactor, a.estimate.corrections.stwFactor);
     EXPECT_EQ(b.estimate.offsetError, a.estimate.offsetError);
-    EXPECT_EQ(b.jumpAfter, a.jumpAfter);
-    EXPECT_EQ(b.mirrorAfter, a.mirrorAfter);
+    EXPECT_EQ(b.after.jump, a.after.jump);
+    EXPECT_EQ(b.after.mirror, a.after.mirror);
     EXPECT_NE(twice.report.find("\n" + std::to_string(once.manoeuvres.size())
                   + " manoeuvres were found again in another log and count once.\n"),
         std::string::npos)

@@ -119,6 +119,37 @@ TEST(ManoeuvreDetectorTest, TackWithTheMeansOfTheStretches)
     EXPECT_EQ(m.after.Count(), 30u);
 }
 
+// A tack from starboard to port in 5 knots of wind from 240 at 3 knots through water, at a true
+// wind angle before and one after.
+CReadings LightAirTack(double angleBefore, double angleAfter)
+{
+    constexpr double kPi = 3.141592653589793, kWind = 240, kTrueKnots = 5, kWaterKnots = 3;
+    struct SApparent
+    {
+        double angle, knots;
+    };
+    const auto apparent = [&](double trueAngle) {
+        const double a = trueAngle * kPi / 180;
+        const double x = kTrueKnots * std::cos(a) + kWaterKnots, y = kTrueKnots * std::sin(a);
+        return SApparent {WrapDegrees(std::atan2(y, x) * 180 / kPi), std::hypot(x, y)};
+    };
+    const SApparent before = apparent(angleBefore), after = apparent(-angleAfter);
+    CReadings r;
+    r.Sail(120, before.angle, WrapDegrees(kWind - angleBefore), before.knots, kWaterKnots)
+        .Turn(10, after.angle, WrapDegrees(kWind + angleAfter))
+        .Sail(120, after.angle, WrapDegrees(kWind + angleAfter), after.knots, kWaterKnots);
+    return r;
+}
+
+TEST(ManoeuvreDetectorTest, LightAirTackAtWideAngles)
+{
+    // Boats point lower in light air, and a vane a few degrees off widens one side further.
+    const SDetected detected = Detect(LightAirTack(63, 63).samples);
+    ASSERT_EQ(detected.manoeuvres.size(), 1u);
+    EXPECT_FALSE(detected.manoeuvres[0].gybe);
+    EXPECT_NEAR(SolveTrueWind(detected.manoeuvres[0].after.Input({})).angle, 63, 0.1);
+}
+
 TEST(ManoeuvreDetectorTest, GybeFromRunToRun)
 {
     CReadings r;
@@ -238,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManoeuvreRejectionTest,
         RejectionCase {"ApparentWindNearTheBow", NearTheBow(), Rejection::kOnTheAxis, 1},
         RejectionCase {"WindShiftsAcrossTheBow", ShiftAcrossTheBow(), Rejection::kNoTurn, 1},
         RejectionCase {"FromAReach", ReachToCloseHauled(), Rejection::kModeChange, 1},
+        RejectionCase {"ToACloseReach", LightAirTack(45, 70), Rejection::kModeChange, 1},
         RejectionCase {"LogEndsTooSoon", Tack(30), Rejection::kCutOff, 1},
         RejectionCase {"TimeGoesBack", TimeGoesBack(), Rejection::kCutOff, 1}),
     [](const testing::TestParamInfo<RejectionCase>& info) { return info.param.name; });

@@ -119,16 +119,20 @@ for svg in race plain; do
 done
 grep -q '>with --awa-offset ' "$work/race.svg" || fail "race.svg: no corrected line"
 
-# Real races: the corrected jump is not larger than the raw one; the report is the same when
-# the log is given twice, and when it is cut in halves, but for a manoeuvre at the cut.
-for name in irene-2008-06-18 irene-2008-07-10; do
+# Real races: the corrected jump and mirror are not larger than the raw ones; the report is
+# the same when the log is given twice, and when it is cut in halves, but for a manoeuvre at
+# the cut.
+for name in irene-2008-06-18 irene-2008-07-10 irene-2008-08-20; do
     xz -dc "$data/$name.log.xz" >"$work/$name.log" || fail "$name: cannot unpack"
     run --calibrate "$work/$name.log"
     expect_status 0 "--calibrate $name" || continue
     keep "$name"
     report_form "$work/out" "$name"
-    awk -v before="$(value twd-jump-before "$work/out")" -v after="$(value twd-jump-after "$work/out")" \
-        'BEGIN { exit !(after <= before) }' || fail "$name: the jump grew with the corrections"
+    for what in twd-jump twa-mirror; do
+        awk -v before="$(value $what-before "$work/out")" -v after="$(value $what-after "$work/out")" \
+            'BEGIN { exit !(before != "" && after <= before) }' ||
+            fail "$name: $what grew with the corrections"
+    done
     # All but the counts of what was read, which double.
     run --calibrate "$work/$name.log" "$work/$name.log"
     counts='^(changes of side not used|[0-9]+ manoeuvres were found again|[0-9]+ true winds without)'
