@@ -1,13 +1,13 @@
 // Times a drag step and a full repaint of the real window on the offscreen platform.
 #include "ControlIds.h"
 #include "MainFrame.h"
+#include "OffscreenWindow.h"
 #include "QuorvaneApp.h"
 #include "QuorvaneView.h"
 #include "VectorDiagram.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,15 +54,11 @@ void SendMouse(QWidget* target, QEvent::Type type, const QPoint& pos, Qt::MouseB
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    CQuorvaneApp quorvane;
-    if (!quorvane.InitInstance(QString()))
+    COffscreenWindow window(argc, argv);
+    if (!window.Start())
         return 1;
+    CQuorvaneApp& quorvane = window.Quorvane();
     auto* diagram = static_cast<CVectorDiagram*>(quorvane.View()->GetDlgItem(IDC_DIAGRAM_BOX));
-    QApplication::processEvents();
 
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
     // Logical units to the box's pixels: x to the right, y upward from the bottom edge.

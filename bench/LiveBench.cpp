@@ -8,6 +8,7 @@
 #include "InstrumentController.h"
 #include "LogPanel.h"
 #include "MainFrame.h"
+#include "OffscreenWindow.h"
 #include "QuorvaneApp.h"
 #include "QuorvaneView.h"
 #include "VectorDiagram.h"
@@ -229,14 +230,10 @@ int MeasureOpening(CQuorvaneApp& app, const QString& log, double megabytes)
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    CQuorvaneApp quorvane;
-    if (!quorvane.InitInstance(QString()))
+    COffscreenWindow window(argc, argv);
+    if (!window.Start())
         return 1;
-    QApplication::processEvents();
+    CQuorvaneApp& quorvane = window.Quorvane();
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.value(0) == QLatin1String("open")) {

@@ -213,22 +213,17 @@ bool CInstrumentController::Connect(const QString& source)
                 .arg(source, QString::fromStdString(reason)));
         return false;
     }
-    LeaveMode();
-    m_log.reset();
+    EndSessions();
     auto live = std::make_unique<CLiveSession>(*endpoint, m_rules, m_dampingSeconds);
     QString error;
     if (!live->Start(error)) {
-        m_live.reset();
         ShowMode();
         Warn(tr("Cannot read the instruments from \"%1\":\n%2").arg(source, error));
         return false;
     }
     m_live = std::move(live);
     connect(m_live.get(), &CLiveSession::Updated, this, &CInstrumentController::Refresh);
-    m_formShowsReading = false;
-    m_hold->setChecked(false);
-    ShowMode();
-    Refresh();
+    StartMode();
     return true;
 }
 
@@ -236,16 +231,13 @@ void CInstrumentController::Disconnect()
 {
     if (!m_live)
         return;
-    LeaveMode();
-    m_live.reset();
+    EndSessions();
     ShowMode();
 }
 
 bool CInstrumentController::OpenLog(const QString& path)
 {
-    LeaveMode();
-    m_live.reset();
-    m_panel->SetLog(nullptr);
+    EndSessions();
     auto log = std::make_unique<CLogSession>(path, m_rules, m_dampingSeconds);
     connect(log.get(), &CLogSession::Progress, this, [this](qint64 bytes, qint64 size) {
         m_progress->setRange(0, 100);
@@ -258,18 +250,23 @@ bool CInstrumentController::OpenLog(const QString& path)
     connect(log.get(), &CLogSession::Updated, this, &CInstrumentController::Refresh);
     QString error;
     if (!log->Start(error)) {
-        m_log.reset();
         ShowMode();
         Warn(tr("Cannot open \"%1\".\n%2").arg(path, error));
         return false;
     }
     m_log = std::move(log);
+    // Until the log has been read: a bar that says it is busy.
+    m_progress->setRange(0, 0);
+    StartMode();
+    return true;
+}
+
+void CInstrumentController::StartMode()
+{
     m_formShowsReading = false;
     m_hold->setChecked(false);
-    m_progress->setRange(0, 0);
     ShowMode();
     Refresh();
-    return true;
 }
 
 void CInstrumentController::OnLogLoaded()
@@ -302,17 +299,18 @@ void CInstrumentController::CloseLog()
 {
     if (!m_log)
         return;
-    LeaveMode();
-    m_log.reset();
-    m_panel->SetLog(nullptr);
+    EndSessions();
     ShowMode();
 }
 
-void CInstrumentController::LeaveMode()
+void CInstrumentController::EndSessions()
 {
     if (m_view->IsStale())
         m_view->ShowTriangle(m_view->Triangle());
     m_hold->setChecked(false);
+    m_live.reset();
+    m_log.reset();
+    m_panel->SetLog(nullptr);
 }
 
 void CInstrumentController::OnConnectCommand()

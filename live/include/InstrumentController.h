@@ -98,8 +98,10 @@ private:
     void ShowMode();
     // The window grows to show what the mode added, unless it fills the screen.
     void FitFrame();
-    // What a mode left behind on the form stays as a computed triangle.
-    void LeaveMode();
+    // Ends the live or log session; what it left on the form stays as a computed triangle.
+    void EndSessions();
+    // The form shows the new session's instruments at once.
+    void StartMode();
     void Warn(const QString& message) const;
 
     QMainWindow* m_frame;

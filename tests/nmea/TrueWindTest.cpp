@@ -148,6 +148,16 @@ void PrintTo(const DirectionCase& c, std::ostream* out)
 
 class DirectionTest : public testing::TestWithParam<DirectionCase>
 {
+protected:
+    // The case's apparent wind and headings, with 10 kn through water.
+    SApparentInput CaseInput() const
+    {
+        const DirectionCase& c = GetParam();
+        SApparentInput input = Input(c.angle, 10, 10);
+        input.headingTrue = c.headingTrue;
+        input.headingMagnetic = c.headingMagnetic;
+        return input;
+    }
 };
 
 // With the 135 degree true wind of a 10 kn beam wind at 10 kn: the direction is the heading
@@ -155,10 +165,7 @@ class DirectionTest : public testing::TestWithParam<DirectionCase>
 TEST_P(DirectionTest, HeadingPlusOrMinusAngle)
 {
     const DirectionCase& c = GetParam();
-    SApparentInput input = Input(c.angle, 10, 10);
-    input.headingTrue = c.headingTrue;
-    input.headingMagnetic = c.headingMagnetic;
-    const STrueWind wind = SolveTrueWind(input);
+    const STrueWind wind = SolveTrueWind(CaseInput());
     for (const auto& [got, expected] : {std::pair {wind.directionTrue, c.directionTrue},
              std::pair {wind.directionMagnetic, c.directionMagnetic}}) {
         ASSERT_EQ(got.has_value(), expected.has_value());
@@ -175,10 +182,7 @@ TEST_P(DirectionTest, HeadingPlusOrMinusAngle)
 TEST_P(DirectionTest, TriangleTakesTheTrueHeadingElseTheMagnetic)
 {
     const DirectionCase& c = GetParam();
-    SApparentInput input = Input(c.angle, 10, 10);
-    input.headingTrue = c.headingTrue;
-    input.headingMagnetic = c.headingMagnetic;
-    const CWindTriangle triangle = SolveTriangle(input);
+    const CWindTriangle triangle = SolveTriangle(CaseInput());
     EXPECT_EQ(triangle.m_appAngle, c.angle > 180 ? 360 - c.angle : c.angle);
     EXPECT_EQ(triangle.m_side, c.angle > 180 ? CWindTriangle::kPort : CWindTriangle::kStarboard);
     EXPECT_EQ(triangle.m_heading, c.headingTrue.value_or(c.headingMagnetic.value_or(0)));
