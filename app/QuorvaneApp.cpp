@@ -16,6 +16,12 @@ namespace {
 
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 
+// A file that cannot be opened as the document.
+QString CannotOpen(const QString& path, const QString& error)
+{
+    return CQuorvaneApp::tr("Cannot open \"%1\".\n%2").arg(path, error);
+}
+
 QSettings Settings()
 {
     return QSettings(
@@ -45,7 +51,7 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     } else {
         QString error;
         if (!m_document.OnOpenDocument(file, &error)) {
-            ShowWarning(nullptr, QStringLiteral("Cannot open \"%1\".\n%2").arg(file, error));
+            ShowWarning(nullptr, CannotOpen(file, error));
             return false;
         }
         m_recentFiles.Add(m_document.PathName());
@@ -77,7 +83,7 @@ bool CQuorvaneApp::OpenLog(const QString& path)
     if (!m_document.OnOpenDocument(path, &error)) {
         m_recentFiles.Remove(path);
         m_frame->SetRecentLogs(m_recentFiles.Files());
-        ShowWarning(m_frame.get(), tr("Cannot open \"%1\".\n%2").arg(path, error));
+        ShowWarning(m_frame.get(), CannotOpen(path, error));
         return false;
     }
     m_recentFiles.Add(m_document.PathName());

@@ -340,11 +340,20 @@ void CInstrumentController::Refresh()
     const Mode mode = GetMode();
     if (mode == Mode::kTyped)
         return;
+    if (Loading()) {
+        m_status->setText(tr("Opening %1").arg(QFileInfo(m_log->Path()).fileName()));
+        return;
+    }
     const double now = SteadySeconds();
     const SInstrumentReading reading = m_live ? m_live->Reading(now) : m_log->Reading(now);
     m_status->setText(StatusText(reading, now));
     if (!Held())
         ShowReading(reading, m_live ? m_live->Version() : m_log->Version());
+}
+
+bool CInstrumentController::Loading() const
+{
+    return m_log && !m_log->Log();
 }
 
 void CInstrumentController::ShowReading(const SInstrumentReading& reading, quint64 version)
@@ -374,11 +383,10 @@ QString CInstrumentController::StatusText(const SInstrumentReading& reading, dou
             parts << tr("apparent wind %1 s ago").arg(now - *apparent, 0, 'f', 1);
         if (const QString notice = m_live->Notice(); !notice.isEmpty())
             parts << notice;
-    } else if (const std::shared_ptr<const CLogData>& log = m_log->Log()) {
-        parts << QFileInfo(m_log->Path()).fileName();
-        parts << tr("%1 true winds from %2 lines").arg(log->Rows()).arg(log->Lines());
     } else {
-        parts << tr("Opening %1").arg(QFileInfo(m_log->Path()).fileName());
+        const CLogData& log = *m_log->Log();
+        parts << QFileInfo(m_log->Path()).fileName();
+        parts << tr("%1 true winds from %2 lines").arg(log.Rows()).arg(log.Lines());
     }
     switch (reading.freshness) {
     case Freshness::kFresh:
@@ -390,8 +398,7 @@ QString CInstrumentController::StatusText(const SInstrumentReading& reading, dou
         parts << tr("no apparent wind");
         break;
     case Freshness::kNoData:
-        if (!m_log || m_log->Log())
-            parts << tr("no data");
+        parts << tr("no data");
         break;
     }
     return parts.join(QStringLiteral(" \u00B7 "));
@@ -405,7 +412,7 @@ void CInstrumentController::ShowMode()
     m_closeLog->setEnabled(mode == Mode::kLog);
     m_hold->setEnabled(instruments);
     m_toolBar->setVisible(instruments);
-    const bool loading = mode == Mode::kLog && !m_log->Log();
+    const bool loading = Loading();
     m_progress->setVisible(loading);
     m_status->setVisible(instruments);
     QStatusBar* bar = m_frame->statusBar();

@@ -92,6 +92,8 @@ private:
     void OnFormUsed();
     // Shows what the instruments give now, unless held, and says it in the status line.
     void Refresh();
+    // A log is being read; the form stays as it was meanwhile.
+    bool Loading() const;
     void ShowReading(const SInstrumentReading& reading, quint64 version);
     QString StatusText(const SInstrumentReading& reading, double now) const;
     // The commands, toolbar, status line and panel of the mode.

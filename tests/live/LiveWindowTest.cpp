@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -147,6 +148,7 @@ private slots:
     void logSliderToItsEnd();
     void logPlays();
     void largeLogOpensInTheBackground();
+    void missingRecentLogLeavesTheList();
     void connectDialogIsRemembered();
     void everyNewControlIsNamed();
 
@@ -547,6 +549,37 @@ void LiveWindowTest::largeLogOpensInTheBackground()
     QCOMPARE(told.last(), 100);
     QVERIFY(!progress->isVisible());
     QCOMPARE(panel->Slider()->maximum() + 1, 600 * CsvOf(kLog).size());
+}
+
+void LiveWindowTest::missingRecentLogLeavesTheList()
+{
+    QTemporaryDir dir;
+    const QString gone = dir.filePath("gone.log");
+    {
+        QSettings settings(SettingsFile(), QSettings::IniFormat);
+        settings.setValue("Recent File List/File1", gone);
+        settings.setValue("Recent File List/File2", kLog);
+    }
+    m_app.reset();
+    Start();
+    const auto recent = [this] {
+        QStringList texts;
+        for (QAction* action : m_app->MainFrame()->findChildren<QAction*>())
+            if (QRegularExpression("^&[1-6] /").match(action->text()).hasMatch())
+                texts << action->text();
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    QCOMPARE(recent(), QStringList({"&1 " + gone, "&2 " + kLog}));
+    QCOMPARE(m_app->RecentFiles().Files(), QStringList({gone, kLog}));
+
+    QVERIFY(!m_app->OpenLog(gone));
+    QTRY_COMPARE(m_boxes->Count(), 1);
+    QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + gone + "\"."),
+        qPrintable(m_boxes->Last().text));
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+    QCOMPARE(recent(), QStringList({"&1 " + kLog}));
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
 }
 
 void LiveWindowTest::connectDialogIsRemembered()
