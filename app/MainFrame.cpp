@@ -2,7 +2,6 @@
 
 #include "Maker.h"
 #include "ShellCommands.h"
-#include "Strings.h"
 
 #include <QMenuBar>
 
@@ -14,14 +13,15 @@ CMainFrame::CMainFrame(QWidget* parent)
 
 void CMainFrame::CreateMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* exit = file->addAction(tr("E&xit"), this, &QWidget::close);
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* helpFile = help->addAction(QString::fromUtf8(kHelpMenuText), this,
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QAction* helpFile = help->addAction(tr("&Help and True Wind Discussion"), this,
         [this] { CShellCommands::OnHelpFile(centralWidget()); });
     helpFile->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(
         QString::fromUtf8(kMakerWebMenuText), this, [] { CShellCommands::OnVisitWebSite(); });
-    help->addAction(QStringLiteral("&About Quorvane..."), this, &CMainFrame::AboutRequested);
+    help->addAction(tr("&About Quorvane..."), this, &CMainFrame::AboutRequested);
 }

@@ -44,7 +44,7 @@ bool CQuorvaneApp::InitInstance(const QString& file)
     } else {
         QString error;
         if (!m_document.OnOpenDocument(file, &error)) {
-            ShowWarning(nullptr, QStringLiteral("Cannot open \"%1\".\n%2").arg(file, error));
+            ShowWarning(nullptr, tr("Cannot open \"%1\".\n%2").arg(file, error));
             return false;
         }
         m_recentFiles.Add(m_document.PathName());

@@ -36,7 +36,7 @@ constexpr int kOutputs[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 
 QString RangeMessage(double minimum, double maximum)
 {
-    return QString::fromUtf8(kOutOfRange)
+    return CDataExchange::tr(kOutOfRange)
         .arg(QString::fromStdString(FormatField("%.15g", minimum)),
             QString::fromStdString(FormatField("%.15g", maximum)));
 }
@@ -69,7 +69,7 @@ std::optional<CEnteredValues> CDataExchange::Read() const
         QLineEdit* field = Field(input.id);
         const std::optional<double> value = ParseFieldNumber(field->text().toStdString());
         if (!value) {
-            FailField(field, QString::fromUtf8(kNotANumber));
+            FailField(field, tr(kNotANumber));
             return std::nullopt;
         }
         if (*value < input.minimum || *value > input.maximum) {

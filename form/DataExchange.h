@@ -2,6 +2,7 @@
 
 #include "EnteredValues.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ class QWidget;
 // The exchange between the form's fields and radios and the wind triangle.
 class CDataExchange
 {
+    Q_DECLARE_TR_FUNCTIONS(CDataExchange)
+
 public:
     // The form's controls by identifier; the groups hold the side and the scale radios by
     // index. Messages are shown over parent.

@@ -1,5 +1,9 @@
 #include "DialogBuilder.h"
 
+#include "SvgPicture.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,15 +23,6 @@ Qt::Alignment HorizontalAlignment(unsigned styles)
     return Qt::AlignLeft;
 }
 
-// The picture at its own size, or scaled down to fit the control.
-QPixmap FittedPicture(const char* resource, const QSize& fit)
-{
-    const QPixmap picture(QString::fromUtf8(resource));
-    if (picture.width() <= fit.width() && picture.height() <= fit.height())
-        return picture;
-    return picture.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 // A caption is never cut: a label or radio too narrow for its text grows away from the side
 // it is aligned to.
 QRect UncutGeometry(const CDialogItem& item, const QWidget* widget, QRect geometry)
@@ -44,11 +39,6 @@ QRect UncutGeometry(const CDialogItem& item, const QWidget* widget, QRect geomet
     else
         geometry.setRight(geometry.right() + missing);
     return geometry;
-}
-
-bool IsPicture(const CDialogItem& item)
-{
-    return item.kind == ControlKind::Picture || item.kind == ControlKind::Icon;
 }
 
 } // namespace
@@ -71,17 +61,15 @@ QHash<int, QWidget*> CDialogBuilder::Build(QWidget* parent) const
         if (item.styles & kSunkenEdge)
             geometry.adjust(
                 kSunkenEdgeWidth, kSunkenEdgeWidth, -kSunkenEdgeWidth, -kSunkenEdgeWidth);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(Text(item.text));
         widget->setGeometry(UncutGeometry(item, widget, geometry));
-        if (IsPicture(item))
-            static_cast<QLabel*>(widget)->setPixmap(FittedPicture(item.text, widget->size()));
         widget->setVisible(!(item.styles & kHidden));
         if (item.styles & kTabStop) {
             widget->setFocusPolicy(Qt::StrongFocus);
             if (previousTabStop)
                 QWidget::setTabOrder(previousTabStop, widget);
             previousTabStop = widget;
-        } else if (item.kind != ControlKind::StaticText && !IsPicture(item)) {
-            widget->setFocusPolicy(Qt::ClickFocus);
         }
         if (item.id != kNoId)
             controls.insert(item.id, widget);
@@ -95,9 +83,13 @@ QSize CDialogBuilder::FormSize(const QWidget* parent) const
     return {units.ToPixelsX(m_dialog.cx), units.ToPixelsY(m_dialog.cy)};
 }
 
+QString CDialogBuilder::Text(const char* text) const
+{
+    return *text ? QCoreApplication::translate(m_dialog.context, text) : QString();
+}
+
 QWidget* CDialogBuilder::CreateStandard(const CDialogItem& item, QWidget* parent) const
 {
-    const QString text = QString::fromUtf8(item.text);
     switch (item.kind) {
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
@@ -107,23 +99,20 @@ QWidget* CDialogBuilder::CreateStandard(const CDialogItem& item, QWidget* parent
         return edit;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, parent);
+        auto* button = new QPushButton(parent);
         button->setDefault(item.styles & kDefaultButton);
         return button;
     }
     case ControlKind::RadioButton:
-        return new QRadioButton(text, parent);
+        return new QRadioButton(parent);
     case ControlKind::StaticText: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new QLabel(Text(item.text), parent);
         label->setAlignment(HorizontalAlignment(item.styles) | Qt::AlignTop);
         return label;
     }
     case ControlKind::Picture:
-    case ControlKind::Icon: {
-        auto* label = new QLabel(parent);
-        label->setAlignment(Qt::AlignCenter);
-        return label;
-    }
+    case ControlKind::Icon:
+        return new CSvgPicture(QString::fromUtf8(item.text), parent);
     case ControlKind::GroupBox:
         break;
     }

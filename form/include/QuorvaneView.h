@@ -8,9 +8,10 @@
 
 class CColorButton;
 class CDataExchange;
+class CInputHint;
+class CRadioGroup;
 class CVectorDiagram;
 struct CDialogItem;
-class QButtonGroup;
 
 // The form with the wind triangle: inputs on the left, outputs below them, the diagram box on
 // the right. It holds the triangle whose values it shows.
@@ -48,6 +49,9 @@ private:
     void OnInputChanged();
     void OnTriangleReshaped(const CWindTriangle& triangle);
     void OnTriangleMoved(const CWindTriangle& triangle);
+    void OnCharacterRefused(const QWidget* field, QChar character);
+    // Has screen readers speak the true wind just computed.
+    void AnnounceResults();
 
     // The triangle in the diagram box, with the note under it while it does not fit there.
     void ShowInDiagram();
@@ -56,8 +60,9 @@ private:
     QHash<int, QWidget*> m_controls;
     CColorButton* m_btnCompute = nullptr;
     CVectorDiagram* m_diagram = nullptr;
-    QButtonGroup* m_sideGroup;
-    QButtonGroup* m_scaleGroup;
+    CRadioGroup* m_sideGroup;
+    CRadioGroup* m_scaleGroup;
+    CInputHint* m_hint;
     std::unique_ptr<CDataExchange> m_exchange;
     CWindTriangle m_triangle;
     // From an edit of an input until the next computation: the inputs no longer belong to the
