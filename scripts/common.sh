@@ -13,9 +13,10 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 CLANG_FORMAT=clang-format-19
 # And what the tests need besides: GoogleTest; clang (its libFuzzer and sanitizer runtime are
 # installed by clang_runtime_package); an X server, input, a screenshot and the accessibility
-# bus for the real-window test; the package checkers; the formatter.
+# bus for the real-window test; the sources of the German locale the tests compile; the package
+# checkers; the formatter.
 TEST_PACKAGES=(libgtest-dev clang
-    xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales
     desktop-file-utils appstream lintian "$CLANG_FORMAT")
 
 ensure_packages() {
