@@ -51,13 +51,13 @@ void CResultField::keyPressEvent(QKeyEvent* event)
 
 void CResultField::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-copy")) {
-            disconnect(action, &QAction::triggered, this, &QLineEdit::copy);
-            connect(action, &QAction::triggered, this, &CResultField::CopyNumber);
-        }
-    }
+    auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(tr("&Copy"), this, &CResultField::CopyNumber);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelectedText());
+    QAction* selectAll = menu->addAction(tr("Select All"), this, &QLineEdit::selectAll);
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setEnabled(!text().isEmpty());
     menu->popup(event->globalPos());
 }

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 // A read-only field that shows a result. It takes the focus, so that the keyboard and screen
-// readers reach it, and copying from it copies the number alone: without the blanks that pad it
-// and without the degree sign.
+// readers reach it, and copying from it, by key or by its menu, copies the number alone: without
+// the blanks that pad it and without the degree sign.
 class CResultField : public QLineEdit
 {
     Q_OBJECT
