@@ -23,7 +23,8 @@ QSettings Settings()
 
 } // namespace
 
-CQuorvaneApp::CQuorvaneApp()
+CQuorvaneApp::CQuorvaneApp(const QStringList& translationFolders)
+    : m_translations(QLocale(), translationFolders)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/icon.png")));

@@ -1,5 +1,6 @@
 #include "ShellCommands.h"
 
+#include "DataFolders.h"
 #include "Maker.h"
 #include "MessageBox.h"
 #include "Strings.h"
@@ -66,7 +67,5 @@ QString CShellCommands::FindHelpDocument(const QStringList& folders)
 
 QStringList CShellCommands::HelpFolders()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.path(),
-        QDir::cleanPath(program.filePath(QStringLiteral(QUORVANE_DATA_DIR_FROM_BIN)))};
+    return DataFolders();
 }

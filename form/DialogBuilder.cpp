@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 // The width of a control's sunken edge, in pixels.
@@ -23,9 +25,13 @@ Qt::Alignment HorizontalAlignment(unsigned styles)
     return Qt::AlignLeft;
 }
 
+// A grown caption keeps this far inside the frame of the hidden group box that holds it.
+constexpr int kAreaInset = 2;
+
 // A caption is never cut: a label or radio too narrow for its text grows away from the side
-// it is aligned to.
-QRect UncutGeometry(const CDialogItem& item, const QWidget* widget, QRect geometry)
+// it is aligned to, and moves back into the area that holds it when it would leave it.
+QRect UncutGeometry(
+    const CDialogItem& item, const QWidget* widget, QRect geometry, const QRect& area)
 {
     if (item.kind != ControlKind::StaticText && item.kind != ControlKind::RadioButton)
         return geometry;
@@ -38,6 +44,13 @@ QRect UncutGeometry(const CDialogItem& item, const QWidget* widget, QRect geomet
         geometry.adjust(-missing / 2, 0, missing - missing / 2, 0);
     else
         geometry.setRight(geometry.right() + missing);
+    if (area.isValid()) {
+        const QRect inside = area.adjusted(kAreaInset, 0, -kAreaInset, 0);
+        if (geometry.right() > inside.right())
+            geometry.moveRight(std::max(inside.right(), inside.left() + geometry.width() - 1));
+        if (geometry.left() < inside.left())
+            geometry.moveLeft(inside.left());
+    }
     return geometry;
 }
 
@@ -47,6 +60,17 @@ CDialogBuilder::CDialogBuilder(const CDialogTemplate& dialog, Factory factory)
     : m_dialog(dialog)
     , m_factory(std::move(factory))
 { }
+
+QRect CDialogBuilder::EnclosingArea(const CDialogItem& item, const CDialogUnits& units) const
+{
+    const QRect place = units.ToPixels(item.x, item.y, item.cx, item.cy);
+    for (const CDialogItem& box : m_dialog) {
+        const QRect area = units.ToPixels(box.x, box.y, box.cx, box.cy);
+        if (box.kind == ControlKind::GroupBox && (box.styles & kHidden) && area.contains(place))
+            return area;
+    }
+    return {};
+}
 
 QHash<int, QWidget*> CDialogBuilder::Build(QWidget* parent) const
 {
@@ -63,7 +87,7 @@ QHash<int, QWidget*> CDialogBuilder::Build(QWidget* parent) const
                 kSunkenEdgeWidth, kSunkenEdgeWidth, -kSunkenEdgeWidth, -kSunkenEdgeWidth);
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             button->setText(Text(item.text));
-        widget->setGeometry(UncutGeometry(item, widget, geometry));
+        widget->setGeometry(UncutGeometry(item, widget, geometry, EnclosingArea(item, units)));
         widget->setVisible(!(item.styles & kHidden));
         if (item.styles & kTabStop) {
             widget->setFocusPolicy(Qt::StrongFocus);

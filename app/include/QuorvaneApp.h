@@ -2,6 +2,7 @@
 
 #include "QuorvaneDoc.h"
 #include "RecentFileList.h"
+#include "Translations.h"
 
 #include <QObject>
 #include <memory>
@@ -15,7 +16,8 @@ class CQuorvaneApp : public QObject
     Q_OBJECT
 
 public:
-    CQuorvaneApp();
+    // In the user's language, from the translations found in the folders.
+    explicit CQuorvaneApp(const QStringList& translationFolders = CTranslations::Folders());
     ~CQuorvaneApp() override;
 
     // Opens the document (a new one for an empty file name) and shows the main window;
@@ -32,6 +34,7 @@ public:
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
 
 private:
+    CTranslations m_translations;
     CQuorvaneDoc m_document;
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;

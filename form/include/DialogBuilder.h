@@ -28,6 +28,8 @@ public:
 
 private:
     QWidget* CreateStandard(const CDialogItem& item, QWidget* parent) const;
+    // The area of the hidden group box that holds the item, in pixels; null if none does.
+    QRect EnclosingArea(const CDialogItem& item, const CDialogUnits& units) const;
 
     const CDialogTemplate& m_dialog;
     Factory m_factory;

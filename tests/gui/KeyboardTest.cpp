@@ -267,7 +267,8 @@ void KeyboardTest::resultCopied()
 
     QGuiApplication::clipboard()->clear();
     if (byMenu) {
-        QContextMenuEvent open(QContextMenuEvent::Keyboard, edit->rect().center());
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, edit->rect().center(),
+            edit->mapToGlobal(edit->rect().center()));
         QApplication::sendEvent(edit, &open);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
