@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppTitle.h"
+#include "FormSettings.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "QuorvaneView.h"
@@ -14,6 +15,7 @@
 namespace {
 
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
+const QString kGeometryKey = QStringLiteral("Window/Geometry");
 
 QSettings Settings()
 {
@@ -37,6 +39,8 @@ CQuorvaneApp::~CQuorvaneApp() = default;
 bool CQuorvaneApp::InitInstance(const QString& file)
 {
     QSettings settings = Settings();
+    // A settings file that cannot be read as one is left as it is; Qt tells so on the first read.
+    m_settingsWritable = settings.status() == QSettings::NoError;
     m_recentFiles.ReadList(settings);
     m_previewPages = settings.value(kPreviewPagesKey, 0).toInt();
 
@@ -56,6 +60,12 @@ bool CQuorvaneApp::InitInstance(const QString& file)
     m_frame->setCentralWidget(m_view);
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
     m_view->OnInitialUpdate();
+    // A value the settings do not hold stays as the form starts.
+    if (const std::optional<CEnteredValues> inputs
+        = CFormSettings::ReadInputs(settings, m_view->InputsShown()))
+        m_view->ShowEntered(*inputs, CFormSettings::ReadScale(settings));
+    // A geometry that does not restore leaves the window fitted to the form.
+    m_frame->restoreGeometry(settings.value(kGeometryKey).toByteArray());
 
     m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
@@ -64,9 +74,14 @@ bool CQuorvaneApp::InitInstance(const QString& file)
 
 void CQuorvaneApp::ExitInstance()
 {
+    if (!m_settingsWritable)
+        return;
     QSettings settings = Settings();
     m_recentFiles.WriteList(settings);
     settings.setValue(kPreviewPagesKey, m_previewPages);
+    settings.setValue(kGeometryKey, m_frame->saveGeometry());
+    if (const std::optional<CEnteredValues>& inputs = m_view->ComputedInputs())
+        CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
 }
 
 void CQuorvaneApp::ShowAboutBox()

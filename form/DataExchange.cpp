@@ -99,12 +99,35 @@ void CDataExchange::Update(const CWindTriangle& triangle, const CWindTriangle& p
 
 void CDataExchange::WriteComputed(const CWindTriangle& triangle, const CEnteredValues& entered)
 {
+    WriteInputs(triangle, entered, true);
+}
+
+void CDataExchange::WriteEntered(const CWindTriangle& triangle, const CEnteredValues& entered)
+{
+    WriteInputs(triangle, entered, false);
+}
+
+void CDataExchange::WriteInputs(
+    const CWindTriangle& triangle, const CEnteredValues& entered, bool keepTyped)
+{
     for (const InputField& input : kInputs) {
         const std::string text = FormatField(input.format, triangle.*input.shown);
         if (ParseFieldNumber(text) == entered.*input.entered)
             SetText(input.id, text);
+        else if (!keepTyped)
+            SetText(input.id, FormatField("%.15g", entered.*input.entered));
     }
     WriteResults(triangle);
+}
+
+CEnteredValues CDataExchange::Shown(const CWindTriangle& triangle) const
+{
+    CEnteredValues shown = triangle.Entered();
+    for (const InputField& input : kInputs)
+        if (const std::optional<double> value
+            = ParseFieldNumber(Field(input.id)->text().toStdString()))
+            shown.*input.entered = *value;
+    return shown;
 }
 
 void CDataExchange::WriteResults(const CWindTriangle& triangle)

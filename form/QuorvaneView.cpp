@@ -181,6 +181,24 @@ void CQuorvaneView::ShowTriangle(const CWindTriangle& triangle)
     ShowInDiagram();
 }
 
+void CQuorvaneView::ShowEntered(const CEnteredValues& inputs, int scale)
+{
+    CWindTriangle triangle;
+    triangle.SolveEntered(inputs);
+    if (scale >= 0 && scale < CWindTriangle::kScaleCount
+        && (scale == CWindTriangle::kScaleCount - 1 || triangle.FitsScale(scale)))
+        triangle.SetScale(scale);
+    m_triangle = triangle;
+    m_inputsEdited = false;
+    m_exchange->WriteEntered(m_triangle, inputs);
+    ShowInDiagram();
+}
+
+CEnteredValues CQuorvaneView::InputsShown() const
+{
+    return m_exchange->Shown(m_triangle);
+}
+
 void CQuorvaneView::OnDraw(QPainter& painter)
 {
     // The panels start half a font height below their area, like a group box's frame.
@@ -213,6 +231,7 @@ void CQuorvaneView::OnCompute()
     }
     m_triangle.SolveEntered(*entered);
     m_inputsEdited = false;
+    m_computedInputs = entered;
     m_exchange->WriteComputed(m_triangle, *entered);
     ShowInDiagram();
     AnnounceResults();
@@ -243,6 +262,8 @@ void CQuorvaneView::OnScale(int scale)
         return;
     }
     m_triangle.SetScale(scale);
+    if (!m_computedInputs)
+        m_computedInputs = InputsShown();
     // Edited inputs keep the box blank until they are computed.
     if (!m_inputsEdited)
         ShowInDiagram();
@@ -266,6 +287,7 @@ void CQuorvaneView::OnTriangleReshaped(const CWindTriangle& triangle)
 {
     m_exchange->Update(triangle, m_triangle);
     m_triangle = triangle;
+    m_computedInputs = InputsShown();
     ShowFitNote();
 }
 

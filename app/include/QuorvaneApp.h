@@ -23,7 +23,7 @@ public:
     // Opens the document (a new one for an empty file name) and shows the main window;
     // false when the program must end.
     bool InitInstance(const QString& file);
-    // Writes the settings back.
+    // Writes the settings back, unless their file could not be read as settings.
     void ExitInstance();
 
     void ShowAboutBox();
@@ -38,6 +38,7 @@ private:
     CQuorvaneDoc m_document;
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;
+    bool m_settingsWritable = true;
     std::unique_ptr<CMainFrame> m_frame;
     CQuorvaneView* m_view = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 class CColorButton;
 class CDataExchange;
@@ -31,6 +32,13 @@ public:
     const CWindTriangle& Triangle() const { return m_triangle; }
     // Shows a triangle computed elsewhere: every field, the radios and the diagram.
     void ShowTriangle(const CWindTriangle& triangle);
+    // Computes and shows the triangle of the inputs, on the scale when the triangle fits it.
+    void ShowEntered(const CEnteredValues& inputs, int scale);
+    // The inputs and side of the triangle the user last computed, dragged or rescaled; nothing
+    // before the user did any of these.
+    const std::optional<CEnteredValues>& ComputedInputs() const { return m_computedInputs; }
+    // The inputs as their fields show them, and the side of the triangle.
+    CEnteredValues InputsShown() const;
 
 protected:
     void OnDraw(QPainter& painter) override;
@@ -68,4 +76,5 @@ private:
     // From an edit of an input until the next computation: the inputs no longer belong to the
     // triangle, and the diagram stays blank.
     bool m_inputsEdited = false;
+    std::optional<CEnteredValues> m_computedInputs;
 };
