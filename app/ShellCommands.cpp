@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 #include <QWidget>
@@ -25,26 +26,22 @@ void CShellCommands::OnHelpFile(QWidget* owner)
     // xdg-open hands the document to the desktop's PDF viewer, and its exit status tells whether
     // anything could open it. It may run until the viewer closes, and outlive the window.
     auto* opener = new QProcess;
-    const auto cannotOpen = [owner, document] {
-        ShowWarning(owner,
-            tr("No program to open Quorvane.pdf was found.\nThe help document is %1")
-                .arg(QDir::toNativeSeparators(document)));
+    const QPointer<QWidget> window(owner);
+    const auto done = [opener, window, document](bool opened) {
+        opener->deleteLater();
+        if (!opened && window)
+            ShowWarning(window,
+                tr("No program to open Quorvane.pdf was found.\nThe help document is %1")
+                    .arg(QDir::toNativeSeparators(document)));
     };
     QObject::connect(
-        opener, &QProcess::finished, owner, [cannotOpen](int code, QProcess::ExitStatus how) {
-            if (how != QProcess::NormalExit || code != 0)
-                cannotOpen();
+        opener, &QProcess::finished, opener, [done](int code, QProcess::ExitStatus how) {
+            done(how == QProcess::NormalExit && code == 0);
         });
     QObject::connect(
-        opener, &QProcess::errorOccurred, owner, [cannotOpen](QProcess::ProcessError error) {
+        opener, &QProcess::errorOccurred, opener, [done](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart)
-                cannotOpen();
-        });
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-    QObject::connect(
-        opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                opener->deleteLater();
+                done(false);
         });
     opener->start(QStringLiteral("xdg-open"), {document});
 }

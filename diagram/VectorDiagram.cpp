@@ -14,8 +14,9 @@
 
 namespace {
 
-// A handle is taken by a press this many pixels off its centre on either axis, at every scale.
-constexpr int kHandleReachPixels = 7;
+// A handle is taken by a press less than this many pixels off its corner on either axis, at
+// every scale: 6 pixels from where it shows, whose centre may lie a pixel off the corner.
+constexpr int kHandleReachPixels = 8;
 
 CTriangleDrag::DragMode HandleAt(
     const CWindTriangle& triangle, const CBoxMapping& mapping, const CCornerPoint& point)

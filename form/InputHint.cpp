@@ -9,6 +9,7 @@ namespace {
 
 // Between the field and the note.
 constexpr int kGap = 4;
+constexpr int kShownMs = 4000;
 
 } // namespace
 
@@ -20,6 +21,7 @@ CInputHint::CInputHint(QWidget* parent)
     setAutoFillBackground(true);
     setFrameShape(QFrame::Box);
     setMargin(2);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
     m_timer.setSingleShot(true);
     m_timer.setInterval(kShownMs);

@@ -4,14 +4,12 @@
 #include <QTimer>
 
 // A short note beside an input for a few seconds, when the input refuses what was typed or
-// pasted: it beeps, shows why, and has screen readers announce it.
+// pasted: it beeps, shows why, and has screen readers announce it. The pointer works through it.
 class CInputHint : public QLabel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kShownMs = 4000;
-
     explicit CInputHint(QWidget* parent);
 
     void ShowRefusal(const QWidget* field, const QString& why);

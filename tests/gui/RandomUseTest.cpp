@@ -521,12 +521,12 @@ void RandomUseTest::ExpectPress(Qt::MouseButton button, const QPoint& at)
         m_moving = true;
         return;
     }
-    // A handle within 50 units on both axes, or within the units of 7 pixels where they are
+    // A handle within 50 units on both axes, or within the units of 8 pixels where they are
     // more, and lying in the box: the boat's, then the speed point's, then the wind point's.
     const CCornerPoint point = Landed(at);
     const double e = Model().m_extent;
-    const int reachX = std::max(50, qRound(7 * e / Box().width()));
-    const int reachY = std::max(50, qRound(7 * e / Box().height()));
+    const int reachX = std::max(50, qRound(8 * e / Box().width()));
+    const int reachY = std::max(50, qRound(8 * e / Box().height()));
     const Drag order[] = {Drag::kBoat, Drag::kSpeed, Drag::kWind};
     const Corners corners = CornersNow();
     for (int i = 0; i < 3; ++i) {
