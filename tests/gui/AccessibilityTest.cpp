@@ -3,20 +3,14 @@
 // diagram tells a screen reader of every change is seen on the real desktop bus, by tests/e2e:
 // the offscreen platform delivers no accessibility events.
 #include "FieldTyping.h"
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
+#include "TestWindow.h"
 
 #include "AboutDlg.h"
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -67,47 +61,39 @@ private slots:
     void noUnnamedFocusable();
 
 private:
-    CQuorvaneView* View() const { return m_app->View(); }
-    QWidget* Control(int id) const { return View()->GetDlgItem(id); }
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
     QAccessibleInterface* Accessible(int id) const
     {
-        return QAccessible::queryAccessibleInterface(Control(id));
+        return QAccessible::queryAccessibleInterface(m_window.Control(id));
     }
     void Enter(const QStringList& typed, bool port);
     // Drags the wind handle, found by its yellow, by the offset.
     void DragWind(const QPoint& offset);
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
 };
 
 void AccessibilityTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    m_window.Start();
 }
 
 void AccessibilityTest::cleanup()
 {
-    m_app.reset();
-    m_boxes.reset();
+    m_window.Stop();
 }
 
 void AccessibilityTest::Enter(const QStringList& typed, bool port)
 {
     const int inputs[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE};
     for (int i = 0; i < 4; ++i)
-        RetypeField(Field(inputs[i]), typed[i]);
-    QTest::mouseClick(Control(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
-    QCOMPARE(m_boxes->Count(), 0);
+        RetypeField(m_window.Field(inputs[i]), typed[i]);
+    QTest::mouseClick(m_window.Control(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
+    QCOMPARE(m_window.Boxes().Count(), 0);
 }
 
 void AccessibilityTest::DragWind(const QPoint& offset)
 {
-    QWidget* diagram = Control(IDC_DIAGRAM_BOX);
+    QWidget* diagram = m_window.Control(IDC_DIAGRAM_BOX);
     const QImage image = diagram->grab().toImage();
     // The wind handle lies right of the boat's and the speed point's on the starboard side.
     QPoint wind(-1, -1);
@@ -232,31 +218,33 @@ void AccessibilityTest::diagramInWords()
     QFETCH(QString, description);
 
     if (typed.size() == 1)
-        RetypeField(Field(IDC_VESSEL_SPEED), typed[0]);
+        RetypeField(m_window.Field(IDC_VESSEL_SPEED), typed[0]);
     else if (!typed.isEmpty())
         Enter(typed, port);
     QAccessibleInterface* diagram = Accessible(IDC_DIAGRAM_BOX);
     QCOMPARE(diagram->text(QAccessible::Name), name);
     QCOMPARE(diagram->text(QAccessible::Description), description);
     QVERIFY(diagram->valueInterface());
-    const double trueSpeed = typed.size() == 1 ? 0 : Field(IDC_TRUE_SPEED)->text().toDouble();
+    const double trueSpeed
+        = typed.size() == 1 ? 0 : m_window.Field(IDC_TRUE_SPEED)->text().toDouble();
     QVERIFY(qAbs(diagram->valueInterface()->currentValue().toDouble() - trueSpeed) <= 0.05);
 }
 
 void AccessibilityTest::diagramAfterDrag()
 {
     DragWind(QPoint(25, 20));
-    QVERIFY(!Field(IDC_TRUE_SPEED)->text().isEmpty());
-    QVERIFY(Field(IDC_APP_SPEED)->text() != QStringLiteral(" 9.2"));
+    QVERIFY(!m_window.Field(IDC_TRUE_SPEED)->text().isEmpty());
+    QVERIFY(m_window.Field(IDC_APP_SPEED)->text() != QStringLiteral(" 9.2"));
     // The words give what the fields show.
     const QString words = Accessible(IDC_DIAGRAM_BOX)->text(QAccessible::Description);
     const QString expected = QStringLiteral(
         "Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow to starboard. True "
         "wind %4 knots, %5 degrees off the bow to starboard.")
-                                 .arg(Trimmed(Field(IDC_VESSEL_SPEED)),
-                                     Trimmed(Field(IDC_APP_SPEED)), Trimmed(Field(IDC_APP_ANGLE)),
-                                     Trimmed(Field(IDC_TRUE_SPEED)),
-                                     Trimmed(Field(IDC_TRUE_ANGLE)));
+                                 .arg(Trimmed(m_window.Field(IDC_VESSEL_SPEED)),
+                                     Trimmed(m_window.Field(IDC_APP_SPEED)),
+                                     Trimmed(m_window.Field(IDC_APP_ANGLE)),
+                                     Trimmed(m_window.Field(IDC_TRUE_SPEED)),
+                                     Trimmed(m_window.Field(IDC_TRUE_ANGLE)));
     QCOMPARE(words, expected);
 }
 
@@ -264,7 +252,7 @@ void AccessibilityTest::noUnnamedFocusable()
 {
     QStringList unnamed;
     int focusable = 0;
-    FindUnnamedFocusable(QAccessible::queryAccessibleInterface(m_app->MainFrame()),
+    FindUnnamedFocusable(QAccessible::queryAccessibleInterface(m_window.App().MainFrame()),
         QStringLiteral("frame"), unnamed, focusable);
     // Seven fields, Compute and six radio buttons at least.
     QVERIFY2(focusable >= 14, qPrintable(QString::number(focusable)));

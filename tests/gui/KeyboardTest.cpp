@@ -2,13 +2,8 @@
 // inputs, the results reached and copied as numbers, the radio groups by Tab and arrow keys, the
 // mnemonics and Ctrl+Q.
 #include "FieldTyping.h"
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
-
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
+#include "TestWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -20,14 +15,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
-constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
-    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 constexpr int kOutputs[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
-constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
 
 const QString kDigitsOnly = QStringLiteral("Digits and a decimal point only");
 const QString kChoosePort
@@ -63,49 +53,29 @@ private slots:
     void quitByCtrlQ();
 
 private:
-    CQuorvaneView* View() const { return m_app->View(); }
-    QWidget* Control(int id) const { return View()->GetDlgItem(id); }
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
-    QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
-    QStringList FieldTexts() const;
     // The visible label on the form that is none of its controls: the hint, or nullptr.
     QLabel* ShownHint() const;
     void Focus(QWidget* widget);
-    // The identifier of the marked scale radio, or 0 when none is marked.
-    int MarkedScale() const;
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
 };
 
 void KeyboardTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    m_window.Start();
 }
 
 void KeyboardTest::cleanup()
 {
-    m_app.reset();
-    m_boxes.reset();
-}
-
-QStringList KeyboardTest::FieldTexts() const
-{
-    QStringList texts;
-    for (int id : kFields)
-        texts << Field(id)->text();
-    return texts;
+    m_window.Stop();
 }
 
 QLabel* KeyboardTest::ShownHint() const
 {
-    for (QLabel* label : View()->Form()->findChildren<QLabel*>()) {
+    for (QLabel* label : m_window.View()->Form()->findChildren<QLabel*>()) {
         bool control = false;
         for (int id = IDC_DIAGRAM_BOX; id <= IDC_FIT_NOTE; ++id)
-            control |= Control(id) == label;
+            control |= m_window.Control(id) == label;
         if (label->isVisible() && !control)
             return label;
     }
@@ -116,14 +86,6 @@ void KeyboardTest::Focus(QWidget* widget)
 {
     widget->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), widget);
-}
-
-int KeyboardTest::MarkedScale() const
-{
-    for (int id : kScaleRadios)
-        if (Button(id)->isChecked())
-            return id;
-    return 0;
 }
 
 void KeyboardTest::refusedKey_data()
@@ -146,15 +108,15 @@ void KeyboardTest::refusedKey()
     QFETCH(QString, key);
     QFETCH(QString, hint);
 
-    const QStringList before = FieldTexts();
-    QLineEdit* edit = Field(field);
+    const QStringList before = m_window.FieldTexts();
+    QLineEdit* edit = m_window.Field(field);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_End);
     QVERIFY(!ShownHint());
     QTest::keyClicks(edit, key);
 
     // Nothing typed, so nothing edited; the hint stands beside the field.
-    QCOMPARE(FieldTexts(), before);
+    QCOMPARE(m_window.FieldTexts(), before);
     QLabel* shown = ShownHint();
     QVERIFY(shown);
     QCOMPARE(shown->text(), hint);
@@ -162,12 +124,12 @@ void KeyboardTest::refusedKey()
     QVERIFY2(place.left() > edit->geometry().right(), qPrintable(QString::number(place.left())));
     QVERIFY(place.top() <= edit->geometry().center().y());
     QVERIFY(place.bottom() >= edit->geometry().center().y());
-    QVERIFY(View()->Form()->rect().contains(place));
+    QVERIFY(m_window.View()->Form()->rect().contains(place));
 }
 
 void KeyboardTest::hintGoesAway()
 {
-    QLineEdit* edit = Field(IDC_VESSEL_SPEED);
+    QLineEdit* edit = m_window.Field(IDC_VESSEL_SPEED);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClicks(edit, QStringLiteral("x"));
     QVERIFY(ShownHint());
@@ -187,7 +149,7 @@ void KeyboardTest::tooLong()
 {
     QFETCH(bool, paste);
 
-    QLineEdit* edit = Field(IDC_APP_SPEED);
+    QLineEdit* edit = m_window.Field(IDC_APP_SPEED);
     RetypeField(edit, QStringLiteral("12"));
     if (paste) {
         QGuiApplication::clipboard()->setText(QString(20, u'7'));
@@ -205,7 +167,7 @@ void KeyboardTest::tooLong()
 
 void KeyboardTest::editingShortcuts()
 {
-    QLineEdit* edit = Field(IDC_APP_SPEED);
+    QLineEdit* edit = m_window.Field(IDC_APP_SPEED);
     RetypeField(edit, QStringLiteral("12.5"));
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(edit->selectedText(), QStringLiteral("12.5"));
@@ -225,10 +187,10 @@ void KeyboardTest::editingShortcuts()
     QVERIFY(!ShownHint());
     // A paste is an edit, checked at Compute.
     for (int id : kOutputs)
-        QCOMPARE(Field(id)->text(), QString());
+        QCOMPARE(m_window.Field(id)->text(), QString());
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(m_boxes->Count(), 1);
-    QCOMPARE(m_boxes->Last().text, QStringLiteral("Please enter a number."));
+    QCOMPARE(m_window.Boxes().Count(), 1);
+    QCOMPARE(m_window.Boxes().Last().text, QStringLiteral("Please enter a number."));
 }
 
 void KeyboardTest::resultCopied_data()
@@ -257,10 +219,10 @@ void KeyboardTest::resultCopied()
     QFETCH(QString, copied);
 
     // Reached by Tab, which selects the whole text.
-    QLineEdit* edit = Field(field);
-    Focus(Control(IDC_COMPUTE));
+    QLineEdit* edit = m_window.Field(field);
+    Focus(m_window.Control(IDC_COMPUTE));
     while (QApplication::focusWidget() != edit
-        && QApplication::focusWidget() != Control(IDC_VESSEL_SPEED))
+        && QApplication::focusWidget() != m_window.Control(IDC_VESSEL_SPEED))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(edit->selectedText(), shown);
@@ -289,14 +251,14 @@ void KeyboardTest::resultCopied()
 
 void KeyboardTest::resultReadOnly()
 {
-    const QStringList before = FieldTexts();
-    QLineEdit* edit = Field(IDC_TRUE_SPEED);
+    const QStringList before = m_window.FieldTexts();
+    QLineEdit* edit = m_window.Field(IDC_TRUE_SPEED);
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), edit);
     QTest::keyClicks(edit, QStringLiteral("5"));
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(FieldTexts(), before);
+    QCOMPARE(m_window.FieldTexts(), before);
 }
 
 void KeyboardTest::arrowsInGroups_data()
@@ -329,19 +291,19 @@ void KeyboardTest::arrowsInGroups()
     QFETCH(QString, direction);
 
     // Into the group by Tab, on its marked button.
-    Focus(Control(before));
-    QTest::keyClick(Control(before), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Control(from));
+    Focus(m_window.Control(before));
+    QTest::keyClick(m_window.Control(before), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window.Control(from));
 
-    QTest::keyClick(Control(from), Qt::Key(key));
-    QVERIFY(Button(to)->isChecked());
-    QCOMPARE(QApplication::focusWidget(), Control(to));
-    QCOMPARE(Field(IDC_TRUE_DIR)->text(), direction);
-    QCOMPARE(m_boxes->Count(), 0);
+    QTest::keyClick(m_window.Control(from), Qt::Key(key));
+    QVERIFY(m_window.Button(to)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), m_window.Control(to));
+    QCOMPARE(m_window.Field(IDC_TRUE_DIR)->text(), direction);
+    QCOMPARE(m_window.Boxes().Count(), 0);
     // Leaving the group and coming back lands on the marked button.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Control(to));
+    QCOMPARE(QApplication::focusWidget(), m_window.Control(to));
 }
 
 void KeyboardTest::mnemonics_data()
@@ -364,31 +326,31 @@ void KeyboardTest::mnemonics()
     QFETCH(int, focus);
 
     // After an edit: a button's mnemonic presses it, a label's takes its field.
-    RetypeField(Field(IDC_HEADING), QStringLiteral("45"));
-    Focus(Control(IDC_COMPUTE));
-    QTest::keyClick(Control(IDC_COMPUTE), Qt::Key(key), Qt::AltModifier);
+    RetypeField(m_window.Field(IDC_HEADING), QStringLiteral("45"));
+    Focus(m_window.Control(IDC_COMPUTE));
+    QTest::keyClick(m_window.Control(IDC_COMPUTE), Qt::Key(key), Qt::AltModifier);
 
-    QWidget* control = Control(focus);
+    QWidget* control = m_window.Control(focus);
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
         QTRY_COMPARE(QApplication::focusWidget(), control);
         QCOMPARE(field->selectedText(), field->text());
-        QCOMPARE(Field(IDC_TRUE_SPEED)->text(), QString());
+        QCOMPARE(m_window.Field(IDC_TRUE_SPEED)->text(), QString());
         return;
     }
     // Every button here computes, or changes the scale of what has not been computed.
     const bool computes = focus == IDC_COMPUTE || focus == IDC_PORT || focus == IDC_STARBOARD
         || focus == IDC_SCALE_10;
-    QTRY_COMPARE(Field(IDC_TRUE_SPEED)->text().isEmpty(), !computes);
+    QTRY_COMPARE(m_window.Field(IDC_TRUE_SPEED)->text().isEmpty(), !computes);
     if (computes)
-        QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("045"));
+        QCOMPARE(m_window.Field(IDC_HEADING)->text(), QStringLiteral("045"));
     if (focus != IDC_COMPUTE) {
         // A scale that does not fit is computed anew and ends, with the focus, on the one that
         // fits.
         const int marked = focus == IDC_SCALE_10 ? IDC_SCALE_20 : focus;
-        QTRY_VERIFY(Button(marked)->isChecked());
-        QCOMPARE(QApplication::focusWidget(), Control(marked));
+        QTRY_VERIFY(m_window.Button(marked)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), m_window.Control(marked));
     }
-    QCOMPARE(m_boxes->Count(), 0);
+    QCOMPARE(m_window.Boxes().Count(), 0);
 }
 
 void KeyboardTest::menuMnemonics_data()
@@ -404,8 +366,8 @@ void KeyboardTest::menuMnemonics()
     QFETCH(int, key);
     QFETCH(QString, menu);
 
-    Focus(Field(IDC_VESSEL_SPEED));
-    QTest::keyClick(Field(IDC_VESSEL_SPEED), Qt::Key(key), Qt::AltModifier);
+    Focus(m_window.Field(IDC_VESSEL_SPEED));
+    QTest::keyClick(m_window.Field(IDC_VESSEL_SPEED), Qt::Key(key), Qt::AltModifier);
     QMenu* opened = nullptr;
     QTRY_VERIFY((opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
     QCOMPARE(opened->title(), menu);
@@ -414,10 +376,10 @@ void KeyboardTest::menuMnemonics()
 
 void KeyboardTest::quitByCtrlQ()
 {
-    Focus(Field(IDC_APP_ANGLE));
-    QTest::keyClick(Field(IDC_APP_ANGLE), Qt::Key_Q, Qt::ControlModifier);
-    QTRY_VERIFY(!m_app->MainFrame()->isVisible());
-    QCOMPARE(m_boxes->Count(), 0);
+    Focus(m_window.Field(IDC_APP_ANGLE));
+    QTest::keyClick(m_window.Field(IDC_APP_ANGLE), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!m_window.App().MainFrame()->isVisible());
+    QCOMPARE(m_window.Boxes().Count(), 0);
 }
 
 QUORVANE_TEST_MAIN(KeyboardTest)

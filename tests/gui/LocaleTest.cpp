@@ -2,14 +2,10 @@
 // locale as the whole locale and for numbers alone. Every number of the window keeps its decimal
 // point, and a ',' typed into an input enters the point.
 #include "FieldTyping.h"
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
+#include "TestWindow.h"
 
 #include "AboutDlg.h"
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -17,12 +13,8 @@
 #include <QTest>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
-
-constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
-    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 
 const QString kDeg = QString::fromUtf8("°");
 
@@ -45,14 +37,7 @@ private slots:
     void aboutBoxVersion();
 
 private:
-    QLineEdit* Field(int id) const
-    {
-        return qobject_cast<QLineEdit*>(m_app->View()->GetDlgItem(id));
-    }
-    QStringList FieldTexts() const;
-
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
 };
 
 void LocaleTest::initTestCase()
@@ -66,29 +51,17 @@ void LocaleTest::initTestCase()
 
 void LocaleTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    m_window.Start();
 }
 
 void LocaleTest::cleanup()
 {
-    m_app.reset();
-    m_boxes.reset();
-}
-
-QStringList LocaleTest::FieldTexts() const
-{
-    QStringList texts;
-    for (int id : kFields)
-        texts << Field(id)->text();
-    return texts;
+    m_window.Stop();
 }
 
 void LocaleTest::startTexts()
 {
-    QCOMPARE(FieldTexts(),
+    QCOMPARE(m_window.FieldTexts(),
         QStringList({" 9.0", "000", " 9.2", " 49", " 7.6", "113" + kDeg, "113" + kDeg}));
 }
 
@@ -103,7 +76,7 @@ void LocaleTest::commaEntersPoint()
 {
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    QLineEdit* field = Field(IDC_APP_SPEED);
+    QLineEdit* field = m_window.Field(IDC_APP_SPEED);
     RetypeField(field, QStringLiteral("4"));
     QTest::keyClick(field, Qt::Key_Comma, modifiers);
     QTest::keyClicks(field, QStringLiteral("5"));
@@ -114,21 +87,21 @@ void LocaleTest::computeWithCommas()
 {
     const QString typed[] = {"6,0", "90", "12,0", "45"};
     for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(Field(kFields[i]), Qt::LeftButton);
-        QTest::keyClick(Field(kFields[i]), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(Field(kFields[i]), typed[i]);
+        QTest::mouseClick(m_window.Field(CTestWindow::kFields[i]), Qt::LeftButton);
+        QTest::keyClick(m_window.Field(CTestWindow::kFields[i]), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(m_window.Field(CTestWindow::kFields[i]), typed[i]);
     }
-    QTest::keyClick(Field(IDC_APP_ANGLE), Qt::Key_Return);
+    QTest::keyClick(m_window.Field(IDC_APP_ANGLE), Qt::Key_Return);
 
-    QCOMPARE(m_boxes->Count(), 0);
-    QCOMPARE(FieldTexts(),
+    QCOMPARE(m_window.Boxes().Count(), 0);
+    QCOMPARE(m_window.FieldTexts(),
         QStringList({" 6.0", "090", "12.0", " 45", " 8.8", " 74" + kDeg, "164" + kDeg}));
 }
 
 void LocaleTest::diagramInWords()
 {
     QAccessibleInterface* diagram
-        = QAccessible::queryAccessibleInterface(m_app->View()->GetDlgItem(IDC_DIAGRAM_BOX));
+        = QAccessible::queryAccessibleInterface(m_window.View()->GetDlgItem(IDC_DIAGRAM_BOX));
     QVERIFY(diagram);
     const QString words = diagram->text(QAccessible::Description);
     for (const char* number : {"9.0", "9.2", "7.6", "49", "113"})

@@ -2,13 +2,8 @@
 // side, the scale and the window's geometry. A file with damaged or impossible values starts
 // the window with the good ones, and is left as it was.
 #include "FieldTyping.h"
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
-
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
+#include "TestWindow.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -17,13 +12,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include <memory>
-
 namespace {
-
-constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
-    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
-constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
 
 const QString kDeg = QString::fromUtf8("°");
 const QStringList kStartTexts = {" 9.0", "000", " 9.2", " 49", " 7.6", "113" + kDeg, "113" + kDeg};
@@ -66,68 +55,36 @@ private slots:
     void unreadableFileLeftAlone();
 
 private:
-    void Start();
+    // Ends the run as File, Exit does and starts the program again.
     void Restart();
-    QWidget* Control(int id) const { return m_app->View()->GetDlgItem(id); }
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
-    bool Checked(int id) const { return qobject_cast<QAbstractButton*>(Control(id))->isChecked(); }
-    QStringList FieldTexts() const;
-    int MarkedScale() const;
+    bool Checked(int id) const { return m_window.Button(id)->isChecked(); }
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
 };
 
 void SettingsTest::cleanup()
 {
-    m_app.reset();
-    m_boxes.reset();
+    m_window.Stop();
     QFile::remove(SettingsFile());
-}
-
-void SettingsTest::Start()
-{
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
 }
 
 void SettingsTest::Restart()
 {
-    m_app->MainFrame()->close();
-    m_app->ExitInstance();
-    m_app.reset();
-    Start();
-}
-
-QStringList SettingsTest::FieldTexts() const
-{
-    QStringList texts;
-    for (int id : kFields)
-        texts << Field(id)->text();
-    return texts;
-}
-
-int SettingsTest::MarkedScale() const
-{
-    for (int id : kScaleRadios)
-        if (Checked(id))
-            return id;
-    return 0;
+    m_window.Exit();
+    m_window.Start();
 }
 
 void SettingsTest::withoutSettingsStartsAsNow()
 {
     QVERIFY(!QFile::exists(SettingsFile()));
-    Start();
-    QCOMPARE(FieldTexts(), kStartTexts);
+    m_window.Start();
+    QCOMPARE(m_window.FieldTexts(), kStartTexts);
     QVERIFY(Checked(IDC_STARBOARD));
-    QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
+    QCOMPARE(m_window.MarkedScale(), int(IDC_SCALE_20));
 
     // Nothing computed, nothing of the form kept; the framework's own and the window's are.
     Restart();
-    QCOMPARE(FieldTexts(), kStartTexts);
+    QCOMPARE(m_window.FieldTexts(), kStartTexts);
     const QSettings settings(SettingsFile(), QSettings::IniFormat);
     QVERIFY(!settings.childGroups().contains(QStringLiteral("Form")));
     QVERIFY(settings.contains(QStringLiteral("Window/Geometry")));
@@ -160,54 +117,54 @@ void SettingsTest::computedKept()
     QFETCH(int, scale);
     QFETCH(QStringList, shown);
 
-    Start();
+    m_window.Start();
     for (int i = 0; i < 4; ++i)
-        RetypeField(Field(kFields[i]), typed[i]);
-    QTest::mouseClick(Control(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
+        RetypeField(m_window.Field(CTestWindow::kFields[i]), typed[i]);
+    QTest::mouseClick(m_window.Control(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
     if (scale)
-        QTest::mouseClick(Control(scale), Qt::LeftButton);
-    const int marked = MarkedScale();
+        QTest::mouseClick(m_window.Control(scale), Qt::LeftButton);
+    const int marked = m_window.MarkedScale();
     QVERIFY(!scale || marked == scale);
     // An edit after the computation is no computed input.
-    RetypeField(Field(IDC_HEADING), QStringLiteral("123"));
+    RetypeField(m_window.Field(IDC_HEADING), QStringLiteral("123"));
 
     Restart();
-    QCOMPARE(m_boxes->Count(), 0);
-    QCOMPARE(FieldTexts(), shown);
+    QCOMPARE(m_window.Boxes().Count(), 0);
+    QCOMPARE(m_window.FieldTexts(), shown);
     QCOMPARE(Checked(IDC_PORT), port);
     QCOMPARE(Checked(IDC_STARBOARD), !port);
-    QCOMPARE(MarkedScale(), marked);
+    QCOMPARE(m_window.MarkedScale(), marked);
     // As computed anew from them.
-    QTest::mouseClick(Control(IDC_COMPUTE), Qt::LeftButton);
-    QCOMPARE(FieldTexts(), shown);
+    QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
+    QCOMPARE(m_window.FieldTexts(), shown);
 }
 
 void SettingsTest::draggedKept()
 {
-    Start();
+    m_window.Start();
     // The wind handle of the start triangle, at (1300, 1200) of 2200 units.
-    QWidget* diagram = Control(IDC_DIAGRAM_BOX);
+    QWidget* diagram = m_window.Control(IDC_DIAGRAM_BOX);
     const QPoint wind(diagram->width() * 1300 / 2200, diagram->height() * (2200 - 1200) / 2200);
     QTest::mousePress(diagram, Qt::LeftButton, {}, wind);
     QTest::mouseMove(diagram, wind + QPoint(20, 15));
     QTest::mouseRelease(diagram, Qt::LeftButton, {}, wind + QPoint(20, 15));
-    const QStringList dragged = FieldTexts();
+    const QStringList dragged = m_window.FieldTexts();
     QVERIFY(dragged[2] != kStartTexts[2]);
 
     Restart();
-    QCOMPARE(FieldTexts().mid(0, 4), dragged.mid(0, 4));
-    QVERIFY(!Field(IDC_TRUE_SPEED)->text().isEmpty());
+    QCOMPARE(m_window.FieldTexts().mid(0, 4), dragged.mid(0, 4));
+    QVERIFY(!m_window.Field(IDC_TRUE_SPEED)->text().isEmpty());
 }
 
 void SettingsTest::geometryKept()
 {
-    Start();
+    m_window.Start();
     const QRect place(120, 90, 700, 470);
-    m_app->MainFrame()->setGeometry(place);
-    QTRY_COMPARE(m_app->MainFrame()->geometry(), place);
+    m_window.App().MainFrame()->setGeometry(place);
+    QTRY_COMPARE(m_window.App().MainFrame()->geometry(), place);
 
     Restart();
-    QCOMPARE(m_app->MainFrame()->geometry(), place);
+    QCOMPARE(m_window.App().MainFrame()->geometry(), place);
 }
 
 void SettingsTest::damagedValues_data()
@@ -267,32 +224,30 @@ void SettingsTest::damagedValues()
     QFETCH(int, marked);
 
     QVERIFY(WriteSettingsFile("[Form]\n" + form + "[Window]\n" + window));
-    Start();
-    QCOMPARE(m_boxes->Count(), 0);
-    QCOMPARE(FieldTexts().mid(0, 4), inputs);
+    m_window.Start();
+    QCOMPARE(m_window.Boxes().Count(), 0);
+    QCOMPARE(m_window.FieldTexts().mid(0, 4), inputs);
     QCOMPARE(Checked(IDC_PORT), port);
-    QCOMPARE(MarkedScale(), marked);
+    QCOMPARE(m_window.MarkedScale(), marked);
     // The window fitted to its form, unless the geometry restored.
     if (!window.isEmpty())
-        QCOMPARE(m_app->MainFrame()->size(), m_app->MainFrame()->sizeHint());
-    const QStringList started = FieldTexts();
+        QCOMPARE(m_window.App().MainFrame()->size(), m_window.App().MainFrame()->sizeHint());
+    const QStringList started = m_window.FieldTexts();
     if (inputs == kStartTexts.mid(0, 4))
         QCOMPARE(started, kStartTexts);
 
     // Nothing computed: the damaged values stay as they were.
-    m_app->MainFrame()->close();
-    m_app->ExitInstance();
-    m_app.reset();
+    m_window.Exit();
     const QByteArray after = ReadSettingsFile();
     for (const QByteArray& line : form.split('\n'))
         QVERIFY2(after.contains(line), line.constData());
 
     // The results shown are those of the inputs shown.
-    Start();
-    QCOMPARE(FieldTexts(), started);
+    m_window.Start();
+    QCOMPARE(m_window.FieldTexts(), started);
     if (inputs != kStartTexts.mid(0, 4)) {
-        QTest::mouseClick(Control(IDC_COMPUTE), Qt::LeftButton);
-        QCOMPARE(FieldTexts(), started);
+        QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
+        QCOMPARE(m_window.FieldTexts(), started);
     }
 }
 
@@ -302,14 +257,12 @@ void SettingsTest::unreadableFileLeftAlone()
     const QByteArray junk("\x7f"
                           "ELF\x02\x01\xff\n[Form\nVesselSpeed=7\n\x80\x81 junk\n");
     QVERIFY(WriteSettingsFile(junk));
-    Start();
-    QCOMPARE(m_boxes->Count(), 0);
-    QCOMPARE(FieldTexts().mid(0, 4), QStringList({" 7.0", "000", " 9.2", " 49"}));
-    RetypeField(Field(IDC_APP_SPEED), QStringLiteral("12"));
-    QTest::mouseClick(Control(IDC_COMPUTE), Qt::LeftButton);
-    m_app->MainFrame()->close();
-    m_app->ExitInstance();
-    m_app.reset();
+    m_window.Start();
+    QCOMPARE(m_window.Boxes().Count(), 0);
+    QCOMPARE(m_window.FieldTexts().mid(0, 4), QStringList({" 7.0", "000", " 9.2", " 49"}));
+    RetypeField(m_window.Field(IDC_APP_SPEED), QStringLiteral("12"));
+    QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
+    m_window.Exit();
     QCOMPARE(ReadSettingsFile(), junk);
 }
 

@@ -2,22 +2,16 @@
 // uncut on the fixed form and the About box, no two controls on top of each other, and
 // mnemonics that do not clash.
 #include "FieldTyping.h"
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
+#include "TestWindow.h"
 
 #include "AboutDlg.h"
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -79,12 +73,10 @@ private slots:
 
 private:
     void Start(const QString& language);
-    QWidget* Control(int id) const { return m_app->View()->GetDlgItem(id); }
     void AddLanguageRows();
 
     QLocale m_systemLocale;
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
 };
 
 void TranslationTest::initTestCase()
@@ -94,18 +86,14 @@ void TranslationTest::initTestCase()
 
 void TranslationTest::cleanup()
 {
-    m_app.reset();
-    m_boxes.reset();
+    m_window.Stop();
     QLocale::setDefault(m_systemLocale);
 }
 
 void TranslationTest::Start(const QString& language)
 {
     QLocale::setDefault(QLocale(language));
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_app = std::make_unique<CQuorvaneApp>(QStringList {QStringLiteral(QUORVANE_TRANSLATIONS_DIR)});
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    m_window.Start({QStringLiteral(QUORVANE_TRANSLATIONS_DIR)});
 }
 
 void TranslationTest::AddLanguageRows()
@@ -153,7 +141,7 @@ void TranslationTest::sailingWords()
     QFETCH(QString, text);
 
     Start(language);
-    QWidget* control = Control(id);
+    QWidget* control = m_window.Control(id);
     if (const auto* label = qobject_cast<const QLabel*>(control))
         QCOMPARE(label->text(), text);
     else
@@ -176,11 +164,11 @@ void TranslationTest::message()
     QFETCH(QString, message);
 
     Start(language);
-    RetypeField(qobject_cast<QLineEdit*>(Control(IDC_VESSEL_SPEED)), QStringLiteral("45"));
-    QTest::mouseClick(Control(IDC_COMPUTE), Qt::LeftButton);
-    QCOMPARE(m_boxes->Count(), 1);
-    QCOMPARE(m_boxes->Last().text, message);
-    QCOMPARE(m_boxes->Last().title, QStringLiteral("HarbrookQuorvane"));
+    RetypeField(qobject_cast<QLineEdit*>(m_window.Control(IDC_VESSEL_SPEED)), QStringLiteral("45"));
+    QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
+    QCOMPARE(m_window.Boxes().Count(), 1);
+    QCOMPARE(m_window.Boxes().Last().text, message);
+    QCOMPARE(m_window.Boxes().Last().title, QStringLiteral("HarbrookQuorvane"));
 }
 
 void TranslationTest::formTextsFit_data()
@@ -193,16 +181,16 @@ void TranslationTest::formTextsFit()
     QFETCH(QString, language);
 
     Start(language);
-    QWidget* form = m_app->View()->Form();
+    QWidget* form = m_window.View()->Form();
     QList<const QWidget*> shown;
     for (int id = IDC_DIAGRAM_BOX; id <= IDC_FIT_NOTE; ++id) {
-        const QWidget* control = Control(id);
+        const QWidget* control = m_window.Control(id);
         if (control && control->isVisible())
             shown << control;
     }
     QVERIFY(shown.size() > 20);
     // The fit note shows only now and then, under the box.
-    shown << Control(IDC_FIT_NOTE);
+    shown << m_window.Control(IDC_FIT_NOTE);
 
     for (const QWidget* control : shown) {
         const QRect place = InForm(control, form);
@@ -225,9 +213,10 @@ void TranslationTest::formTextsFit()
         {IDC_STARBOARD, IDC_WIND_PANEL}, {IDC_TRUE_SPEED_LABEL, IDC_OUTPUT_PANEL},
         {IDC_TRUE_ANGLE_LABEL, IDC_OUTPUT_PANEL}, {IDC_TRUE_DIR_LABEL, IDC_OUTPUT_PANEL}};
     for (const auto& [id, panel] : onPanels)
-        QVERIFY2(
-            InForm(Control(panel), form).adjusted(1, 0, -1, 0).contains(InForm(Control(id), form)),
-            qPrintable(ShownText(Control(id))));
+        QVERIFY2(InForm(m_window.Control(panel), form)
+                     .adjusted(1, 0, -1, 0)
+                     .contains(InForm(m_window.Control(id), form)),
+            qPrintable(ShownText(m_window.Control(id))));
 }
 
 void TranslationTest::aboutBoxFits_data()
@@ -269,11 +258,11 @@ void TranslationTest::mnemonicsDoNotClash()
     QStringList captions;
     for (int id : {IDC_VESSEL_SPEED_LABEL, IDC_HEADING_LABEL, IDC_APP_SPEED_LABEL,
              IDC_APP_ANGLE_LABEL, IDC_TRUE_SPEED_LABEL, IDC_TRUE_ANGLE_LABEL, IDC_TRUE_DIR_LABEL})
-        captions << qobject_cast<QLabel*>(Control(id))->text();
+        captions << qobject_cast<QLabel*>(m_window.Control(id))->text();
     for (int id : {IDC_PORT, IDC_STARBOARD, IDC_COMPUTE, IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30,
              IDC_SCALE_40})
-        captions << qobject_cast<QAbstractButton*>(Control(id))->text();
-    for (const QAction* menu : m_app->MainFrame()->menuBar()->actions())
+        captions << qobject_cast<QAbstractButton*>(m_window.Control(id))->text();
+    for (const QAction* menu : m_window.App().MainFrame()->menuBar()->actions())
         captions << menu->text();
     QCOMPARE(captions.size(), 16);
 
