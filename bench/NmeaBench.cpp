@@ -1,8 +1,11 @@
 // Times the whole quorvane-nmea path (split, check, decode, compute, format) on a log repeated
-// in memory, beside merely splitting the same bytes into lines.
+// in memory, beside merely splitting the same bytes into lines; and --calibrate, the same path
+// to the manoeuvres, the fit and the report.
 //   quorvane_nmea_bench [LOG] [MEGABYTES]
+#include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
+#include "LineSink.h"
 #include "LineSplitter.h"
 #include "NmeaWriter.h"
 #include "StreamProcessor.h"
@@ -13,6 +16,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <malloc.h>
+#include <random>
 #include <string>
 
 #ifndef QUORVANE_BENCH_LOG
@@ -49,8 +54,8 @@ template <typename OnChunkDone>
 std::size_t Process(std::string_view data, CStreamProcessor& processor, OnChunkDone&& chunkDone)
 {
     CLineSplitter splitter;
-    const auto toProcessor = [&processor](std::string_view text, std::string_view ending,
-                                 bool cut) { processor.ProcessLine(text, ending, cut, 0); };
+    const auto toProcessor
+        = [&processor](const SLinePiece& piece) { processor.ProcessPiece(piece, 0); };
     for (std::size_t offset = 0; offset < data.size(); offset += kChunk) {
         splitter.Feed(data.substr(offset, kChunk), toProcessor);
         chunkDone();
@@ -58,6 +63,25 @@ std::size_t Process(std::string_view data, CStreamProcessor& processor, OnChunkD
     splitter.Finish(toProcessor);
     processor.EndOfLog();
     return processor.Counts().Lines();
+}
+
+// The heap that --summary holds after a number of pairs: its differences spread as a real log's
+// are, mostly small with a long tail.
+void PrintSummaryMemory(std::size_t pairs)
+{
+    std::mt19937_64 random(pairs);
+    std::exponential_distribution<double> angle(0.3), knots(4);
+    const std::size_t before = mallinfo2().uordblks;
+    CDifferenceSummary summary;
+    SComparedWind row;
+    row.instruments = SInstrumentTrueWind {};
+    for (std::size_t i = 0; i < pairs; ++i) {
+        row.instruments->angle = std::min(angle(random), 180.0);
+        row.instruments->knots = std::min(knots(random), 60.0);
+        summary.OnComparedWind(row);
+    }
+    std::printf("--summary of %9zu pairs: %8.1f KiB of heap\n", pairs,
+        (mallinfo2().uordblks - before) / 1024.0);
 }
 
 void Print(const char* name, const SResult& result, std::size_t bytes, double baseline)
@@ -92,7 +116,7 @@ int main(int argc, char** argv)
     const SResult split = Best(data, [](std::string_view bytes) {
         CLineSplitter splitter;
         std::size_t lines = 0;
-        const auto count = [&lines](std::string_view, std::string_view, bool) { ++lines; };
+        const auto count = [&lines](const SLinePiece& piece) { lines += piece.last; };
         for (std::size_t offset = 0; offset < bytes.size(); offset += kChunk)
             splitter.Feed(bytes.substr(offset, kChunk), count);
         splitter.Finish(count);
@@ -103,8 +127,9 @@ int main(int argc, char** argv)
     std::size_t written = 0;
     const SResult nmea = Best(data, [&written](std::string_view bytes) {
         std::string out;
-        CNmeaWriter writer(out, "II");
-        CStreamProcessor processor(5, {&writer});
+        CTextSink text(out);
+        CNmeaWriter writer(text, "II");
+        CStreamProcessor processor({}, {&writer});
         written = 0;
         return Process(bytes, processor, [&] {
             written += out.size();
@@ -115,12 +140,30 @@ int main(int argc, char** argv)
 
     const SResult csv = Best(data, [](std::string_view bytes) {
         std::string out;
-        CCsvWriter writer(out);
+        CTextSink text(out);
+        CCsvWriter writer(text);
         CDifferenceSummary summary;
-        CStreamProcessor processor(5, {&writer, &summary});
+        CStreamProcessor processor({}, {&writer, &summary});
         return Process(bytes, processor, [&out] { out.clear(); });
     });
     Print("whole path, --format csv", csv, data.size(), split.seconds);
+
+    std::size_t manoeuvres = 0;
+    std::string report;
+    const SResult calibrate = Best(data, [&](std::string_view bytes) {
+        CCalibrator calibrator({});
+        CStreamProcessor processor({}, {&calibrator});
+        const std::size_t lines = Process(bytes, processor, [] { });
+        report = calibrator.Report(calibrator.Calibrate());
+        manoeuvres = calibrator.Manoeuvres().size();
+        return lines;
+    });
+    Print("whole path, --calibrate", calibrate, data.size(), split.seconds);
+    std::printf("--calibrate: %.2f x --format nmea, %zu manoeuvres, a report of %zu bytes\n",
+        calibrate.seconds / nmea.seconds, manoeuvres, report.size());
     std::printf("nmea output: %.1f MB\n", written / 1e6);
+    for (const std::size_t pairs :
+        {std::size_t {1000}, std::size_t {1000000}, std::size_t {30000000}})
+        PrintSummaryMemory(pairs);
     return 0;
 }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "LineSink.h"
 #include "WindOutput.h"
 
 #include <string>
 
 // One row per computed true wind, under a header: the log time, the apparent wind and speed
-// through water it came from, the heading used, the true wind, and the instruments' own.
+// through water it came from, the heading used, the true wind, the instruments' own, and the
+// variation that turned one heading into the other.
 class CCsvWriter : public CWindOutput
 {
 public:
-    explicit CCsvWriter(std::string& out);
+    explicit CCsvWriter(CLineSink& out);
 
     void OnComparedWind(const SComparedWind& row) override;
 
 private:
-    std::string& m_out;
+    CLineSink& m_out;
+    std::string m_row;
 };
 
 // The log time as ISO 8601 UTC when the log gives the date, else as the time of day.

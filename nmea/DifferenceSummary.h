@@ -1,11 +1,12 @@
 #pragma once
 
+#include "QuantileHistogram.h"
 #include "WindOutput.h"
 
 #include <string>
-#include <vector>
 
-// How far the instruments' own true wind lies from the computed one, over every pair.
+// How far the instruments' own true wind lies from the computed one, over every pair, in
+// bounded memory: the percentiles are within a thousandth of the digit they are printed to.
 class CDifferenceSummary : public CWindOutput
 {
 public:
@@ -15,14 +16,11 @@ public:
     std::string Report() const;
 
     // Absolute differences: degrees the shorter way round, and knots.
-    const std::vector<double>& AngleDifferences() const { return m_angles; }
-    const std::vector<double>& SpeedDifferences() const { return m_speeds; }
+    const CQuantileHistogram& AngleDifferences() const { return m_angles; }
+    const CQuantileHistogram& SpeedDifferences() const { return m_speeds; }
 
 private:
-    std::vector<double> m_angles;
-    std::vector<double> m_speeds;
+    CQuantileHistogram m_angles {0.0001, 180};
+    // A computed true wind is at most 60 + 40 knots, the instruments' at most 60.
+    CQuantileHistogram m_speeds {0.00001, 160};
 };
-
-// The p-th percentile (0 to 100) with linear interpolation between the nearest ranks; not a
-// number for no values.
-double Percentile(std::vector<double> values, double p);

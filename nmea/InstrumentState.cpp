@@ -24,9 +24,11 @@ void CInstrumentState::Apply(const Reading& reading, const SStamp& now)
     } else if (const auto* heading = std::get_if<SHeading>(&reading)) {
         Store(m_headingTrue, heading->headingTrue, now);
         Store(m_headingMagnetic, heading->headingMagnetic, now);
-        Store(m_variation, heading->variation, now);
+        Store(m_headingVariation, heading->variation, now);
     } else if (const auto* time = std::get_if<SLogTime>(&reading)) {
         SetLogTime(*time);
+        // Stamped by the time the sentence itself gives.
+        Store(m_timeVariation, time->variation, Stamp(now.arrivalSeconds));
     }
 }
 
@@ -61,24 +63,26 @@ std::optional<double> CInstrumentState::WaterSpeed(const SStamp& now) const
     return FreshValue(m_waterSpeed, now);
 }
 
-std::optional<double> CInstrumentState::HeadingTrue(const SStamp& now) const
+std::optional<double> CInstrumentState::Variation(const SStamp& now) const
 {
-    return HeadingOr(m_headingTrue, m_headingMagnetic, +1, now);
+    for (const SStamped* variation : {&m_headingVariation, &m_timeVariation}) {
+        if (const std::optional<double> fresh = FreshValue(*variation, now))
+            return fresh;
+    }
+    return m_userVariation;
 }
 
-std::optional<double> CInstrumentState::HeadingMagnetic(const SStamp& now) const
+SHeadings CInstrumentState::Headings(const SStamp& now) const
 {
-    return HeadingOr(m_headingMagnetic, m_headingTrue, -1, now);
-}
-
-std::optional<double> CInstrumentState::HeadingOr(
-    const SStamped& heading, const SStamped& other, double variationSign, const SStamp& now) const
-{
-    if (const std::optional<double> fresh = FreshValue(heading, now))
-        return fresh;
-    const std::optional<double> fromOther = FreshValue(other, now);
-    const std::optional<double> variation = FreshValue(m_variation, now);
-    if (fromOther && variation)
-        return WrapDegrees(*fromOther + variationSign * *variation);
-    return std::nullopt;
+    SHeadings headings {FreshValue(m_headingTrue, now), FreshValue(m_headingMagnetic, now), {}};
+    if (headings.headingTrue.has_value() == headings.headingMagnetic.has_value())
+        return headings;
+    headings.variationUsed = Variation(now);
+    if (!headings.variationUsed)
+        return headings;
+    if (headings.headingMagnetic)
+        headings.headingTrue = WrapDegrees(*headings.headingMagnetic + *headings.variationUsed);
+    else
+        headings.headingMagnetic = WrapDegrees(*headings.headingTrue - *headings.variationUsed);
+    return headings;
 }

@@ -15,30 +15,50 @@ struct SStamp
 // The age of a value stamped then, at now: by log time when both have it, else by arrival.
 double AgeBetween(const SStamp& then, const SStamp& now);
 
-// The latest speed through water, headings and variation, each with when it came, and the log
+// The headings at one moment, and the variation when one of them came from the other by it.
+struct SHeadings
+{
+    std::optional<double> headingTrue;
+    std::optional<double> headingMagnetic;
+    std::optional<double> variationUsed;
+};
+
+// The latest speed through water, headings and variations, each with when it came, and the log
 // clock that the RMC and ZDA times keep.
 class CInstrumentState
 {
 public:
-    explicit CInstrumentState(double maxAgeSeconds)
+    // userVariation, east positive, is the last resort for turning one heading into the other,
+    // after HDG's variation and RMC's; it never ages.
+    explicit CInstrumentState(double maxAgeSeconds, std::optional<double> userVariation = {})
         : m_maxAge(maxAgeSeconds)
+        , m_userVariation(userVariation)
     { }
 
     // The stamp of a sentence arriving now.
     SStamp Stamp(double arrivalSeconds) const { return {m_logSeconds, arrivalSeconds}; }
+    // The log's clock, once it has given a time.
+    std::optional<double> LogSeconds() const { return m_logSeconds; }
 
     void Apply(const Reading& reading, const SStamp& now);
 
-    // The values that are not older than the limit at now.
+    // The values that are not older than the limit at now. A heading that is not known itself
+    // comes from the other one and the variation, true being magnetic plus variation.
     std::optional<double> WaterSpeed(const SStamp& now) const;
-    std::optional<double> HeadingTrue(const SStamp& now) const;
-    std::optional<double> HeadingMagnetic(const SStamp& now) const;
+    SHeadings Headings(const SStamp& now) const;
+    std::optional<double> HeadingTrue(const SStamp& now) const { return Headings(now).headingTrue; }
+    std::optional<double> HeadingMagnetic(const SStamp& now) const
+    {
+        return Headings(now).headingMagnetic;
+    }
+    // HDG's variation, else RMC's, else the user's.
+    std::optional<double> Variation(const SStamp& now) const;
 
     // Whether the log time carries a date, not the time of day alone.
     bool LogDated() const { return m_logDated; }
 
     // Forgets everything, as at the start of another log.
-    void Reset() { *this = CInstrumentState(m_maxAge); }
+    void Reset() { *this = CInstrumentState(m_maxAge, m_userVariation); }
 
 private:
     struct SStamped
@@ -48,16 +68,13 @@ private:
         bool known = false;
     };
     std::optional<double> FreshValue(const SStamped& stamped, const SStamp& now) const;
-    // The heading when fresh, else the other reference's corrected by the variation, true
-    // being magnetic plus variation.
-    std::optional<double> HeadingOr(const SStamped& heading, const SStamped& other,
-        double variationSign, const SStamp& now) const;
     static void Store(SStamped& slot, const std::optional<double>& value, const SStamp& now);
     void SetLogTime(const SLogTime& time);
 
     double m_maxAge;
+    std::optional<double> m_userVariation;
     std::optional<double> m_logSeconds;
     long m_logDay = 0;
     bool m_logDated = false;
-    SStamped m_waterSpeed, m_headingTrue, m_headingMagnetic, m_variation;
+    SStamped m_waterSpeed, m_headingTrue, m_headingMagnetic, m_headingVariation, m_timeVariation;
 };

@@ -14,6 +14,9 @@ std::string SLineCounts::Report() const
     report += "true winds computed: " + std::to_string(trueWinds) + "\n";
     report += "apparent winds without a recent speed through water: "
         + std::to_string(withoutWaterSpeed) + "\n";
+    if (correctedOutOfRange != 0)
+        report += "apparent winds with a corrected speed through water out of range: "
+            + std::to_string(correctedOutOfRange) + "\n";
     for (std::size_t i = 0; i < kLineVerdictCount; ++i) {
         const auto verdict = static_cast<LineVerdict>(i);
         if (verdict != LineVerdict::kUsed && byVerdict[i] != 0)

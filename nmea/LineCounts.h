@@ -12,6 +12,8 @@ struct SLineCounts
     std::array<std::uint64_t, kLineVerdictCount> byVerdict {};
     std::uint64_t trueWinds = 0;
     std::uint64_t withoutWaterSpeed = 0;
+    // Speeds through water that the speed factor took above the accepted range.
+    std::uint64_t correctedOutOfRange = 0;
 
     std::uint64_t Lines() const;
     std::uint64_t& operator[](LineVerdict verdict)

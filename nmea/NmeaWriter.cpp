@@ -3,24 +3,56 @@
 #include "FieldFormat.h"
 #include "Readings.h"
 
+#include <cmath>
+
+std::string_view CNmeaWriter::EndingFor(std::string_view given)
+{
+    // Kept as a literal: the given text may not outlive the line.
+    if (given == "\r\n")
+        m_ending = "\r\n";
+    else if (given == "\n")
+        m_ending = "\n";
+    else if (given == "\r")
+        m_ending = "\r";
+    return m_ending;
+}
+
 void CNmeaWriter::OnInputLine(std::string_view text, std::string_view ending)
 {
-    m_out.append(text);
-    // A line that came without an ending gets one, so that what follows starts a line.
-    m_out.append(ending.empty() ? std::string_view("\r\n") : ending);
+    const std::string_view end = EndingFor(ending);
+    if (m_passThrough == PassThrough::kNone
+        || (m_passThrough == PassThrough::kAllButInstrumentTrueWind
+            && IsInstrumentTrueWindLine(text)))
+        return;
+    m_out.Line(text, end);
+}
+
+void CNmeaWriter::OnOverlongPiece(const SLinePiece& piece)
+{
+    const std::string_view end = piece.last ? EndingFor(piece.ending) : std::string_view();
+    if (m_passThrough != PassThrough::kNone)
+        m_out.OverlongPiece(piece, end);
 }
 
 void CNmeaWriter::OnTrueWind(const SComputedWind& computed)
 {
     const STrueWind& wind = computed.wind;
+    // In a calm the angle is not known: the sentence says so with status V.
+    const bool calm = std::isnan(wind.angle);
     m_body = m_talker + "MWV,";
-    AppendDegrees(m_body, wind.ClockwiseAngle(), 1);
+    if (!calm)
+        AppendDegrees(m_body, wind.ClockwiseAngle(), 1);
     m_body += ",T,";
     AppendFixed(m_body, wind.knots, 1);
-    m_body += ",N,A";
-    AppendSentence(m_out, m_body);
+    m_body += calm ? ",N,V" : ",N,A";
+    m_sentence.clear();
+    AppendSentence(m_sentence, m_body);
+    m_out.Line(m_sentence, m_ending);
 
-    if (!wind.directionTrue && !wind.directionMagnetic)
+    const auto known = [](const std::optional<double>& direction) {
+        return direction && !std::isnan(*direction);
+    };
+    if (!known(wind.directionTrue) && !known(wind.directionMagnetic))
         return;
     m_body = m_talker + "MWD,";
     AppendDegrees(m_body, wind.directionTrue, 1);
@@ -31,5 +63,7 @@ void CNmeaWriter::OnTrueWind(const SComputedWind& computed)
     m_body += ",N,";
     AppendFixed(m_body, wind.knots * kMetresPerSecondPerKnot, 1);
     m_body += ",M";
-    AppendSentence(m_out, m_body);
+    m_sentence.clear();
+    AppendSentence(m_sentence, m_body);
+    m_out.Line(m_sentence, m_ending);
 }

@@ -1,24 +1,44 @@
 #pragma once
 
+#include "LineSink.h"
 #include "WindOutput.h"
 
 #include <string>
 
-// The filter output: every input line as it came, and after each apparent wind that gave a
-// true wind, an MWV with T and, when a heading is known, an MWD, with the talker given.
+// Which input lines the filter passes on beside the sentences it writes.
+enum class PassThrough {
+    kAll,
+    // All but the instruments' own true wind, so that a plotter sees one true wind.
+    kAllButInstrumentTrueWind,
+    // None: only the sentences written here.
+    kNone,
+};
+
+// The filter output: the input lines as they came, and after each apparent wind that gave a
+// true wind, an MWV with T and, when a direction is known, an MWD, with the talker given. The
+// sentences written end as the line before them ended.
 class CNmeaWriter : public CWindOutput
 {
 public:
-    CNmeaWriter(std::string& out, std::string talker)
+    CNmeaWriter(CLineSink& out, std::string talker, PassThrough passThrough = PassThrough::kAll)
         : m_out(out)
         , m_talker(std::move(talker))
+        , m_passThrough(passThrough)
     { }
 
     void OnInputLine(std::string_view text, std::string_view ending) override;
+    void OnOverlongPiece(const SLinePiece& piece) override;
     void OnTrueWind(const SComputedWind& computed) override;
 
 private:
-    std::string& m_out;
+    // The ending a line is to end in: its own, or for a line that came without one, the last
+    // one seen (CR LF before any).
+    std::string_view EndingFor(std::string_view given);
+
+    CLineSink& m_out;
     std::string m_talker;
+    PassThrough m_passThrough;
+    std::string_view m_ending = "\r\n";
     std::string m_body;
+    std::string m_sentence;
 };

@@ -1,90 +1,290 @@
 #include "Options.h"
 
+#include "Corrections.h"
 #include "Readings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-bool IsTalker(const std::string& text)
+using Apply = std::optional<std::string> (*)(SOptions&, const std::string& value);
+
+// One option: its names, the name of its value (none for a flag), its help, and what it does.
+struct SOption
 {
-    if (text.size() != 2)
-        return false;
-    for (char c : text) {
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
+    const char* shortName;
+    const char* longName;
+    const char* valueName;
+    const char* help;
+    Apply apply;
+};
+
+std::optional<double> Number(const std::string& text)
+{
+    const std::optional<double> value = ParseDecimalField(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return value;
 }
 
-bool IsPort(const std::string& text)
+bool IsTalker(const std::string& text)
 {
-    if (text.empty() || text.size() > 5)
-        return false;
-    long port = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        port = port * 10 + (c - '0');
+    return text.size() == 2 && text[0] != 'P' && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+template <bool SOptions::* flag>
+std::optional<std::string> Set(SOptions& options, const std::string&)
+{
+    options.*flag = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> AddSource(SOptions& options, const std::string& text)
+{
+    std::string error;
+    const std::optional<SEndpoint> source = ParseSource(text, error);
+    if (!source)
+        return error;
+    options.sources.push_back(*source);
+    return std::nullopt;
+}
+
+const SOption kOptions[] = {
+    {nullptr, "--format", "FORMAT",
+        "nmea: the input lines, with a true wind MWV and MWD after each apparent wind (the "
+        "default); csv: one row per true wind, beside the instruments' own",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            o.formatGiven = true;
+            if (v == "nmea")
+                o.format = SOptions::Format::kNmea;
+            else if (v == "csv")
+                o.format = SOptions::Format::kCsv;
+            else
+                return "--format must be nmea or csv, not '" + v + "'";
+            return std::nullopt;
+        }},
+    {nullptr, "--to", "DEST",
+        "where the output goes, repeatable: - (standard output, the default), udp://HOST:PORT "
+        "(unicast or broadcast), tcp://[ADDRESS:]PORT (a server for any number of clients, address "
+        "127.0.0.1 unless given)",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            std::string error;
+            const std::optional<SEndpoint> destination = ParseDestination(v, error);
+            if (!destination)
+                return error;
+            o.destinations.push_back(*destination);
+            return std::nullopt;
+        }},
+    {nullptr, "--udp", "[ADDRESS:]PORT", "the same as the source udp://[ADDRESS:]PORT",
+        [](SOptions& o, const std::string& v) { return AddSource(o, "udp://" + v); }},
+    {nullptr, "--replace", nullptr,
+        "leave out the instruments' own true wind (MWV with T, VWT, MWD), so that a plotter sees "
+        "one true wind",
+        [](SOptions& o, const std::string&) -> std::optional<std::string> {
+            if (o.passThrough == PassThrough::kAll)
+                o.passThrough = PassThrough::kAllButInstrumentTrueWind;
+            return std::nullopt;
+        }},
+    {nullptr, "--only-computed", nullptr,
+        "write only the sentences computed here, none of the input (to feed a multiplexer that "
+        "sends back all it receives)",
+        [](SOptions& o, const std::string&) -> std::optional<std::string> {
+            o.passThrough = PassThrough::kNone;
+            return std::nullopt;
+        }},
+    {nullptr, "--talker", "XX", "the talker of the sentences written (default II)",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            if (!IsTalker(v))
+                return "--talker must be two capital letters or digits, not beginning with P "
+                       "(proprietary), not '"
+                    + v + "'";
+            o.talker = v;
+            return std::nullopt;
+        }},
+    {nullptr, "--max-age", "SECONDS",
+        "ignore a speed or heading older than this (default 5), by the log's time (RMC, ZDA), or "
+        "by arrival on the network before it has one",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            const std::optional<double> seconds = Number(v);
+            if (!seconds || *seconds < 0)
+                return "--max-age must be a number of seconds, not '" + v + "'";
+            o.rules.maxAgeSeconds = *seconds;
+            return std::nullopt;
+        }},
+    {nullptr, "--variation", "DEGREES",
+        "the magnetic variation, east positive, when no HDG or RMC gives one",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            const std::optional<double> degrees = Number(v);
+            if (!degrees || std::fabs(*degrees) > kMaxVariation)
+                return "--variation must be a number of degrees from -180 to 180, east positive, "
+                       "not '"
+                    + v + "'";
+            o.rules.variation = *degrees;
+            return std::nullopt;
+        }},
+    {nullptr, "--awa-offset", "DEG",
+        "the wind vane reads DEG degrees too far to starboard (-45 to 45): every apparent wind "
+        "angle is taken as the one measured less DEG before the true wind is computed",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            const std::optional<double> degrees = Number(v);
+            if (!degrees || std::fabs(*degrees) > kMaxAwaOffset)
+                return "--awa-offset must be degrees from -45 to 45, not '" + v + "'";
+            o.rules.corrections.awaOffset = *degrees;
+            return std::nullopt;
+        }},
+    {nullptr, "--stw-factor", "F",
+        "every speed through water is multiplied by F (0.5 to 1.5) before the true wind is "
+        "computed",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            const std::optional<double> factor = Number(v);
+            if (!factor || *factor < kMinStwFactor || *factor > kMaxStwFactor)
+                return "--stw-factor must be a number from 0.5 to 1.5, not '" + v + "'";
+            o.rules.corrections.stwFactor = *factor;
+            return std::nullopt;
+        }},
+    {nullptr, "--accept-no-checksum", nullptr,
+        "read sentences that have no checksum, as some old instruments send; a line cut short "
+        "cannot then be told from a whole one",
+        [](SOptions& o, const std::string&) -> std::optional<std::string> {
+            o.rules.checksum = ChecksumRule::kOptional;
+            return std::nullopt;
+        }},
+    {nullptr, "--replay", "SPEED",
+        "send the lines of files at the pace of the log's own time (RMC, ZDA), SPEED times as fast "
+        "(1: as recorded)",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            const std::optional<double> speed = Number(v);
+            if (!speed || !(*speed > 0))
+                return "--replay must be a speed above 0, not '" + v + "'";
+            o.replaySpeed = *speed;
+            return std::nullopt;
+        }},
+    {nullptr, "--summary", nullptr,
+        "how far the instruments' true wind lies from the computed one, on standard error at the "
+        "end",
+        Set<&SOptions::summary>},
+    {nullptr, "--stats", nullptr,
+        "counts of the lines read and skipped, and sent and lost per destination, on standard "
+        "error at the end",
+        Set<&SOptions::stats>},
+    {nullptr, "--calibrate", nullptr,
+        "find the tacks and gybes, and from them the corrections that the wind angle and the "
+        "speed through water still need: a report on standard output instead of the lines of "
+        "--format",
+        Set<&SOptions::calibrate>},
+    {nullptr, "--plot", "FILE.svg",
+        "with --calibrate or --format csv: a picture of the true wind direction and speed over "
+        "time, without and with the corrections",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            if (v.empty())
+                return "--plot needs the name of a file to write";
+            o.plot = v;
+            return std::nullopt;
+        }},
+    {"-h", "--help", nullptr, "show this help and exit", Set<&SOptions::help>},
+    {"-v", "--version", nullptr, "show the version and exit", Set<&SOptions::version>},
+};
+
+const SOption* FindOption(const std::string& name)
+{
+    for (const SOption& option : kOptions) {
+        if (name == option.longName || (option.shortName && name == option.shortName))
+            return &option;
     }
-    return port <= 65535;
+    return nullptr;
+}
+
+// What the options given together cannot do.
+std::optional<std::string> CheckCombination(const SOptions& options)
+{
+    const bool network = options.ReadsNetwork();
+    if (network
+        && std::any_of(options.sources.begin(), options.sources.end(),
+            [](const SEndpoint& source) { return !source.IsNetwork(); }))
+        return "files and network sources cannot be read together; give one or the other";
+    if (network && options.replaySpeed)
+        return "--replay paces files, not network sources";
+    if ((options.format == SOptions::Format::kCsv || options.calibrate)
+        && options.passThrough != PassThrough::kAll)
+        return "--replace and --only-computed choose the lines of --format nmea";
+    if (options.calibrate && (options.formatGiven || !options.destinations.empty()))
+        return "--calibrate writes a report on standard output instead of the lines of --format; "
+               "it takes no --format or --to";
+    if (options.plot && !options.calibrate && options.format != SOptions::Format::kCsv)
+        return "--plot draws with --calibrate or --format csv";
+    return std::nullopt;
 }
 
 } // namespace
 
-bool SplitListenAddress(const std::string& text, std::string& host, std::string& port)
+bool SOptions::ReadsNetwork() const
 {
-    host = "127.0.0.1";
-    port = text;
-    if (!text.empty() && text[0] == '[') {
-        const std::size_t close = text.find(']');
-        if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != ':')
-            return false;
-        host = text.substr(1, close - 1);
-        port = text.substr(close + 2);
-    } else if (const std::size_t colon = text.rfind(':'); colon != std::string::npos) {
-        host = text.substr(0, colon);
-        port = text.substr(colon + 1);
-        if (host.find(':') != std::string::npos)
-            return false;
-    }
-    return !host.empty() && IsPort(port);
+    return std::any_of(
+        sources.begin(), sources.end(), [](const SEndpoint& source) { return source.IsNetwork(); });
 }
 
 std::string UsageText()
 {
-    return "Usage: quorvane-nmea [OPTION]... [FILE]...\n"
-           "       quorvane-nmea [OPTION]... --udp [ADDRESS:]PORT\n"
-           "Computes the true wind from NMEA 0183 apparent wind, speed through water and heading.\n"
-           "Reads the FILEs in turn, or standard input when there is none or FILE is -.\n"
-           "\n"
-           "  --format nmea    the input unchanged, with a true wind MWV and MWD after each\n"
-           "                   apparent wind (the default)\n"
-           "  --format csv     one row per true wind, beside the instruments' own\n"
-           "  --summary        how far the instruments' true wind lies from the computed one,\n"
-           "                   on standard error at the end\n"
-           "  --stats          counts of the lines read and skipped, on standard error at the end\n"
-           "  --max-age SECONDS  ignore a speed or heading older than this (default 5)\n"
-           "  --talker XX      the talker of the sentences written (default II)\n"
-           "  --udp [ADDRESS:]PORT  listen for datagrams instead (address default 127.0.0.1)\n"
-           "  -h, --help       show this help and exit\n"
-           "  -v, --version    show the version and exit\n"
-           "\n"
-           "Exit status: 0 when done, 2 when an option, a file or the address is wrong.\n";
+    std::string text
+        = "Usage: quorvane-nmea [OPTION]... [SOURCE]...\n"
+          "Computes the true wind from NMEA 0183 apparent wind, speed through water and\n"
+          "heading. A SOURCE is a FILE, - (standard input, the default), tcp://HOST:PORT\n"
+          "(a client of a multiplexer, connecting again after a drop) or\n"
+          "udp://[ADDRESS:]PORT (datagrams to a numeric address, 127.0.0.1 unless given).\n"
+          "Files are read in turn, each a log of its own; network sources are read\n"
+          "together until interrupted. Lines end in LF, CR LF or CR. A line longer than\n"
+          "4096 bytes is counted and passes unchanged to standard output only; the network\n"
+          "gets whole lines, ending in CR LF.\n"
+          "\n";
+    constexpr std::size_t kHelpColumn = 25, kWidth = 80;
+    for (const SOption& option : kOptions) {
+        std::string line = "  ";
+        if (option.shortName)
+            line += std::string(option.shortName) + ", ";
+        line += option.longName;
+        if (option.valueName)
+            line += std::string(" ") + option.valueName;
+        // The help beside the names, or below them when they are too long, wrapped at words.
+        if (line.size() + 1 >= kHelpColumn) {
+            text += line + "\n";
+            line.clear();
+        }
+        const std::string help = option.help;
+        for (std::size_t at = 0; at < help.size();) {
+            std::size_t end = help.find(' ', at);
+            end = end == std::string::npos ? help.size() : end;
+            const std::string word = help.substr(at, end - at);
+            if (line.size() > kHelpColumn && line.size() + 1 + word.size() > kWidth) {
+                text += line + "\n";
+                line.clear();
+            }
+            line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : " ";
+            line += word;
+            at = end + 1;
+        }
+        text += line + "\n";
+    }
+    text += "\nExit status: 0 when done or interrupted, 2 when an option, a source or a\n"
+            "destination is wrong or the output cannot be written.\n";
+    return text;
 }
 
 std::optional<std::string> ParseOptions(
     const std::vector<std::string>& arguments, SOptions& options)
 {
-    bool onlyFiles = false;
+    bool onlySources = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
-        if (onlyFiles || argument == "-" || argument.empty() || argument[0] != '-') {
-            options.files.push_back(argument);
+        if (onlySources || argument == "-" || argument.empty() || argument[0] != '-') {
+            if (std::optional<std::string> error = AddSource(options, argument))
+                return error;
             continue;
         }
         if (argument == "--") {
-            onlyFiles = true;
+            onlySources = true;
             continue;
         }
         std::optional<std::string> inlineValue;
@@ -93,58 +293,22 @@ std::optional<std::string> ParseOptions(
             inlineValue = argument.substr(equals + 1);
             argument.resize(equals);
         }
-        const auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue)
-                return inlineValue;
-            if (i + 1 < arguments.size())
-                return arguments[++i];
-            return std::nullopt;
-        };
-        const bool takesValue = argument == "--format" || argument == "--max-age"
-            || argument == "--talker" || argument == "--udp";
-        if (!takesValue && inlineValue)
-            return "option " + argument + " takes no value";
-
-        if (argument == "-h" || argument == "--help") {
-            options.help = true;
-        } else if (argument == "-v" || argument == "--version") {
-            options.version = true;
-        } else if (argument == "--summary") {
-            options.summary = true;
-        } else if (argument == "--stats") {
-            options.stats = true;
-        } else if (takesValue) {
-            const std::optional<std::string> given = value();
-            if (!given)
-                return "option " + argument + " needs a value";
-            if (argument == "--format") {
-                if (*given == "nmea")
-                    options.format = SOptions::Format::kNmea;
-                else if (*given == "csv")
-                    options.format = SOptions::Format::kCsv;
-                else
-                    return "--format must be nmea or csv, not '" + *given + "'";
-            } else if (argument == "--max-age") {
-                const std::optional<double> seconds = ParseDecimalField(*given);
-                if (!seconds || *seconds < 0 || !std::isfinite(*seconds))
-                    return "--max-age must be a number of seconds, not '" + *given + "'";
-                options.maxAgeSeconds = *seconds;
-            } else if (argument == "--talker") {
-                if (!IsTalker(*given))
-                    return "--talker must be two capital letters or digits, not '" + *given + "'";
-                options.talker = *given;
-            } else {
-                std::string host, port;
-                if (!SplitListenAddress(*given, host, port))
-                    return "--udp must be [ADDRESS:]PORT with a port of 0 to 65535, not '" + *given
-                        + "'";
-                options.udp = *given;
-            }
-        } else {
+        const SOption* option = FindOption(argument);
+        if (!option)
             return "unknown option " + argument;
+        if (!option->valueName && inlineValue)
+            return "option " + argument + " takes no value";
+        std::string value;
+        if (option->valueName) {
+            if (inlineValue)
+                value = *inlineValue;
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            else
+                return "option " + argument + " needs a value";
         }
+        if (std::optional<std::string> error = option->apply(options, value))
+            return error;
     }
-    if (options.udp && !options.files.empty())
-        return "--udp reads the network, not files; give one or the other";
-    return std::nullopt;
+    return CheckCombination(options);
 }

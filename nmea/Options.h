@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Endpoint.h"
+#include "NmeaWriter.h"
+#include "StreamProcessor.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,16 +14,25 @@ struct SOptions
     enum class Format { kNmea, kCsv };
 
     Format format = Format::kNmea;
+    bool formatGiven = false;
     bool summary = false;
     bool stats = false;
-    double maxAgeSeconds = 5;
+    // A report of the corrections the instruments need instead of the lines of --format.
+    bool calibrate = false;
+    // An SVG picture of the true wind over time to write, when given.
+    std::optional<std::string> plot;
+    SReadingRules rules;
     std::string talker = "II";
-    // [ADDRESS:]PORT to listen on, when given.
-    std::optional<std::string> udp;
-    // Files to read in turn; "-" is standard input, as is none at all.
-    std::vector<std::string> files;
+    PassThrough passThrough = PassThrough::kAll;
+    std::optional<double> replaySpeed;
+    // Files, standard input or network sources; standard input when there is none.
+    std::vector<SEndpoint> sources;
+    // Standard output when there is none.
+    std::vector<SEndpoint> destinations;
     bool help = false;
     bool version = false;
+
+    bool ReadsNetwork() const;
 };
 
 // Reads the arguments after the program name; returns what is wrong with them, or nothing.
@@ -28,7 +41,3 @@ std::optional<std::string> ParseOptions(
 
 // The text of --help.
 std::string UsageText();
-
-// An address to listen on, as [ADDRESS:]PORT; the address is 127.0.0.1 unless given, and an
-// IPv6 one is written in brackets. Returns false when the text is not of that form.
-bool SplitListenAddress(const std::string& text, std::string& host, std::string& port);

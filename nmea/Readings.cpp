@@ -25,19 +25,50 @@ SField NumberIn(std::string_view field, double minimum, double maximum)
     return {LineVerdict::kUsed, *value};
 }
 
-// A speed given in one unit of several: knots "N", metres per second "M", kilometres an hour "K".
-SField SpeedInKnots(std::string_view field, std::string_view unit, double maximumKnots)
+// The speed units a sentence may name, with their size against a knot.
+struct SSpeedUnit
 {
-    double perKnot = 1;
-    if (unit == "M")
-        perKnot = kMetresPerSecondPerKnot;
-    else if (unit == "K")
-        perKnot = kKilometresPerNauticalMile;
-    else if (unit != "N")
-        return {field.empty() ? LineVerdict::kEmptyField : LineVerdict::kBadField};
-    SField speed = NumberIn(field, 0, maximumKnots * perKnot);
-    speed.value /= perKnot;
+    std::string_view letter;
+    double perKnot;
+};
+constexpr SSpeedUnit kKnots {"N", 1};
+constexpr SSpeedUnit kMetresPerSecond {"M", kMetresPerSecondPerKnot};
+constexpr SSpeedUnit kKilometresPerHour {"K", kKilometresPerNauticalMile};
+
+SField SpeedIn(std::string_view field, const SSpeedUnit& unit, double maximumKnots)
+{
+    SField speed = NumberIn(field, 0, maximumKnots * unit.perKnot);
+    speed.value /= unit.perKnot;
     return speed;
+}
+
+// The unit or reference letter after a value: the one expected, or nothing when the value is
+// empty too.
+LineVerdict LetterVerdict(
+    std::string_view value, std::string_view letter, std::string_view expected)
+{
+    if (letter == expected)
+        return LineVerdict::kUsed;
+    if (!letter.empty())
+        return LineVerdict::kBadField;
+    return value.empty() ? LineVerdict::kUsed : LineVerdict::kEmptyField;
+}
+
+// The first of a sentence's speeds, each in its field with its unit letter after it, that is
+// given; the value is in knots.
+template <std::size_t N>
+SField FirstSpeed(const SSentence& s, const std::size_t (&fields)[N], const SSpeedUnit (&units)[N],
+    double maximumKnots)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::string_view value = s.Field(fields[i]);
+        const LineVerdict letter = LetterVerdict(value, s.Field(fields[i] + 1), units[i].letter);
+        if (letter != LineVerdict::kUsed)
+            return {letter};
+        if (!value.empty())
+            return SpeedIn(value, units[i], maximumKnots);
+    }
+    return {LineVerdict::kEmptyField};
 }
 
 // Fields that may be empty: nothing when empty, the reason when malformed.
@@ -54,11 +85,23 @@ std::optional<double> OptionalNumber(
     return number.value;
 }
 
+// A heading that may be empty, with its reference letter after it.
+std::optional<double> OptionalHeading(
+    const SSentence& s, std::size_t field, std::string_view reference, LineVerdict& verdict)
+{
+    const LineVerdict letter = LetterVerdict(s.Field(field), s.Field(field + 1), reference);
+    if (letter != LineVerdict::kUsed) {
+        verdict = letter;
+        return std::nullopt;
+    }
+    return OptionalNumber(s.Field(field), 0, kMaxHeading, verdict);
+}
+
 // East is positive, west negative.
 std::optional<double> SignedByEastWest(
     std::string_view field, std::string_view hemisphere, LineVerdict& verdict)
 {
-    const std::optional<double> value = OptionalNumber(field, 0, 180, verdict);
+    const std::optional<double> value = OptionalNumber(field, 0, kMaxVariation, verdict);
     if (!value)
         return std::nullopt;
     if (hemisphere == "E")
@@ -77,10 +120,9 @@ LineVerdict StatusVerdict(std::string_view status)
     return status == "V" ? LineVerdict::kMarkedInvalid : LineVerdict::kBadField;
 }
 
+// MWV: angle, R or T, speed, unit, status.
 LineVerdict DecodeMwv(const SSentence& s, Reading& reading)
 {
-    if (s.fieldCount < 4)
-        return LineVerdict::kTruncated;
     const std::string_view reference = s.Field(2);
     if (reference != "R" && reference != "T")
         return reference.empty() ? LineVerdict::kEmptyField : LineVerdict::kBadField;
@@ -90,7 +132,15 @@ LineVerdict DecodeMwv(const SSentence& s, Reading& reading)
     const SField angle = NumberIn(s.Field(1), 0, 360);
     if (!angle.Ok())
         return angle.verdict;
-    const SField speed = SpeedInKnots(s.Field(3), s.Field(4), kMaxApparentKnots);
+    const std::string_view unit = s.Field(4);
+    const SSpeedUnit* named = nullptr;
+    for (const SSpeedUnit* candidate : {&kKnots, &kMetresPerSecond, &kKilometresPerHour}) {
+        if (unit == candidate->letter)
+            named = candidate;
+    }
+    if (!named)
+        return unit.empty() ? LineVerdict::kEmptyField : LineVerdict::kBadField;
+    const SField speed = SpeedIn(s.Field(3), *named, kMaxApparentKnots);
     if (!speed.Ok())
         return speed.verdict;
     const double clockwise = angle.value == 360 ? 0 : angle.value;
@@ -101,20 +151,18 @@ LineVerdict DecodeMwv(const SSentence& s, Reading& reading)
     return LineVerdict::kUsed;
 }
 
+// VWR: angle 0 to 180, L or R, then the speed in knots N, metres per second M and kilometres
+// an hour K; the first one given is used.
 LineVerdict DecodeVwr(const SSentence& s, Reading& reading)
 {
-    if (s.fieldCount < 4)
-        return LineVerdict::kTruncated;
     const SField angle = NumberIn(s.Field(1), 0, 180);
     if (!angle.Ok())
         return angle.verdict;
     const std::string_view side = s.Field(2);
     if (side != "L" && side != "R")
         return side.empty() ? LineVerdict::kEmptyField : LineVerdict::kBadField;
-    // Knots, else metres per second, else kilometres an hour.
-    SField speed {LineVerdict::kEmptyField};
-    for (std::size_t field = 3; field <= 7 && speed.verdict == LineVerdict::kEmptyField; field += 2)
-        speed = SpeedInKnots(s.Field(field), s.Field(field + 1), kMaxApparentKnots);
+    const SField speed = FirstSpeed(
+        s, {3, 5, 7}, {kKnots, kMetresPerSecond, kKilometresPerHour}, kMaxApparentKnots);
     if (!speed.Ok())
         return speed.verdict;
     const double clockwise = side == "L" && angle.value != 0 ? 360 - angle.value : angle.value;
@@ -122,41 +170,50 @@ LineVerdict DecodeVwr(const SSentence& s, Reading& reading)
     return LineVerdict::kUsed;
 }
 
+// VHW: heading true, T, heading magnetic, M, knots, N, kilometres an hour, K.
 LineVerdict DecodeVhw(const SSentence& s, Reading& reading)
 {
-    if (s.fieldCount < 6)
-        return LineVerdict::kTruncated;
-    SField speed = SpeedInKnots(s.Field(5), "N", kMaxWaterKnots);
-    if (speed.verdict == LineVerdict::kEmptyField && s.fieldCount >= 8)
-        speed = SpeedInKnots(s.Field(7), "K", kMaxWaterKnots);
+    const SField speed = FirstSpeed(s, {5, 7}, {kKnots, kKilometresPerHour}, kMaxWaterKnots);
     if (!speed.Ok())
         return speed.verdict;
     LineVerdict verdict = LineVerdict::kUsed;
-    SWaterSpeed water {speed.value, OptionalNumber(s.Field(1), 0, kMaxHeading, verdict),
-        OptionalNumber(s.Field(3), 0, kMaxHeading, verdict)};
+    SWaterSpeed water {
+        speed.value, OptionalHeading(s, 1, "T", verdict), OptionalHeading(s, 3, "M", verdict)};
     if (verdict != LineVerdict::kUsed)
         return verdict;
     reading = water;
     return LineVerdict::kUsed;
 }
 
-LineVerdict DecodeSingleHeading(const SSentence& s, Reading& reading, bool isTrue)
+// HDT or HDM: the heading and its reference letter.
+LineVerdict DecodeSingleHeading(const SSentence& s, Reading& reading,
+    std::optional<double> SHeading::* slot, const char* letter)
 {
-    if (s.fieldCount < 1)
-        return LineVerdict::kTruncated;
     const SField heading = NumberIn(s.Field(1), 0, kMaxHeading);
     if (!heading.Ok())
         return heading.verdict;
+    const LineVerdict reference = LetterVerdict(s.Field(1), s.Field(2), letter);
+    if (reference != LineVerdict::kUsed)
+        return reference;
     SHeading result;
-    (isTrue ? result.headingTrue : result.headingMagnetic) = WrapDegrees(heading.value);
+    result.*slot = WrapDegrees(heading.value);
     reading = result;
     return LineVerdict::kUsed;
 }
 
+LineVerdict DecodeHdt(const SSentence& s, Reading& reading)
+{
+    return DecodeSingleHeading(s, reading, &SHeading::headingTrue, "T");
+}
+
+LineVerdict DecodeHdm(const SSentence& s, Reading& reading)
+{
+    return DecodeSingleHeading(s, reading, &SHeading::headingMagnetic, "M");
+}
+
+// HDG: sensor heading, deviation, E or W, variation, E or W.
 LineVerdict DecodeHdg(const SSentence& s, Reading& reading)
 {
-    if (s.fieldCount < 5)
-        return LineVerdict::kTruncated;
     const SField sensor = NumberIn(s.Field(1), 0, kMaxHeading);
     if (!sensor.Ok())
         return sensor.verdict;
@@ -167,8 +224,6 @@ LineVerdict DecodeHdg(const SSentence& s, Reading& reading)
         return verdict;
     SHeading heading;
     heading.headingMagnetic = WrapDegrees(sensor.value + deviation.value_or(0));
-    if (variation)
-        heading.headingTrue = WrapDegrees(*heading.headingMagnetic + *variation);
     heading.variation = variation;
     reading = heading;
     return LineVerdict::kUsed;
@@ -221,75 +276,86 @@ long DaysFromCivil(long year, unsigned month, unsigned day)
     return era * 146097 + static_cast<long>(dayOfEra) - 719468;
 }
 
-LineVerdict ReadTime(std::string_view time, Reading& reading)
-{
-    const SField seconds = TimeOfDay(time);
-    if (!seconds.Ok())
-        return seconds.verdict;
-    reading = SLogTime {seconds.value, std::nullopt};
-    return LineVerdict::kUsed;
-}
-
 // Two-digit years are taken as 1980 to 2079.
 int FullYear(std::string_view digits, int year)
 {
     return digits.size() > 2 ? year : year + (year >= 80 ? 1900 : 2000);
 }
 
-LineVerdict AddDate(int day, int month, int year, Reading& reading)
+// The time of day and, when day, month and year are all given, the date.
+LineVerdict ReadTimeAndDate(std::string_view time, std::string_view day, std::string_view month,
+    std::string_view year, SLogTime& logTime)
 {
-    if (day < 1 || day > 31 || month < 1 || month > 12)
+    const SField seconds = TimeOfDay(time);
+    if (!seconds.Ok())
+        return seconds.verdict;
+    logTime = SLogTime {seconds.value, std::nullopt, std::nullopt};
+    if (day.empty() && month.empty() && year.empty())
+        return LineVerdict::kUsed;
+    int d = 0, m = 0, y = 0;
+    if (!ParseDigits(day, d) || !ParseDigits(month, m) || !ParseDigits(year, y))
+        return day.empty() || month.empty() || year.empty() ? LineVerdict::kEmptyField
+                                                            : LineVerdict::kBadField;
+    if (d < 1 || d > 31 || m < 1 || m > 12)
         return LineVerdict::kOutOfRange;
-    std::get<SLogTime>(reading).day
-        = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    logTime.day
+        = DaysFromCivil(FullYear(year, y), static_cast<unsigned>(m), static_cast<unsigned>(d));
     return LineVerdict::kUsed;
 }
 
+// RMC: time, status, position, speed and course over ground, date ddmmyy, magnetic variation
+// and E or W.
 LineVerdict DecodeRmc(const SSentence& s, Reading& reading)
 {
-    if (s.fieldCount < 9)
-        return LineVerdict::kTruncated;
-    Reading time;
-    const LineVerdict verdict = ReadTime(s.Field(1), time);
+    const std::string_view date = s.Field(9);
+    if (!date.empty() && date.size() != 6)
+        return LineVerdict::kBadField;
+    std::string_view day, month, year;
+    if (!date.empty()) {
+        day = date.substr(0, 2);
+        month = date.substr(2, 2);
+        year = date.substr(4);
+    }
+    SLogTime time;
+    LineVerdict verdict = ReadTimeAndDate(s.Field(1), day, month, year, time);
     if (verdict != LineVerdict::kUsed)
         return verdict;
-    // ddmmyy
-    const std::string_view date = s.Field(9);
-    if (!date.empty()) {
-        int day = 0, month = 0, year = 0;
-        if (date.size() != 6 || !ParseDigits(date.substr(0, 2), day)
-            || !ParseDigits(date.substr(2, 2), month) || !ParseDigits(date.substr(4, 2), year))
-            return LineVerdict::kBadField;
-        const LineVerdict dated = AddDate(day, month, FullYear(date.substr(4), year), time);
-        if (dated != LineVerdict::kUsed)
-            return dated;
-    }
+    time.variation = SignedByEastWest(s.Field(10), s.Field(11), verdict);
+    if (verdict != LineVerdict::kUsed)
+        return verdict;
     reading = time;
     return LineVerdict::kUsed;
 }
 
+// ZDA: time, day, month, year, and the local zone, which is not needed.
 LineVerdict DecodeZda(const SSentence& s, Reading& reading)
 {
-    if (s.fieldCount < 4)
-        return LineVerdict::kTruncated;
-    Reading time;
-    const LineVerdict verdict = ReadTime(s.Field(1), time);
-    if (verdict != LineVerdict::kUsed)
-        return verdict;
-    // The date is used when all of day, month and year are given.
-    const std::string_view day = s.Field(2), month = s.Field(3), year = s.Field(4);
-    if (!day.empty() || !month.empty() || !year.empty()) {
-        int d = 0, m = 0, y = 0;
-        if (!ParseDigits(day, d) || !ParseDigits(month, m) || !ParseDigits(year, y))
-            return day.empty() || month.empty() || year.empty() ? LineVerdict::kEmptyField
-                                                                : LineVerdict::kBadField;
-        const LineVerdict dated = AddDate(d, m, FullYear(year, y), time);
-        if (dated != LineVerdict::kUsed)
-            return dated;
-    }
-    reading = time;
-    return LineVerdict::kUsed;
+    SLogTime time;
+    const LineVerdict verdict
+        = ReadTimeAndDate(s.Field(1), s.Field(2), s.Field(3), s.Field(4), time);
+    if (verdict == LineVerdict::kUsed)
+        reading = time;
+    return verdict;
 }
+
+// The sentences read: the fewest fields each must have, and how its fields are read.
+struct SDecoder
+{
+    std::string_view type;
+    std::size_t minimumFields;
+    LineVerdict (*decode)(const SSentence&, Reading&);
+};
+
+constexpr SDecoder kDecoders[] = {
+    {"MWV", 4, DecodeMwv},
+    {"VWR", 4, DecodeVwr},
+    {"VHW", 6, DecodeVhw},
+    {"HDT", 2, DecodeHdt},
+    {"HDM", 2, DecodeHdm},
+    {"HDG", 5, DecodeHdg},
+    {"RMC", 9, DecodeRmc},
+    {"ZDA", 4, DecodeZda},
+};
 
 } // namespace
 
@@ -321,29 +387,38 @@ std::optional<double> ParseDecimalField(std::string_view field)
     // from_chars takes no '+'; a '-' it reads itself.
     const char* begin = field.data() + (field[0] == '+' ? 1 : 0);
     const char* end = field.data() + field.size();
-    if (std::from_chars(begin, end, value, std::chars_format::fixed).ptr != end)
+    const std::from_chars_result result
+        = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (result.ptr != end || result.ec != std::errc())
         return std::nullopt;
     return value;
 }
 
 LineVerdict DecodeSentence(const SSentence& s, Reading& reading)
 {
-    const std::string_view type = s.type;
-    if (type == "MWV")
-        return DecodeMwv(s, reading);
-    if (type == "VWR")
-        return DecodeVwr(s, reading);
-    if (type == "VHW")
-        return DecodeVhw(s, reading);
-    if (type == "HDT")
-        return DecodeSingleHeading(s, reading, true);
-    if (type == "HDM")
-        return DecodeSingleHeading(s, reading, false);
-    if (type == "HDG")
-        return DecodeHdg(s, reading);
-    if (type == "RMC")
-        return DecodeRmc(s, reading);
-    if (type == "ZDA")
-        return DecodeZda(s, reading);
+    for (const SDecoder& decoder : kDecoders) {
+        if (decoder.type != s.type)
+            continue;
+        if (s.fieldCount < decoder.minimumFields)
+            return LineVerdict::kTruncated;
+        return decoder.decode(s, reading);
+    }
     return LineVerdict::kUnknownSentence;
+}
+
+bool IsInstrumentTrueWindLine(std::string_view line)
+{
+    if (line.size() < 7 || line[0] != '$' || line.find_first_of(",*") != 6)
+        return false;
+    const std::string_view type = line.substr(3, 3);
+    if (type == "VWT" || type == "MWD")
+        return true;
+    if (type != "MWV" || line[6] != ',')
+        return false;
+    // The reference is field 2; the fields end at the checksum.
+    const std::size_t second = line.find_first_of(",*", 7);
+    if (second == std::string_view::npos || line[second] != ',')
+        return false;
+    const std::size_t end = line.find_first_of(",*", second + 1);
+    return line.substr(second + 1, end == std::string_view::npos ? end : end - second - 1) == "T";
 }

@@ -30,7 +30,8 @@ struct SWaterSpeed
     std::optional<double> headingMagnetic;
 };
 
-// HDT, HDM or HDG. HDG gives the magnetic heading, and the true one with its variation.
+// HDT, HDM or HDG. HDG gives the magnetic heading (sensor plus deviation) and the variation
+// when it has them.
 struct SHeading
 {
     std::optional<double> headingTrue;
@@ -38,11 +39,13 @@ struct SHeading
     std::optional<double> variation;
 };
 
-// RMC or ZDA: the time of day in UTC, and the day when it is given (days since 1970-01-01).
+// RMC or ZDA: the time of day in UTC, and the day when it is given (days since 1970-01-01);
+// RMC also gives the magnetic variation, east positive.
 struct SLogTime
 {
     double secondsOfDay = 0;
     std::optional<long> day;
+    std::optional<double> variation;
 };
 
 using Reading = std::variant<SApparentWind, SInstrumentTrueWind, SWaterSpeed, SHeading, SLogTime>;
@@ -54,13 +57,19 @@ inline constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600.0;
 inline constexpr double kMaxApparentKnots = 60;
 inline constexpr double kMaxWaterKnots = 40;
 inline constexpr double kMaxHeading = 360;
+inline constexpr double kMaxVariation = 180;
 
 // Reads the fields of a checked sentence of any talker. kUsed fills reading; a sentence of
 // another type gives kUnknownSentence.
 LineVerdict DecodeSentence(const SSentence& sentence, Reading& reading);
 
+// The instruments' own true wind: MWV with T, VWT or MWD. Told from the address and the MWV
+// reference alone, whatever else is wrong with the line.
+bool IsInstrumentTrueWindLine(std::string_view line);
+
 // An angle brought into [0, 360).
 double WrapDegrees(double degrees);
 
-// A decimal field: optional sign, digits and at most one point; nothing else.
+// A decimal field: optional sign, digits and at most one point; nothing else, and nothing too
+// large for a double.
 std::optional<double> ParseDecimalField(std::string_view field);

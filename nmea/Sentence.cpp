@@ -46,6 +46,8 @@ const char* VerdictName(LineVerdict verdict)
         return "truncated sentence";
     case LineVerdict::kBadChecksum:
         return "wrong checksum";
+    case LineVerdict::kNoChecksum:
+        return "no checksum";
     case LineVerdict::kUnknownSentence:
         return "sentence not read";
     case LineVerdict::kEmptyField:
@@ -60,7 +62,7 @@ const char* VerdictName(LineVerdict verdict)
     return "?";
 }
 
-LineVerdict ReadSentence(std::string_view line, SSentence& sentence)
+LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRule rule)
 {
     using namespace ByteScan;
     if (line.empty())
@@ -109,6 +111,8 @@ LineVerdict ReadSentence(std::string_view line, SSentence& sentence)
     }
     if (restarted)
         return LineVerdict::kTruncated;
+    if (star == size && rule == ChecksumRule::kRequired)
+        return LineVerdict::kNoChecksum;
 
     const std::size_t addressEnd = commaCount > 0 ? commas[0] : star;
     if (addressEnd != 6)
@@ -139,5 +143,4 @@ void AppendSentence(std::string& out, std::string_view body)
     out += '*';
     out += kHex[(sum >> 4) & 0xF];
     out += kHex[sum & 0xF];
-    out += "\r\n";
 }

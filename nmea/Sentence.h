@@ -14,6 +14,7 @@ enum class LineVerdict {
     kOverlong,
     kTruncated,
     kBadChecksum,
+    kNoChecksum,
     kUnknownSentence,
     kEmptyField,
     kBadField,
@@ -46,9 +47,13 @@ struct SSentence
 // The longest sentence NMEA 0183 allows, without its CR LF.
 inline constexpr std::size_t kMaxSentenceLength = 80;
 
-// Checks one line (without its line ending) and splits it into address and fields. A sentence
-// without a checksum is accepted; one with a checksum must match it.
-LineVerdict ReadSentence(std::string_view line, SSentence& sentence);
+// Whether a sentence must carry a checksum. Some old instruments send none; without one a cut
+// line cannot be told from a whole one.
+enum class ChecksumRule { kRequired, kOptional };
 
-// Appends "$" body "*HH" CR LF to out, with the checksum of body.
+// Checks one line (without its line ending) and splits it into address and fields. A checksum
+// that is there must match; one that is not is refused unless the rule is kOptional.
+LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRule rule);
+
+// Appends "$" body "*HH" to out, with the checksum of body.
 void AppendSentence(std::string& out, std::string_view body);

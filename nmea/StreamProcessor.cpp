@@ -1,7 +1,9 @@
 #include "StreamProcessor.h"
 
-CStreamProcessor::CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput*> outputs)
-    : m_state(maxAgeSeconds)
+CStreamProcessor::CStreamProcessor(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
+    : m_checksum(rules.checksum)
+    , m_corrections(rules.corrections)
+    , m_state(rules.maxAgeSeconds, rules.variation)
     , m_pairing([this](const SComparedWind& row) {
         for (CWindOutput* output : m_outputs)
             output->OnComparedWind(row);
@@ -9,15 +11,25 @@ CStreamProcessor::CStreamProcessor(double maxAgeSeconds, std::vector<CWindOutput
     , m_outputs(std::move(outputs))
 { }
 
-void CStreamProcessor::ProcessLine(
-    std::string_view text, std::string_view ending, bool cut, double arrivalSeconds)
+void CStreamProcessor::ProcessPiece(const SLinePiece& piece, double arrivalSeconds)
 {
-    ++m_line;
-    if (cut) {
-        ++m_counts[LineVerdict::kOverlong];
-        m_pairing.OnOtherLine(m_line);
+    if (piece.Whole()) {
+        ProcessLine(piece.text, piece.ending, arrivalSeconds);
         return;
     }
+    if (piece.first) {
+        ++m_line;
+        ++m_counts[LineVerdict::kOverlong];
+        m_pairing.OnOtherLine(m_line);
+    }
+    for (CWindOutput* output : m_outputs)
+        output->OnOverlongPiece(piece);
+}
+
+void CStreamProcessor::ProcessLine(
+    std::string_view text, std::string_view ending, double arrivalSeconds)
+{
+    ++m_line;
     for (CWindOutput* output : m_outputs)
         output->OnInputLine(text, ending);
     const LineVerdict verdict = Read(text);
@@ -30,7 +42,7 @@ void CStreamProcessor::ProcessLine(
 
 LineVerdict CStreamProcessor::Read(std::string_view text)
 {
-    const LineVerdict verdict = ReadSentence(text, m_sentence);
+    const LineVerdict verdict = ReadSentence(text, m_sentence, m_checksum);
     return verdict == LineVerdict::kUsed ? DecodeSentence(m_sentence, m_reading) : verdict;
 }
 
@@ -54,9 +66,19 @@ void CStreamProcessor::OnApparentWind(const SApparentWind& apparent, const SStam
         m_pairing.OnApparentWind(m_line, std::nullopt);
         return;
     }
-    const SApparentInput input {apparent.angle, apparent.knots, *waterSpeed,
-        m_state.HeadingTrue(now), m_state.HeadingMagnetic(now)};
-    const SComputedWind computed {SolveTrueWind(input), now.logSeconds, m_state.LogDated()};
+    const SHeadings headings = m_state.Headings(now);
+    const SApparentInput measured {apparent.angle, apparent.knots, *waterSpeed,
+        headings.headingTrue, headings.headingMagnetic};
+    SApparentInput input = measured;
+    input.angle = m_corrections.Angle(measured.angle);
+    input.waterKnots = m_corrections.WaterKnots(measured.waterKnots);
+    if (input.waterKnots > kMaxWaterKnots) {
+        ++m_counts.correctedOutOfRange;
+        m_pairing.OnApparentWind(m_line, std::nullopt);
+        return;
+    }
+    const SComputedWind computed {
+        SolveTrueWind(input), measured, now.logSeconds, m_state.LogDated(), headings.variationUsed};
     ++m_counts.trueWinds;
     for (CWindOutput* output : m_outputs)
         output->OnTrueWind(computed);
@@ -67,4 +89,6 @@ void CStreamProcessor::EndOfLog()
 {
     m_pairing.Finish();
     m_state.Reset();
+    for (CWindOutput* output : m_outputs)
+        output->OnEndOfLog();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComputedWind.h"
+#include "LineSplitter.h"
 
 #include <string_view>
 
@@ -9,10 +10,14 @@ class CWindOutput
 {
 public:
     virtual ~CWindOutput() = default;
-    // Every input line that was read whole, with its ending as it came.
+    // Every input line short enough to be held, with its ending as it came.
     virtual void OnInputLine(std::string_view, std::string_view) { }
+    // The pieces of a longer one.
+    virtual void OnOverlongPiece(const SLinePiece&) { }
     // Right after the apparent wind sentence it was computed from.
     virtual void OnTrueWind(const SComputedWind&) { }
     // Once its pairing with the instruments' own true wind is settled.
     virtual void OnComparedWind(const SComparedWind&) { }
+    // After the last row of one log; the next one starts afresh.
+    virtual void OnEndOfLog() { }
 };

@@ -1,17 +1,23 @@
 // quorvane-nmea: the true wind from NMEA 0183 instrument data, recorded or live.
+#include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "Input.h"
-#include "LineSplitter.h"
+#include "LogReader.h"
 #include "NmeaWriter.h"
 #include "Options.h"
 #include "StreamProcessor.h"
+#include "TcpClientSource.h"
+#include "TcpServerDestination.h"
+#include "UdpDestination.h"
+#include "UdpSource.h"
+#include "WindHistory.h"
+#include "WindPlot.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #ifndef QUORVANE_VERSION
@@ -22,152 +28,227 @@ namespace {
 
 constexpr int kExitFailure = 2;
 
-int Fail(const std::string& message)
+void Say(const std::string& message)
 {
     std::fprintf(stderr, "quorvane-nmea: %s\n", message.c_str());
+}
+
+int Fail(const std::string& message)
+{
+    Say(message);
     return kExitFailure;
 }
 
-// Hands each line to the processor with the time its bytes arrived.
-struct SArrivedLines
+// Writes text to a stream and makes sure it got there.
+bool WriteAll(std::FILE* stream, const std::string& text)
 {
-    CStreamProcessor& processor;
-    double arrivalSeconds;
+    return std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
+}
 
-    void operator()(std::string_view text, std::string_view ending, bool cut) const
-    {
-        processor.ProcessLine(text, ending, cut, arrivalSeconds);
-    }
-};
-
-// Everything one run reads into and writes from.
+// One run: the sources, the reading and the destinations.
 class CRun
 {
 public:
     explicit CRun(const SOptions& options)
         : m_options(options)
+        , m_calibrator(options.rules.corrections)
     {
+        InterruptOnStopSignals(m_loop);
+    }
+
+    // Opens every destination and network source, then the outputs; false, with the reason
+    // told, when one cannot be opened.
+    bool Open()
+    {
+        if (m_options.destinations.empty())
+            m_destinations.Add(std::make_unique<CStreamDestination>(STDOUT_FILENO));
+        for (const SEndpoint& destination : m_options.destinations) {
+            if (!OpenDestination(destination))
+                return false;
+        }
         std::vector<CWindOutput*> outputs;
-        if (options.format == SOptions::Format::kCsv)
-            m_writer = std::make_unique<CCsvWriter>(m_out);
-        else
-            m_writer = std::make_unique<CNmeaWriter>(m_out, options.talker);
-        outputs.push_back(m_writer.get());
-        if (options.summary)
+        // The picture marks the manoeuvres in CSV mode too.
+        if (m_options.calibrate || m_options.plot)
+            outputs.push_back(&m_calibrator);
+        if (m_options.plot)
+            outputs.push_back(&m_history);
+        // The report of --calibrate takes the place of the lines.
+        if (!m_options.calibrate) {
+            if (m_options.format == SOptions::Format::kCsv)
+                m_writer = std::make_unique<CCsvWriter>(m_destinations);
+            else
+                m_writer = std::make_unique<CNmeaWriter>(
+                    m_destinations, m_options.talker, m_options.passThrough);
+            outputs.push_back(m_writer.get());
+        }
+        if (m_options.summary)
             outputs.push_back(&m_summary);
-        m_processor = std::make_unique<CStreamProcessor>(options.maxAgeSeconds, outputs);
+        m_processor = std::make_unique<CStreamProcessor>(m_options.rules, outputs);
+        for (const SEndpoint& source : m_options.sources) {
+            if (source.IsNetwork() && !OpenSource(source))
+                return false;
+        }
+        return true;
     }
 
-    // Bytes that came now; false when the output cannot be written.
-    bool Feed(std::string_view bytes)
+    int Read() { return m_sources.empty() ? ReadFiles() : ReadNetwork(); }
+
+    // The reports asked for: that of --calibrate on standard output, the others on standard
+    // error; false when they cannot be written.
+    bool Report()
     {
-        m_splitter.Feed(bytes, LinesArrivingNow());
-        return Flush();
+        if (m_options.calibrate) {
+            m_calibration = m_calibrator.Calibrate();
+            if (!WriteAll(stdout, m_calibrator.Report(m_calibration))) {
+                Say(std::string("cannot write the output: ") + std::strerror(errno));
+                return false;
+            }
+        }
+        std::string report;
+        if (m_options.summary)
+            report += m_summary.Report();
+        if (m_options.stats) {
+            report += m_processor->Counts().Report();
+            for (const std::unique_ptr<CLiveSource>& source : m_sources)
+                report += source->Stats();
+            report += m_destinations.Stats();
+        }
+        return report.empty() || WriteAll(stderr, report);
     }
 
-    bool EndOfLine()
+    // The true wind over time with the corrections given, and those found.
+    std::string Plot() const
     {
-        FinishLine();
-        return Flush();
+        SInstrumentCorrections corrections = m_options.rules.corrections;
+        if (m_options.calibrate)
+            corrections = corrections.Then(m_calibration.estimate.corrections);
+        return WindPlotSvg(m_history, m_calibrator.Manoeuvres(), corrections);
     }
 
-    // The last line without an ending still belongs to this log, before it is forgotten.
-    bool EndOfLog()
+private:
+    bool OpenDestination(const SEndpoint& destination)
     {
-        FinishLine();
-        m_processor->EndOfLog();
-        return Flush();
+        std::string error;
+        switch (destination.kind) {
+        case SEndpoint::Kind::kStandard:
+            m_destinations.Add(std::make_unique<CStreamDestination>(STDOUT_FILENO));
+            return true;
+        case SEndpoint::Kind::kUdp: {
+            SSocketAddress to;
+            CFd socket = OpenUdpSender(destination.host, destination.port, to, error);
+            if (!socket)
+                break;
+            m_destinations.Add(std::make_unique<CUdpDestination>(
+                "udp://" + to.Text(), std::move(socket), to, Say));
+            return true;
+        }
+        case SEndpoint::Kind::kTcp: {
+            std::string bound;
+            CFd listener = OpenTcpListener(destination.host, destination.port, bound, error);
+            if (!listener)
+                break;
+            auto server = std::make_unique<CTcpServerDestination>(
+                "tcp://" + bound, std::move(listener), Say);
+            m_loop.Add(*server);
+            m_destinations.Add(std::move(server));
+            Say("serving on tcp://" + bound);
+            return true;
+        }
+        case SEndpoint::Kind::kFile:
+            break;
+        }
+        Say(error);
+        return false;
+    }
+
+    bool OpenSource(const SEndpoint& source)
+    {
+        const auto lines = [this](const SLinePiece& piece, double arrivalSeconds) {
+            m_processor->ProcessPiece(piece, arrivalSeconds);
+        };
+        if (source.kind == SEndpoint::Kind::kTcp) {
+            m_sources.push_back(
+                std::make_unique<CTcpClientSource>(source.host, source.port, lines, Say));
+        } else {
+            std::string bound, error;
+            CFd socket = OpenUdpListener(source.host, source.port, bound, error);
+            if (!socket) {
+                Say(error);
+                return false;
+            }
+            Say("listening on " + bound);
+            m_sources.push_back(
+                std::make_unique<CUdpSource>("udp://" + bound, std::move(socket), lines, Say));
+        }
+        m_loop.Add(*m_sources.back());
+        return true;
     }
 
     bool Flush()
     {
-        const bool written = WriteAll(STDOUT_FILENO, m_out);
-        m_out.clear();
-        return written;
+        std::string error;
+        if (m_destinations.Flush(error))
+            return true;
+        Say(error);
+        return false;
     }
 
-    void Report() const
+    // The files in turn, each a log of its own. A file that cannot be read is told, and the
+    // others are still read.
+    int ReadFiles()
     {
-        if (m_options.summary)
-            std::fputs(m_summary.Report().c_str(), stderr);
-        if (m_options.stats)
-            std::fputs(m_processor->Counts().Report().c_str(), stderr);
+        std::vector<SEndpoint> files = m_options.sources;
+        if (files.empty())
+            files.push_back(SEndpoint {});
+        int status = 0;
+        CLogReader reader(m_loop, *m_processor, [this] { return Flush(); });
+        for (const SEndpoint& file : files) {
+            const std::string name = file.kind == SEndpoint::Kind::kStandard ? "-" : file.path;
+            std::string error;
+            const int fd = OpenInput(name, error);
+            if (fd < 0) {
+                status = Fail(error);
+                continue;
+            }
+            const CLogReader::Result result
+                = reader.Read(fd, {m_options.replaySpeed, IsLiveDevice(fd)}, error);
+            if (fd != STDIN_FILENO)
+                close(fd);
+            if (result == CLogReader::Result::kReadFailed)
+                status
+                    = Fail("cannot read " + (name == "-" ? "standard input" : name) + ": " + error);
+            m_processor->EndOfLog();
+            if (result == CLogReader::Result::kWriteFailed || !Flush())
+                return kExitFailure;
+            if (result == CLogReader::Result::kInterrupted)
+                break;
+        }
+        return status;
     }
 
-private:
-    void FinishLine() { m_splitter.Finish(LinesArrivingNow()); }
-
-    SArrivedLines LinesArrivingNow() { return {*m_processor, SteadySeconds()}; }
+    // The network sources together, line by line as the lines come, until interrupted.
+    int ReadNetwork()
+    {
+        while (!m_loop.Interrupted()) {
+            m_loop.RunOnce(std::nullopt);
+            if (!Flush())
+                return kExitFailure;
+        }
+        m_processor->EndOfLog();
+        return Flush() ? 0 : kExitFailure;
+    }
 
     const SOptions& m_options;
-    std::string m_out;
+    CPollLoop m_loop;
+    CDestinationSet m_destinations;
     std::unique_ptr<CWindOutput> m_writer;
     CDifferenceSummary m_summary;
+    CCalibrator m_calibrator;
+    SCalibration m_calibration;
+    CWindHistory m_history;
     std::unique_ptr<CStreamProcessor> m_processor;
-    CLineSplitter m_splitter;
+    std::vector<std::unique_ptr<CLiveSource>> m_sources;
 };
-
-// Reads one file or standard input to its end, or until a stop is asked for.
-int ReadStream(CRun& run, const std::string& name)
-{
-    std::string error;
-    const int fd = OpenInput(name, error);
-    if (fd < 0)
-        return Fail(error);
-    std::string buffer(1 << 16, '\0');
-    int status = 0;
-    while (!StopRequested()) {
-        const ssize_t got = read(fd, buffer.data(), buffer.size());
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            status = Fail("cannot read " + (name == "-" ? std::string("standard input") : name)
-                + ": " + std::strerror(errno));
-            break;
-        }
-        if (!run.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-            status = Fail(std::string("cannot write the output: ") + std::strerror(errno));
-            break;
-        }
-    }
-    if (fd != STDIN_FILENO)
-        close(fd);
-    // A last line without an ending belongs to its own file.
-    if (!run.EndOfLog() && status == 0)
-        status = Fail(std::string("cannot write the output: ") + std::strerror(errno));
-    return status;
-}
-
-// Receives datagrams until a stop is asked for; each datagram ends its last line.
-int ListenUdp(CRun& run, const std::string& address)
-{
-    std::string bound, error;
-    const int fd = BindUdp(address, bound, error);
-    if (fd < 0)
-        return Fail(error);
-    std::fprintf(stderr, "quorvane-nmea: listening on %s\n", bound.c_str());
-    std::string datagram(1 << 16, '\0');
-    int status = 0;
-    while (!StopRequested()) {
-        const ssize_t got = recv(fd, datagram.data(), datagram.size(), 0);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            status = Fail(std::string("cannot receive: ") + std::strerror(errno));
-            break;
-        }
-        if (!run.Feed(std::string_view(datagram.data(), static_cast<std::size_t>(got)))
-            || !run.EndOfLine()) {
-            status = Fail(std::string("cannot write the output: ") + std::strerror(errno));
-            break;
-        }
-    }
-    close(fd);
-    run.EndOfLog();
-    return status;
-}
 
 } // namespace
 
@@ -179,29 +260,29 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quorvane-nmea: %s\nTry 'quorvane-nmea --help'.\n", error->c_str());
         return kExitFailure;
     }
-    if (options.help) {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("quorvane-nmea %s\n", QUORVANE_VERSION);
+    if (options.help || options.version) {
+        const std::string text
+            = options.help ? UsageText() : std::string("quorvane-nmea ") + QUORVANE_VERSION + "\n";
+        if (!WriteAll(stdout, text))
+            return Fail(std::string("cannot write the output: ") + std::strerror(errno));
         return 0;
     }
 
-    CatchStopSignals();
-    CRun run(options);
-    int status = 0;
-    if (options.udp) {
-        status = ListenUdp(run, *options.udp);
-    } else {
-        if (options.files.empty())
-            options.files.push_back("-");
-        for (const std::string& name : options.files) {
-            status = ReadStream(run, name);
-            if (status != 0 || StopRequested())
-                break;
-        }
+    // Made before the logs are read, so that a path that cannot be written fails at once.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> plot(nullptr, std::fclose);
+    if (options.plot) {
+        plot.reset(std::fopen(options.plot->c_str(), "w"));
+        if (!plot)
+            return Fail("cannot create " + *options.plot + ": " + std::strerror(errno));
     }
-    run.Report();
+
+    CRun run(options);
+    if (!run.Open())
+        return kExitFailure;
+    const int status = run.Read();
+    if (!run.Report())
+        return kExitFailure;
+    if (plot && (!WriteAll(plot.get(), run.Plot()) || std::fclose(plot.release()) != 0))
+        return Fail("cannot write " + *options.plot + ": " + std::strerror(errno));
     return status;
 }

@@ -15,10 +15,10 @@ CLANG_FORMAT=clang-format-19
 # And what the tests need besides: GoogleTest; clang (its libFuzzer and sanitizer runtime are
 # installed by clang_runtime_package); an X server, input, a screenshot and the accessibility
 # bus for the real-window test; the sources of the German locale the tests compile; the package
-# checkers; the formatter.
+# checkers; the formatter; an SVG renderer and xz for the pictures and the logs of quorvane-nmea.
 TEST_PACKAGES=(libgtest-dev clang
     xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales
-    desktop-file-utils appstream lintian "$CLANG_FORMAT")
+    desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils)
 
 ensure_packages() {
     local missing=() pkg

@@ -1,13 +1,19 @@
-// Any bytes as an NMEA 0183 stream, fed in chunks the first two bytes choose: the line
-// splitter, the sentence check and the stream processor with its NMEA, CSV and summary outputs.
+// Any bytes as an NMEA 0183 stream, fed in chunks the first bytes choose, with the reading rules
+// and the lines passed on they choose: the line splitter, the sentence check and the stream
+// processor with its NMEA, CSV, summary, calibration and picture outputs.
+#include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "FuzzCheck.h"
+#include "LineSink.h"
 #include "LineSplitter.h"
+#include "NmeaTestSupport.h"
 #include "NmeaWriter.h"
 #include "Readings.h"
 #include "Sentence.h"
 #include "StreamProcessor.h"
+#include "WindHistory.h"
+#include "WindPlot.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +58,7 @@ struct SFields
     std::size_t count = 0;
 };
 
-LineVerdict ReferenceRead(std::string_view line, SFields& fields)
+LineVerdict ReferenceRead(std::string_view line, ChecksumRule rule, SFields& fields)
 {
     fields.count = 0;
     if (line.empty())
@@ -80,6 +86,8 @@ LineVerdict ReferenceRead(std::string_view line, SFields& fields)
     const std::string_view body = line.substr(1, star - 1);
     if (body.find_first_of("$!") != std::string_view::npos)
         return LineVerdict::kTruncated;
+    if (star == line.size() && rule == ChecksumRule::kRequired)
+        return LineVerdict::kNoChecksum;
     const std::size_t comma = body.find(',');
     const std::string_view address = body.substr(0, comma);
     if (address.size() != 5)
@@ -100,13 +108,13 @@ LineVerdict ReferenceRead(std::string_view line, SFields& fields)
 
 // ReadSentence against the reference: the same verdict, and for a sentence the same address
 // and fields.
-LineVerdict CheckReadSentence(std::string_view line)
+LineVerdict CheckReadSentence(std::string_view line, ChecksumRule rule)
 {
     // Kept between calls: clearing them each time costs more than the reads.
     static SSentence sentence;
     static SFields fields;
-    const LineVerdict verdict = ReadSentence(line, sentence);
-    Require(verdict == ReferenceRead(line, fields), "sentence verdict as the rules give it");
+    const LineVerdict verdict = ReadSentence(line, sentence, rule);
+    Require(verdict == ReferenceRead(line, rule, fields), "sentence verdict as the rules give it");
     if (verdict != LineVerdict::kUsed)
         return verdict;
     Require(sentence.talker == line.substr(1, 2) && sentence.type == line.substr(3, 3),
@@ -142,15 +150,15 @@ private:
 
 // The line, its starts that end in each place of its last word or just after the '*', and the
 // rest of it from each start character, as when one sentence was cut by the next.
-void CheckSentenceRules(std::string_view line)
+void CheckSentenceRules(std::string_view line, ChecksumRule rule)
 {
     constexpr std::size_t kLongest = kMaxSentenceLength + 1;
     if (line.size() > kLongest)
-        CheckReadSentence(line);
+        CheckReadSentence(line, rule);
     CTightCopy copy(std::min(line.size(), kLongest));
     const auto checkStart = [&](std::size_t size) {
         if (size <= line.size() && size <= kLongest)
-            CheckReadSentence(copy.Place(line.substr(0, size)));
+            CheckReadSentence(copy.Place(line.substr(0, size)), rule);
     };
     for (std::size_t k = 0; k <= 8 && k <= line.size(); ++k)
         checkStart(line.size() - k);
@@ -161,7 +169,7 @@ void CheckSentenceRules(std::string_view line)
     for (std::size_t at = line.find_first_of("$!", 1); at != std::string_view::npos;
         at = line.find_first_of("$!", at + 1)) {
         if (line.size() - at <= kLongest)
-            CheckReadSentence(copy.Place(line.substr(at)));
+            CheckReadSentence(copy.Place(line.substr(at)), rule);
     }
 }
 
@@ -173,20 +181,21 @@ struct SRefLine
     std::string_view ending;
 };
 
+// Lines end at LF, at CR LF, and at a CR not followed by LF.
 std::vector<SRefLine> ReferenceLines(std::string_view stream)
 {
     std::vector<SRefLine> lines;
-    while (!stream.empty()) {
-        const std::size_t lf = stream.find('\n');
-        if (lf == std::string_view::npos) {
-            lines.push_back({stream, ""});
-            break;
-        }
-        const std::string_view raw = stream.substr(0, lf);
-        const bool cr = !raw.empty() && raw.back() == '\r';
-        lines.push_back({cr ? raw.substr(0, lf - 1) : raw, cr ? "\r\n" : "\n"});
-        stream.remove_prefix(lf + 1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        if (stream[i] != '\r' && stream[i] != '\n')
+            continue;
+        const bool crLf = stream[i] == '\r' && i + 1 < stream.size() && stream[i + 1] == '\n';
+        lines.push_back({stream.substr(start, i - start), stream.substr(i, crLf ? 2 : 1)});
+        i += crLf;
+        start = i + 1;
     }
+    if (start < stream.size())
+        lines.push_back({stream.substr(start), ""});
     return lines;
 }
 
@@ -200,13 +209,13 @@ struct SLineInfo
     bool logTime = false;
 };
 
-SLineInfo ReadLine(std::string_view text, bool cut)
+SLineInfo ReadLine(std::string_view text, ChecksumRule rule)
 {
     SLineInfo info;
-    if (cut)
+    if (text.size() > CLineSplitter::kMaxHeldLine)
         return info;
     SSentence sentence;
-    info.verdict = ReadSentence(text, sentence);
+    info.verdict = ReadSentence(text, sentence, rule);
     if (info.verdict != LineVerdict::kUsed)
         return info;
     Reading reading;
@@ -226,14 +235,24 @@ SLineInfo ReadLine(std::string_view text, bool cut)
 
 // ---- One run of the processor.
 
+// What the control bytes choose besides the chunks.
+struct SSettings
+{
+    ChecksumRule checksum = ChecksumRule::kRequired;
+    PassThrough passThrough = PassThrough::kAll;
+    std::optional<double> variation;
+    double arrivalStep = 0;
+};
+
 struct SLine
 {
     std::string text;
     std::string ending;
-    bool cut = false;
+    bool overlong = false;
+    double arrival = 0;
     // What the NMEA writer wrote while this line was processed.
     std::string written;
-    // What the processor handed the outputs for it.
+    // What the processor handed the outputs for it: the whole line, or its pieces.
     int inputLineCalls = 0;
     std::string seenText, seenEnding;
     std::optional<SComputedWind> trueWind;
@@ -253,6 +272,13 @@ public:
         line.seenText = text;
         line.seenEnding = ending;
     }
+    void OnOverlongPiece(const SLinePiece& piece) override
+    {
+        SLine& line = m_lines.back();
+        line.seenText += piece.text;
+        if (piece.last)
+            line.seenEnding = piece.ending;
+    }
     void OnTrueWind(const SComputedWind& computed) override
     {
         Require(!m_lines.back().trueWind, "at most one true wind per line");
@@ -271,36 +297,53 @@ struct SRun
     std::vector<SLine> lines;
     std::vector<SComparedWind> rows;
     std::string nmea, csv, report;
+    std::string calibration, plot;
     SLineCounts counts;
-    std::vector<double> angleDifferences, speedDifferences;
+    std::uint64_t angleCount = 0, speedCount = 0;
+    std::vector<double> angleMedianAnd95, speedMedianAnd95;
 };
 
-SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, double arrivalStep)
+SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, const SSettings& settings)
 {
     SRun run;
-    CNmeaWriter nmea(run.nmea, kTalker);
-    CCsvWriter csv(run.csv);
+    CTextSink nmeaText(run.nmea), csvText(run.csv);
+    CNmeaWriter nmea(nmeaText, kTalker, settings.passThrough);
+    CCsvWriter csv(csvText);
     CDifferenceSummary summary;
     CRecorder recorder(run.lines);
-    CStreamProcessor processor(kMaxAgeSeconds, {&nmea, &recorder, &csv, &summary});
+    CCalibrator calibrator({});
+    CWindHistory history;
+    CStreamProcessor processor({kMaxAgeSeconds, settings.checksum, settings.variation},
+        {&nmea, &recorder, &csv, &summary, &calibrator, &history});
     CLineSplitter splitter;
-    const auto onLine = [&](std::string_view text, std::string_view ending, bool cut) {
-        const double arrival = static_cast<double>(run.lines.size()) * arrivalStep;
-        SLine& line = run.lines.emplace_back();
-        line.text = text;
-        line.ending = ending;
-        line.cut = cut;
+    bool inLine = false;
+    const auto onPiece = [&](const SLinePiece& piece) {
+        Require(piece.first == !inLine, "a line's pieces in order");
+        Require(piece.last || piece.ending.empty(), "an ending on the last piece only");
+        if (piece.first) {
+            SLine& line = run.lines.emplace_back();
+            line.overlong = piece.overlong;
+            line.arrival = static_cast<double>(run.lines.size() - 1) * settings.arrivalStep;
+        }
+        SLine& line = run.lines.back();
+        Require(piece.overlong == line.overlong, "the pieces of a line agree");
+        Require(piece.overlong || (piece.first && piece.last), "a line that fits comes whole");
+        line.text += piece.text;
+        if (piece.last)
+            line.ending = piece.ending;
+        inLine = !piece.last;
         const std::size_t before = run.nmea.size();
-        processor.ProcessLine(text, ending, cut, arrival);
-        run.lines.back().written = run.nmea.substr(before);
+        processor.ProcessPiece(piece, line.arrival);
+        line.written += run.nmea.substr(before);
     };
     std::size_t at = 0;
     for (std::size_t size : chunks) {
-        splitter.Feed(stream.substr(at, size), onLine);
+        splitter.Feed(stream.substr(at, size), onPiece);
         at += size;
     }
     Require(at == stream.size(), "the chunks cover the stream");
-    splitter.Finish(onLine);
+    splitter.Finish(onPiece);
+    Require(!inLine, "the last line ends");
     const std::size_t before = run.nmea.size();
     processor.EndOfLog();
     Require(run.nmea.size() == before, "the NMEA output writes nothing at the end of a log");
@@ -308,8 +351,17 @@ SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, double
     run.rows = recorder.rows;
     run.counts = processor.Counts();
     run.report = summary.Report();
-    run.angleDifferences = summary.AngleDifferences();
-    run.speedDifferences = summary.SpeedDifferences();
+    run.calibration = calibrator.Report(calibrator.Calibrate());
+    run.plot = WindPlotSvg(history, calibrator.Manoeuvres(), {});
+    Require(run.plot.size() > 7 && run.plot.substr(run.plot.size() - 7) == "</svg>\n"
+            && run.plot.find("nan") == std::string::npos,
+        "the picture is whole, with numbers only");
+    run.angleCount = summary.AngleDifferences().Count();
+    run.speedCount = summary.SpeedDifferences().Count();
+    for (const double p : {50.0, 95.0}) {
+        run.angleMedianAnd95.push_back(summary.AngleDifferences().Percentile(p));
+        run.speedMedianAnd95.push_back(summary.SpeedDifferences().Percentile(p));
+    }
     return run;
 }
 
@@ -365,55 +417,83 @@ void CheckAngleField(std::string_view field, std::optional<double> degrees, cons
         property);
 }
 
-// One added sentence from the start of text, checked; returns what follows it.
+// One added sentence from the start of text, ending as the line it follows; returns what
+// follows it.
 std::string_view CheckAddedSentence(
-    std::string_view text, std::string_view type, SSentence& sentence)
+    std::string_view text, std::string_view ending, std::string_view type, SSentence& sentence)
 {
-    const std::size_t end = text.find("\r\n");
-    Require(end != std::string_view::npos, "an added sentence ends in CR LF");
+    const std::size_t end = text.find_first_of("\r\n");
+    Require(end != std::string_view::npos && text.substr(end, ending.size()) == ending,
+        "an added sentence ends as the line before it");
     const std::string_view line = text.substr(0, end);
-    Require(CheckReadSentence(line) == LineVerdict::kUsed, "an added sentence reads as used");
+    Require(CheckReadSentence(line, ChecksumRule::kRequired) == LineVerdict::kUsed,
+        "an added sentence reads as used");
     Require(line.size() >= 3 && line[line.size() - 3] == '*'
             && std::string_view("0123456789ABCDEF").find(line[line.size() - 2])
                 != std::string_view::npos
             && std::string_view("0123456789ABCDEF").find(line[line.size() - 1])
                 != std::string_view::npos,
         "an added sentence has a checksum in capitals");
-    ReadSentence(line, sentence);
+    ReadSentence(line, sentence, ChecksumRule::kRequired);
     Require(line[0] == '$' && sentence.talker == kTalker && sentence.type == type,
         "an added sentence has the talker and type");
-    return text.substr(end + 2);
+    return text.substr(end + ending.size());
 }
 
-void CheckAddedSentences(std::string_view added, const SComputedWind& computed)
+bool Known(const std::optional<double>& value)
+{
+    return value && !std::isnan(*value);
+}
+
+void CheckAddedSentences(
+    std::string_view added, std::string_view ending, const SComputedWind& computed)
 {
     const STrueWind& wind = computed.wind;
     SSentence mwv;
-    added = CheckAddedSentence(added, "MWV", mwv);
-    Require(
-        mwv.fieldCount == 5 && mwv.Field(2) == "T" && mwv.Field(4) == "N" && mwv.Field(5) == "A",
-        "MWV with T in knots, valid");
-    CheckAngleField(mwv.Field(1), wind.ClockwiseAngle(), "MWV angle as computed");
+    added = CheckAddedSentence(added, ending, "MWV", mwv);
+    const bool calm = std::isnan(wind.angle);
+    Require(mwv.fieldCount == 5 && mwv.Field(2) == "T" && mwv.Field(4) == "N"
+            && mwv.Field(5) == (calm ? "V" : "A"),
+        "MWV with T in knots, invalid just in a calm");
+    CheckAngleField(mwv.Field(1), calm ? std::nullopt : std::optional(wind.ClockwiseAngle()),
+        "MWV angle as computed, none in a calm");
     CheckSpeedField(mwv.Field(3), wind.knots, "MWV speed as computed");
 
-    const bool direction = (wind.directionTrue && !std::isnan(*wind.directionTrue))
-        || (wind.directionMagnetic && !std::isnan(*wind.directionMagnetic));
-    if (!wind.directionTrue && !wind.directionMagnetic) {
-        Require(added.empty(), "no MWD without a heading");
+    if (!Known(wind.directionTrue) && !Known(wind.directionMagnetic)) {
+        Require(added.empty(), "no MWD without a direction");
         return;
     }
     SSentence mwd;
-    added = CheckAddedSentence(added, "MWD", mwd);
+    added = CheckAddedSentence(added, ending, "MWD", mwd);
     Require(added.empty(), "nothing after the MWD");
     Require(mwd.fieldCount == 8 && mwd.Field(2) == "T" && mwd.Field(4) == "M" && mwd.Field(6) == "N"
             && mwd.Field(8) == "M",
         "MWD layout");
-    Require(!direction || !mwd.Field(1).empty() || !mwd.Field(3).empty(),
-        "MWD has a direction when one is known");
     CheckAngleField(mwd.Field(1), wind.directionTrue, "MWD true direction as computed");
     CheckAngleField(mwd.Field(3), wind.directionMagnetic, "MWD magnetic direction as computed");
     Require(mwd.Field(5) == mwv.Field(3), "MWD speed is the MWV's");
     CheckSpeedField(mwd.Field(7), wind.knots * kMetresPerSecondPerKnot, "MWD metres per second");
+}
+
+// The instruments' true wind, told from the fields split here.
+bool IsInstrumentTrueWind(std::string_view line)
+{
+    if (line.size() < 7 || line[0] != '$')
+        return false;
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0; at <= line.size();) {
+        std::size_t end = line.find_first_of(",*", at);
+        end = end == std::string_view::npos ? line.size() : end;
+        fields.push_back(line.substr(at, end - at));
+        if (end < line.size() && line[end] == '*')
+            break;
+        at = end + 1;
+    }
+    if (fields[0].size() != 6)
+        return false;
+    const std::string_view type = fields[0].substr(3);
+    return type == "VWT" || type == "MWD"
+        || (type == "MWV" && fields.size() > 2 && fields[2] == "T");
 }
 
 // ---- What one run must show.
@@ -472,7 +552,14 @@ struct SLastWater
     bool logTimed = false;
 };
 
-void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, double arrivalStep)
+// The angle between two directions, the shorter way round.
+double Apart(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSettings& settings)
 {
     Require(run.lines.size() == reference.size(), "the splitter delivers every line");
     Require(run.counts.Lines() == run.lines.size(), "every line is counted once");
@@ -483,32 +570,34 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, double ar
     std::size_t apparentWinds = 0;
     std::optional<SLastWater> water;
     bool logTimed = false;
+    std::string lastEnding = "\r\n";
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
         const SLine& line = run.lines[i];
         const SRefLine& ref = reference[i];
-        Require(line.cut == (ref.text.size() > CLineSplitter::kMaxHeldLine),
-            "a line is cut just when it is longer than the limit");
-        Require(line.text == ref.text.substr(0, CLineSplitter::kMaxHeldLine)
-                && line.ending == ref.ending,
-            "a line as it came, or its start");
-        if (line.cut)
-            Require(
-                line.inputLineCalls == 0 && line.written.empty(), "a cut line is not passed on");
-        else
-            Require(line.inputLineCalls == 1 && line.seenText == line.text
-                    && line.seenEnding == line.ending,
-                "a whole line is handed to the outputs once");
-        info.push_back(ReadLine(line.text, line.cut));
+        Require(line.text == ref.text && line.ending == ref.ending,
+            "every byte of a line, and its ending, as it came");
+        Require(line.overlong == (ref.text.size() > CLineSplitter::kMaxHeldLine),
+            "a line comes in pieces just when it is longer than the limit");
+        Require(line.inputLineCalls == (line.overlong ? 0 : 1) && line.seenText == line.text
+                && line.seenEnding == line.ending,
+            "a line is handed to the outputs once, whole or in its pieces");
+        info.push_back(ReadLine(line.text, settings.checksum));
         ++expectedCounts[info.back().verdict];
         if (info.back().apparent)
             ++apparentWinds;
 
-        // Pass-through, then the added sentences.
+        // The line as it came when it is passed on, then the added sentences, all ending as it
+        // does, or as the last line that had an ending.
+        if (!line.ending.empty())
+            lastEnding = line.ending;
         std::string_view written = line.written;
-        if (!line.cut) {
-            const std::string passed = line.text + (line.ending.empty() ? "\r\n" : line.ending);
-            Require(written.substr(0, passed.size()) == passed, "the line passes through");
-            written.remove_prefix(passed.size());
+        const bool passed = settings.passThrough == PassThrough::kAll
+            || (settings.passThrough == PassThrough::kAllButInstrumentTrueWind
+                && (line.overlong || !IsInstrumentTrueWind(line.text)));
+        if (passed) {
+            const std::string out = line.text + lastEnding;
+            Require(written.substr(0, out.size()) == out, "the line passes through");
+            written.remove_prefix(out.size());
         }
         if (line.trueWind) {
             Require(info.back().apparent.has_value(), "a true wind only from an apparent wind");
@@ -521,14 +610,21 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, double ar
             for (const std::optional<double>& heading : {input.headingTrue, input.headingMagnetic})
                 Require(
                     !heading || (*heading >= 0 && *heading <= kMaxHeading), "headings in range");
-            CheckAddedSentences(written, *line.trueWind);
+            if (const std::optional<double>& variation = line.trueWind->variation) {
+                Require(input.headingTrue && input.headingMagnetic
+                        && Apart(*input.headingTrue, *input.headingMagnetic + *variation) < 1e-9,
+                    "the variation used lies between the two headings");
+            }
+            Require(!settings.variation
+                    || input.headingTrue.has_value() == input.headingMagnetic.has_value(),
+                "with a variation given, each heading gives the other");
+            CheckAddedSentences(written, lastEnding, *line.trueWind);
         } else {
             Require(written.empty(), "nothing added without a true wind");
         }
         // Before the log gives a time, a speed through water is fresh by its arrival.
         if (info.back().apparent && water && !water->logTimed) {
-            const double age = static_cast<double>(i) * arrivalStep
-                - static_cast<double>(water->line) * arrivalStep;
+            const double age = line.arrival - run.lines[water->line].arrival;
             Require(line.trueWind.has_value() == (std::fabs(age) <= kMaxAgeSeconds),
                 "a true wind just when the speed through water is recent");
         }
@@ -558,57 +654,84 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, double ar
     }
     Require(row == run.rows.size() && row == run.counts.trueWinds, "one row per true wind");
 
-    // The CSV: the header and one row of eleven fields per pair; the summary over those with
-    // the instruments' wind.
+    // The CSV: the header and one row of twelve fields per pair, the instruments' wind with
+    // both its fields or none.
     const std::string_view csv = run.csv;
     const std::size_t headerEnd = csv.find('\n');
     Require(headerEnd != std::string_view::npos, "the CSV has a header");
-    std::size_t rows = 0, withInstruments = 0;
+    std::size_t rows = 0;
     for (std::size_t at = headerEnd + 1; at < csv.size();) {
         const std::size_t end = csv.find('\n', at);
         Require(end != std::string_view::npos, "a CSV row ends in LF");
         const std::string_view line = csv.substr(at, end - at);
-        Require(std::count(line.begin(), line.end(), ',') == 10, "a CSV row has eleven fields");
-        Require(line.back() != ',' || line[line.size() - 2] == ',',
+        Require(std::count(line.begin(), line.end(), ',') == 11, "a CSV row has twelve fields");
+        // The two fields before the variation, with the comma before them.
+        const std::size_t variation = line.rfind(',');
+        const std::size_t instruments = line.rfind(',', line.rfind(',', variation - 1) - 1);
+        const std::string_view pair = line.substr(instruments, variation - instruments);
+        Require(
+            rows < run.rows.size() && (pair.size() == 2) != run.rows[rows].instruments.has_value(),
             "the instruments' wind has both fields or none");
-        if (line.back() != ',')
-            ++withInstruments;
         ++rows;
         at = end + 1;
     }
     Require(rows == run.rows.size(), "one CSV row per pair");
-    std::size_t paired = 0;
-    for (const SComparedWind& compared : run.rows)
-        paired += compared.instruments.has_value();
-    Require(withInstruments == paired && run.speedDifferences.size() == paired,
+
+    // The summary over the pairs, its percentiles within half a step of the exact ones.
+    std::vector<double> angles, speeds;
+    for (const SComparedWind& compared : run.rows) {
+        if (!compared.instruments)
+            continue;
+        const STrueWind& wind = compared.computed.wind;
+        if (!std::isnan(wind.angle))
+            angles.push_back(Apart(compared.instruments->angle, wind.ClockwiseAngle()));
+        speeds.push_back(std::fabs(compared.instruments->knots - wind.knots));
+    }
+    Require(run.angleCount == angles.size() && run.speedCount == speeds.size(),
         "the summary has every pair with the instruments' wind");
-    Require(run.angleDifferences.size() <= paired, "no more angles than pairs");
-    for (double angle : run.angleDifferences)
-        Require(angle >= 0 && angle <= 180, "angle differences the shorter way round");
-    for (double speed : run.speedDifferences)
-        Require(std::isfinite(speed) && speed >= 0, "speed differences finite");
+    const double ps[] = {50, 95};
+    for (std::size_t k = 0; k < 2; ++k) {
+        Require(angles.empty()
+                || std::fabs(run.angleMedianAnd95[k] - NmeaTest::SortedPercentile(angles, ps[k]))
+                    <= 0.00005 + 1e-9,
+            "angle percentiles within half a step");
+        Require(speeds.empty()
+                || std::fabs(run.speedMedianAnd95[k] - NmeaTest::SortedPercentile(speeds, ps[k]))
+                    <= 0.000005 + 1e-9,
+            "speed percentiles within half a step");
+    }
 }
 
 } // namespace
 
 // Input layout: the length of the first chunk; the shape (low 3 bits the chunk size limit, the
-// rest the seconds between arrivals in quarters); then the stream.
+// rest the seconds between arrivals in quarters); the rules (bit 0 checksums optional, bits 1
+// and 2 the lines passed on, bit 3 a variation given, the high four bits its degrees from -8);
+// then the stream.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::uint8_t first = size > 0 ? data[0] : 0;
     const std::uint8_t shape = size > 1 ? data[1] : 0;
-    const std::size_t skip = std::min<std::size_t>(size, 2);
+    const std::uint8_t rules = size > 2 ? data[2] : 0;
+    const std::size_t skip = std::min<std::size_t>(size, 3);
     const std::string_view stream(reinterpret_cast<const char*>(data) + skip, size - skip);
-    const double arrivalStep = (shape >> 3) * 0.25;
+    SSettings settings;
+    settings.arrivalStep = (shape >> 3) * 0.25;
+    settings.checksum = (rules & 1) ? ChecksumRule::kOptional : ChecksumRule::kRequired;
+    static constexpr PassThrough kPassThrough[] = {PassThrough::kAll,
+        PassThrough::kAllButInstrumentTrueWind, PassThrough::kNone, PassThrough::kAll};
+    settings.passThrough = kPassThrough[(rules >> 1) & 3];
+    if (rules & 8)
+        settings.variation = (rules >> 4) - 8.0;
 
     const std::vector<SRefLine> reference = ReferenceLines(stream);
     for (const SRefLine& line : reference)
-        CheckSentenceRules(line.text);
+        CheckSentenceRules(line.text, settings.checksum);
 
-    const SRun whole = Run(stream, {stream.size()}, arrivalStep);
-    const SRun split = Run(stream, ChunkSizes(first, shape, stream.size()), arrivalStep);
-    CheckRun(whole, reference, arrivalStep);
-    CheckRun(split, reference, arrivalStep);
+    const SRun whole = Run(stream, {stream.size()}, settings);
+    const SRun split = Run(stream, ChunkSizes(first, shape, stream.size()), settings);
+    CheckRun(whole, reference, settings);
+    CheckRun(split, reference, settings);
 
     // The chunks change nothing.
     Require(whole.counts.byVerdict == split.counts.byVerdict
@@ -616,6 +739,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             && whole.counts.withoutWaterSpeed == split.counts.withoutWaterSpeed,
         "the same counts in any chunks");
     Require(whole.nmea == split.nmea, "the same NMEA output in any chunks");
+    Require(whole.calibration == split.calibration && whole.plot == split.plot,
+        "the same calibration and picture in any chunks");
     Require(whole.csv == split.csv && whole.report == split.report,
         "the same CSV and summary in any chunks");
     return 0;

@@ -1,11 +1,13 @@
 #include "InstrumentState.h"
 #include "CsvWriter.h"
+#include "ExpectNear.h"
 #include "Readings.h"
 #include "Sentence.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,7 +16,7 @@ Reading Decoded(const std::string& line)
 {
     SSentence sentence;
     Reading reading;
-    EXPECT_EQ(ReadSentence(line, sentence), LineVerdict::kUsed) << line;
+    EXPECT_EQ(ReadSentence(line, sentence, ChecksumRule::kOptional), LineVerdict::kUsed) << line;
     EXPECT_EQ(DecodeSentence(sentence, reading), LineVerdict::kUsed) << line;
     return reading;
 }
@@ -162,14 +164,8 @@ TEST_P(HeadingDerivationTest, TrueAndMagnetic)
     CInstrumentState state(5);
     state.Apply(c.reading, state.Stamp(0));
     const SStamp now = state.Stamp(1);
-    ASSERT_EQ(state.HeadingTrue(now).has_value(), c.headingTrue.has_value());
-    if (c.headingTrue) {
-        EXPECT_NEAR(*state.HeadingTrue(now), *c.headingTrue, 1e-9);
-    }
-    ASSERT_EQ(state.HeadingMagnetic(now).has_value(), c.headingMagnetic.has_value());
-    if (c.headingMagnetic) {
-        EXPECT_NEAR(*state.HeadingMagnetic(now), *c.headingMagnetic, 1e-9);
-    }
+    ExpectNear(state.HeadingTrue(now), c.headingTrue, "true heading");
+    ExpectNear(state.HeadingMagnetic(now), c.headingMagnetic, "magnetic heading");
 }
 
 const HeadingCase kHeadingCases[] = {
@@ -236,6 +232,80 @@ TEST(InstrumentStateTest, ResetForgetsEverythingButTheLimit)
     Feed(state, kWater, 10);
     EXPECT_EQ(state.WaterSpeed(state.Stamp(15)), 5);
     EXPECT_EQ(state.WaterSpeed(state.Stamp(15.5)), std::nullopt);
+}
+
+struct VariationCase
+{
+    const char* name;
+    // Sentences fed at 0 s and at 4 s, then the headings asked for at 7 s (max age 5).
+    std::vector<std::string> atZero;
+    std::vector<std::string> atFour;
+    std::optional<double> userVariation;
+    std::optional<double> headingTrue;
+    std::optional<double> headingMagnetic;
+    std::optional<double> variationUsed;
+};
+
+void PrintTo(const VariationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class VariationTest : public testing::TestWithParam<VariationCase>
+{
+};
+
+// The true heading when the instruments give it; else the magnetic one plus the variation of
+// HDG, else of RMC, else the user's; and the other way round.
+TEST_P(VariationTest, HeadingsAndTheVariationUsed)
+{
+    const VariationCase& c = GetParam();
+    CInstrumentState state(5, c.userVariation);
+    for (const std::string& line : c.atZero)
+        Feed(state, line, 0);
+    for (const std::string& line : c.atFour)
+        Feed(state, line, 4);
+    const SHeadings headings = state.Headings(state.Stamp(7));
+    ExpectNear(headings.headingTrue, c.headingTrue, "true heading");
+    ExpectNear(headings.headingMagnetic, c.headingMagnetic, "magnetic heading");
+    ExpectNear(headings.variationUsed, c.variationUsed, "variation used");
+}
+
+const std::string kHdgWithVariation = "$IIHDG,100.0,,,2.0,E";
+const std::string kHdgWithoutVariation = "$IIHDG,100.0,,,,";
+const std::string kRmcVariationWest = "$GPRMC,120000,A,,,,,,,,3.0,W";
+const std::string kRmcWithoutVariation = "$GPRMC,120000,A,,,,,,,,,";
+
+const VariationCase kVariationCases[] = {
+    {"HdtAlone", {}, {"$IIHDT,050.0,T"}, std::nullopt, 50, std::nullopt, std::nullopt},
+    {"HdtAndHdmNeedNoVariation", {}, {"$IIHDT,050.0,T", kHdgWithVariation}, 10, 50, 100,
+        std::nullopt},
+    {"HdgVariation", {}, {kHdgWithVariation}, std::nullopt, 102, 100, 2},
+    {"RmcVariation", {}, {kRmcVariationWest, kHdgWithoutVariation}, std::nullopt, 97, 100, -3},
+    {"HdgVariationBeforeRmc", {}, {kRmcVariationWest, kHdgWithVariation}, std::nullopt, 102, 100,
+        2},
+    {"UserVariationLast", {}, {kRmcWithoutVariation, kHdgWithoutVariation}, 4.5, 104.5, 100, 4.5},
+    {"RmcBeforeUser", {}, {kRmcVariationWest, kHdgWithoutVariation}, 4.5, 97, 100, -3},
+    // Log times: the RMC at 12:00:00, the HDG at 12:00:06 by the ZDA before it, so the RMC's
+    // variation is 6 s old and the user's is used.
+    {"StaleRmcVariation", {kRmcVariationWest}, {"$GPZDA,120006,,,,,", kHdgWithoutVariation}, 4.5,
+        104.5, 100, 4.5},
+    {"MagneticFromTrue", {}, {"$IIHDT,001.0,T"}, 3, 1, 358, 3},
+    {"NoVariation", {}, {kHdgWithoutVariation}, std::nullopt, std::nullopt, 100, std::nullopt},
+    // A heading older than the limit is not used, nor is what came from it.
+    {"StaleHeading", {kHdgWithVariation}, {}, 4.5, std::nullopt, std::nullopt, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sources, VariationTest, testing::ValuesIn(kVariationCases),
+    [](const testing::TestParamInfo<VariationCase>& info) { return std::string(info.param.name); });
+
+TEST(InstrumentStateTest, UserVariationSurvivesReset)
+{
+    CInstrumentState state(5, -7.0);
+    Feed(state, "$IIHDM,100.0,M", 0);
+    state.Reset();
+    Feed(state, "$IIHDM,100.0,M", 1);
+    EXPECT_EQ(state.HeadingTrue(state.Stamp(1)), 93);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Readings.h"
+#include "ExpectNear.h"
 #include "Sentence.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,6 @@ constexpr double kTolerance = 1e-9;
 // Knots in one metre per second and in one kilometre an hour: a nautical mile is 1852 m.
 constexpr double kKnotsPerMetrePerSecond = 3600.0 / 1852.0;
 constexpr double kKnotsPerKilometrePerHour = 1000.0 / 1852.0;
-
-void ExpectNear(
-    const std::optional<double>& actual, const std::optional<double>& expected, const char* what)
-{
-    ASSERT_EQ(actual.has_value(), expected.has_value()) << what;
-    if (expected) {
-        EXPECT_NEAR(*actual, *expected, kTolerance) << what;
-    }
-}
 
 void ExpectSameReading(const Reading& actual, const Reading& expected)
 {
@@ -47,6 +39,7 @@ void ExpectSameReading(const Reading& actual, const Reading& expected)
         const auto& a = std::get<SLogTime>(actual);
         EXPECT_NEAR(a.secondsOfDay, e->secondsOfDay, kTolerance);
         EXPECT_EQ(a.day, e->day);
+        ExpectNear(a.variation, e->variation, "variation");
     }
 }
 
@@ -76,9 +69,10 @@ SHeading Heading(std::optional<double> headingTrue, std::optional<double> headin
 {
     return {headingTrue, headingMagnetic, variation};
 }
-SLogTime Time(double secondsOfDay, std::optional<long> day = std::nullopt)
+SLogTime Time(double secondsOfDay, std::optional<long> day = std::nullopt,
+    std::optional<double> variation = std::nullopt)
 {
-    return {secondsOfDay, day};
+    return {secondsOfDay, day, variation};
 }
 
 constexpr auto kUsed = LineVerdict::kUsed;
@@ -129,6 +123,7 @@ const DecodeCase kDecodeCases[] = {
     {"MwvSpace", "$WIMWV,90 ,R,10,N,A", kBadField},
     {"MwvSpeedLetters", "$WIMWV,090,R,ten,N,A", kBadField},
     {"MwvUnknownUnit", "$WIMWV,090,R,10,S,A", kBadField},
+    {"MwvSpeedWithoutUnit", "$WIMWV,090,R,10,,A", kEmptyField},
     {"MwvUnknownReference", "$WIMWV,090,X,10,N,A", kBadField},
     {"MwvEmptyReference", "$WIMWV,090,,10,N,A", kEmptyField},
     {"MwvThreeFields", "$IIMWV,295,R,05.4", kTruncated},
@@ -155,6 +150,9 @@ const DecodeCase kDecodeCases[] = {
     {"VwrEmptyAngle", "$IIVWR,,L,05.4,N,,,,", kEmptyField},
     {"VwrBadAngle", "$IIVWR,6.5.,L,05.4,N,,,,", kBadField},
     {"VwrThreeFields", "$IIVWR,065,L,05.4", kTruncated},
+    {"VwrKnotsMarkedMetres", "$IIVWR,065,L,05.4,M,,,,", kBadField},
+    {"VwrMetresMarkedKnots", "$IIVWR,065,L,,N,2.8,N,,", kBadField},
+    {"VwrSpeedWithoutUnit", "$IIVWR,065,L,05.4,,,,,", kEmptyField},
 
     // VHW: heading true, T, heading magnetic, M, knots, N, km/h, K.
     {"VhwKnotsAndMagnetic", "$IIVHW,,,249,M,03.5,N,,*6D", kUsed, Water(3.5, std::nullopt, 249)},
@@ -173,6 +171,14 @@ const DecodeCase kDecodeCases[] = {
     {"VhwNoSpeedSixFields", "$IIVHW,,T,249,M,,N", kEmptyField},
     {"VhwBadSpeed", "$IIVHW,,T,249,M,3.5x,N,,K", kBadField},
     {"VhwFiveFields", "$IIVHW,,,249,M,03.5", kTruncated},
+    // Each value's letter in its place: T, M, N, K.
+    {"VhwTrueHeadingMarkedMagnetic", "$IIVHW,010.0,M,,M,5.0,N,,", kBadField},
+    {"VhwMagneticHeadingMarkedTrue", "$IIVHW,,,249,T,03.5,N,,", kBadField},
+    {"VhwHeadingWithoutLetter", "$IIVHW,,,249,,03.5,N,,", kEmptyField},
+    {"VhwKnotsMarkedKilometres", "$IIVHW,,,,,03.5,K,,", kBadField},
+    {"VhwKilometresMarkedKnots", "$IIVHW,,,,,,N,11.31,N", kBadField},
+    {"VhwSpeedWithoutUnit", "$IIVHW,,,,,03.5,,,", kEmptyField},
+    {"VhwWrongLetterOfEmptyHeading", "$IIVHW,,X,,M,03.5,N,,", kBadField},
 
     // HDT and HDM: one heading.
     {"Hdt", "$IIHDT,123.4,T", kUsed, Heading(123.4, std::nullopt)},
@@ -183,16 +189,22 @@ const DecodeCase kDecodeCases[] = {
     {"Hdm", "$IIHDM,249.0,M", kUsed, Heading(std::nullopt, 249)},
     {"HdmEmpty", "$IIHDM,,M*0C", kEmptyField},
     {"HdmNoFields", "$IIHDM", kTruncated},
+    // The reference letter must be the sentence's own.
+    {"HdtMarkedMagnetic", "$IIHDT,123.4,M", kBadField},
+    {"HdtWithoutLetter", "$IIHDT,123.4,", kEmptyField},
+    {"HdtOneField", "$IIHDT,123.4", kTruncated},
+    {"HdmMarkedTrue", "$IIHDM,249.0,T", kBadField},
 
     // HDG: sensor heading, deviation, E/W, variation, E/W.
     {"HdgSensorOnly", "$IIHDG,249,,,,*58", kUsed, Heading(std::nullopt, 249)},
-    {"HdgVariationEast", "$SDHDG,181.7,,,0.6,E*3C", kUsed, Heading(182.3, 181.7, 0.6)},
-    {"HdgDeviationWestVariationEast", "$IIHDG,100,3.0,W,2.0,E", kUsed, Heading(99, 97, 2)},
-    {"HdgDeviationEastVariationWest", "$IIHDG,100,3.0,E,2.0,W", kUsed, Heading(101, 103, -2)},
+    {"HdgVariationEast", "$SDHDG,181.7,,,0.6,E*3C", kUsed, Heading(std::nullopt, 181.7, 0.6)},
+    {"HdgDeviationWestVariationEast", "$IIHDG,100,3.0,W,2.0,E", kUsed,
+        Heading(std::nullopt, 97, 2)},
+    {"HdgDeviationEastVariationWest", "$IIHDG,100,3.0,E,2.0,W", kUsed,
+        Heading(std::nullopt, 103, -2)},
     {"HdgDeviationWithoutVariation", "$IIHDG,100,3.0,E,,", kUsed, Heading(std::nullopt, 103)},
-    {"HdgWrapBelowZero", "$IIHDG,1.0,2.0,W,1.5,W", kUsed, Heading(357.5, 359, -1.5)},
-    {"HdgWrapAbove360", "$IIHDG,359.0,0.5,E,2.0,E", kUsed, Heading(1.5, 359.5, 2)},
-    {"HdgTrueWrapsOnly", "$IIHDG,358.0,,,3.0,E", kUsed, Heading(1, 358, 3)},
+    {"HdgWrapBelowZero", "$IIHDG,1.0,2.0,W,1.5,W", kUsed, Heading(std::nullopt, 359, -1.5)},
+    {"HdgWrapAbove360", "$IIHDG,359.0,0.5,E,2.0,E", kUsed, Heading(std::nullopt, 359.5, 2)},
     {"HdgMagneticReaches360", "$IIHDG,359.0,1.0,E,,", kUsed, Heading(std::nullopt, 0)},
     {"HdgVariationWithoutSide", "$IIHDG,100,,,2.0,", kEmptyField},
     {"HdgVariationUnknownSide", "$IIHDG,100,,,2.0,N", kBadField},
@@ -229,6 +241,15 @@ const DecodeCase kDecodeCases[] = {
     {"RmcHour24", "$GPRMC,240000,A,,,,,,,200808,,", kOutOfRange},
     {"RmcMinute60", "$GPRMC,166000,A,,,,,,,200808,,", kOutOfRange},
     {"RmcEightFields", "$GPRMC,164020,A,4629.919,N,00639.938,E,04.0,252", kTruncated},
+    // The magnetic variation, east positive; 2014-04-16 is 16071 + 31 + 28 + 31 + 15.
+    {"RmcVariationEast", "$GPRMC,195719,A,5310.8115,N,00525.7025,E,0.0,0.0,160414,0.7,E,A*10",
+        kUsed, Time(71839, 16176, 0.7)},
+    {"RmcVariationWest", "$GPRMC,000000,A,,,,,,,010100,3.5,W", kUsed, Time(0, k2000_01_01, -3.5)},
+    {"RmcVariationWithoutDate", "$GPRMC,000000,A,,,,,,,,3.5,W", kUsed, Time(0, {}, -3.5)},
+    {"RmcVariationWithoutSide", "$GPRMC,000000,A,,,,,,,010100,3.5,", kEmptyField},
+    {"RmcVariationUnknownSide", "$GPRMC,000000,A,,,,,,,010100,3.5,N", kBadField},
+    {"RmcVariationOverLimit", "$GPRMC,000000,A,,,,,,,010100,180.5,E", kOutOfRange},
+    {"RmcBadTimeBeforeBadDate", "$GPRMC,1640a0,A,,,,,,,20o808,,", kBadField},
 
     // ZDA: time, day, month, year, zone hours, zone minutes. 19:57:19 is 71839 s of the day;
     // 2014-01-01 is 10957 + 14 * 365 + 4 leap days = 16071.
@@ -266,7 +287,8 @@ TEST_P(DecodeSentenceTest, VerdictAndReading)
 {
     const DecodeCase& c = GetParam();
     SSentence sentence;
-    ASSERT_EQ(ReadSentence(c.line, sentence), LineVerdict::kUsed) << c.line;
+    ASSERT_EQ(ReadSentence(c.line, sentence, ChecksumRule::kOptional), LineVerdict::kUsed)
+        << c.line;
     Reading reading;
     ASSERT_EQ(DecodeSentence(sentence, reading), c.verdict) << c.line;
     if (c.reading)
@@ -281,11 +303,79 @@ TEST(DecodeSentenceTest, AnyTalkerIsRead)
     for (const char* line : {"$IIMWV,090,R,10,N,A", "$WIMWV,090,R,10,N,A", "$ZZMWV,090,R,10,N,A",
              "$P1MWV,090,R,10,N,A"}) {
         SSentence sentence;
-        ASSERT_EQ(ReadSentence(line, sentence), LineVerdict::kUsed) << line;
+        ASSERT_EQ(ReadSentence(line, sentence, ChecksumRule::kOptional), LineVerdict::kUsed)
+            << line;
         Reading reading;
         ASSERT_EQ(DecodeSentence(sentence, reading), LineVerdict::kUsed) << line;
         ExpectSameReading(reading, Apparent(90, 10));
     }
+}
+
+TEST(ParseDecimalFieldTest, DecimalsOnlyAndWithinADouble)
+{
+    const std::string huge(400, '9');
+    const struct
+    {
+        std::string text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12.5", 12.5},
+        {"+3", 3},
+        {"-0.5", -0.5},
+        {"007", 7},
+        {"5.", 5},
+        {".5", 0.5},
+        {"1" + std::string(308, '0'), 1e308},
+        // Too large for a double: refused, not taken as 0 or infinity.
+        {"1" + std::string(309, '0'), std::nullopt},
+        {huge, std::nullopt},
+        {"-" + huge, std::nullopt},
+        {"0." + std::string(400, '0') + "1", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"+", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {" 1", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseDecimalField(c.text), c.value) << c.text.substr(0, 20);
+}
+
+TEST(IsInstrumentTrueWindLineTest, ByAddressAndReference)
+{
+    const struct
+    {
+        const char* line;
+        bool trueWind;
+    } cases[] = {
+        {"$IIMWV,254,T,05.0,N,A*13", true},
+        {"$WIMWV,254,T,05.0,N,A", true},
+        {"$IIMWV,254,T", true},
+        {"$IIMWV,,T,,N,V", true},
+        {"$IIMWV,254,T*00", true},
+        {"$IIVWT,039,L,08.10,N,04.17,M,,*2B", true},
+        {"$WIMWD,125.3,T,124.6,M,5.6,N,2.9,M*56", true},
+        {"$IIMWV,295,R,05.4,N,A*1C", false},
+        {"$IIMWV,295,TR,05.4,N,A", false},
+        {"$IIMWV,254", false},
+        {"$IIVWR,065,L,05.4,N,,,,*7D", false},
+        {"!AIMWD,1,2", false},
+        {"$IIMWDX,1", false},
+        {"$I,MWV,x,T", false},
+        {"$I*MWD,1", false},
+        {"$IIMWD", false},
+        {"$WIMWD*18", true},
+        {"$IIMWV,*54,T,05.0,N,A", false},
+        {"$IIMWV*300,T,9.0,N,A", false},
+        {"IIMWV,254,T", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsInstrumentTrueWindLine(c.line), c.trueWind) << c.line;
 }
 
 TEST(WrapDegreesTest, IntoZeroTo360)

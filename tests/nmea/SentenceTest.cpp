@@ -11,11 +11,14 @@ namespace {
 
 using NmeaTest::Checked;
 
+constexpr auto kOptional = ChecksumRule::kOptional;
+
 struct VerdictCase
 {
     const char* name;
     std::string line;
     LineVerdict verdict;
+    ChecksumRule rule = ChecksumRule::kRequired;
 };
 
 void PrintTo(const VerdictCase& c, std::ostream* out)
@@ -36,7 +39,7 @@ TEST_P(ReadSentenceVerdictTest, Verdict)
 {
     const VerdictCase& c = GetParam();
     SSentence sentence;
-    EXPECT_EQ(ReadSentence(c.line, sentence), c.verdict) << c.line;
+    EXPECT_EQ(ReadSentence(c.line, sentence, c.rule), c.verdict) << c.line;
 }
 
 // A body of exactly n characters between "$" and "*HH": 7 of address and comma, the rest text.
@@ -51,7 +54,12 @@ const VerdictCase kVerdictCases[] = {
     {"RealVwrWithChecksum", "$IIVWR,065,L,05.4,N,,,,*7D", LineVerdict::kUsed},
     {"RealZdaWithChecksum", "$GPZDA,095559,,,,00,*4D", LineVerdict::kUsed},
     {"ComputedChecksum", Checked("IIHDT,123.4,T"), LineVerdict::kUsed},
-    {"NoChecksum", "$IIHDT,123.4,T", LineVerdict::kUsed},
+    {"NoChecksumRefused", "$IIHDT,123.4,T", LineVerdict::kNoChecksum},
+    {"NoChecksumAccepted", "$IIHDT,123.4,T", LineVerdict::kUsed, kOptional},
+    // The start of $IIHDT,123.4,T*26, as when a sentence is split over two datagrams.
+    {"CutLineRefused", "$IIHDT,12", LineVerdict::kNoChecksum},
+    {"CutAtTheStar", "$IIHDT,123.4,T*", LineVerdict::kTruncated},
+    {"CutInTheChecksum", "$IIHDT,123.4,T*2", LineVerdict::kTruncated},
     // 0x7D in lower case.
     {"LowerCaseChecksum", "$IIVWR,065,L,05.4,N,,,,*7d", LineVerdict::kUsed},
     {"MixedCaseChecksum", "$IIMWV,338,R,13.41,N,A*2c", LineVerdict::kUsed},
@@ -81,7 +89,7 @@ const VerdictCase kVerdictCases[] = {
     {"Length78", Checked(BodyOfLength(74)), LineVerdict::kUsed},
     {"Length80", Checked(BodyOfLength(76)), LineVerdict::kUsed},
     {"Length81", Checked(BodyOfLength(77)), LineVerdict::kOverlong},
-    {"Length80WithoutChecksum", "$" + BodyOfLength(79), LineVerdict::kUsed},
+    {"Length80WithoutChecksum", "$" + BodyOfLength(79), LineVerdict::kUsed, kOptional},
     {"Length81WithoutChecksum", "$" + BodyOfLength(80), LineVerdict::kOverlong},
     {"OverlongWithBadCharacter", "$" + BodyOfLength(80) + '\x01', LineVerdict::kOverlong},
     // One sentence cut off by the next, as in the dock log, with and without a checksum over
@@ -90,21 +98,37 @@ const VerdictCase kVerdictCases[] = {
     {"GluedSentencesNoChecksum", "$SDVLW,$SDVLW,,N,322.0,N", LineVerdict::kTruncated},
     {"GluedAis", "!AIVDM,1,1,!AIVDM,1,1,1,,13aI8e?P00PGpU:NR6s00?vT2000,0,0",
         LineVerdict::kTruncated},
-    {"StartCharacterOnly", "$", LineVerdict::kTruncated},
-    {"ShortAddressWithoutComma", "$IIMW", LineVerdict::kTruncated},
+    {"StartCharacterOnly", "$", LineVerdict::kTruncated, kOptional},
+    {"ShortAddressWithoutComma", "$IIMW", LineVerdict::kTruncated, kOptional},
     {"ShortAddressWithChecksum", Checked("IIMW"), LineVerdict::kTruncated},
-    {"ShortAddressWithComma", "$IIMW,1,2", LineVerdict::kUnknownSentence},
-    {"LongAddress", "$IIMWVX,1,2", LineVerdict::kUnknownSentence},
-    {"LowerCaseAddress", "$iimwv,295,R,05.4,N,A", LineVerdict::kUnknownSentence},
+    {"ShortAddressWithComma", "$IIMW,1,2", LineVerdict::kUnknownSentence, kOptional},
+    {"LongAddress", "$IIMWVX,1,2", LineVerdict::kUnknownSentence, kOptional},
+    {"LowerCaseAddress", "$iimwv,295,R,05.4,N,A", LineVerdict::kUnknownSentence, kOptional},
 };
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadSentenceVerdictTest, testing::ValuesIn(kVerdictCases), PrintCaseName);
 
+// The rule is about lines without a checksum alone: a line that has one, or that is refused
+// for a reason found before, is read the same under both.
+TEST(ReadSentenceTest, ChecksumRuleChangesOnlyLinesWithoutOne)
+{
+    for (const VerdictCase& c : kVerdictCases) {
+        SSentence required, optional;
+        const LineVerdict strict = ReadSentence(c.line, required, ChecksumRule::kRequired);
+        const LineVerdict lenient = ReadSentence(c.line, optional, kOptional);
+        if (strict == LineVerdict::kNoChecksum)
+            EXPECT_EQ(c.line.find('*'), std::string::npos) << c.name;
+        else
+            EXPECT_EQ(strict, lenient) << c.name;
+    }
+}
+
 TEST(ReadSentenceTest, AddressAndFieldsIncludingEmptyOnes)
 {
     SSentence s;
-    ASSERT_EQ(ReadSentence("$IIVWR,065,L,05.4,N,,,,*7D", s), LineVerdict::kUsed);
+    ASSERT_EQ(
+        ReadSentence("$IIVWR,065,L,05.4,N,,,,*7D", s, ChecksumRule::kRequired), LineVerdict::kUsed);
     EXPECT_EQ(s.talker, "II");
     EXPECT_EQ(s.type, "VWR");
     const std::vector<std::string_view> expected {"065", "L", "05.4", "N", "", "", "", ""};
@@ -118,7 +142,7 @@ TEST(ReadSentenceTest, AddressAndFieldsIncludingEmptyOnes)
 TEST(ReadSentenceTest, FieldsWithoutChecksumRunToTheEnd)
 {
     SSentence s;
-    ASSERT_EQ(ReadSentence("$GPZDA,095559,,,,00,", s), LineVerdict::kUsed);
+    ASSERT_EQ(ReadSentence("$GPZDA,095559,,,,00,", s, kOptional), LineVerdict::kUsed);
     EXPECT_EQ(s.talker, "GP");
     EXPECT_EQ(s.type, "ZDA");
     ASSERT_EQ(s.fieldCount, 6u);
@@ -126,7 +150,7 @@ TEST(ReadSentenceTest, FieldsWithoutChecksumRunToTheEnd)
     EXPECT_EQ(s.Field(5), "00");
     EXPECT_EQ(s.Field(6), "");
 
-    ASSERT_EQ(ReadSentence("$IIHDT,123.4,T", s), LineVerdict::kUsed);
+    ASSERT_EQ(ReadSentence("$IIHDT,123.4,T", s, kOptional), LineVerdict::kUsed);
     ASSERT_EQ(s.fieldCount, 2u);
     EXPECT_EQ(s.Field(1), "123.4");
     EXPECT_EQ(s.Field(2), "T");
@@ -138,7 +162,7 @@ TEST(ReadSentenceTest, FieldsLongerThanAWord)
     // The sentence views the line, which must outlive it.
     const std::string line = Checked("GPGLL,4629.919,N,00639.938,E,164020,A,A");
     SSentence s;
-    ASSERT_EQ(ReadSentence(line, s), LineVerdict::kUsed);
+    ASSERT_EQ(ReadSentence(line, s, ChecksumRule::kRequired), LineVerdict::kUsed);
     const std::vector<std::string_view> expected {
         "4629.919", "N", "00639.938", "E", "164020", "A", "A"};
     ASSERT_EQ(s.fieldCount, expected.size());
@@ -150,7 +174,7 @@ TEST(ReadSentenceTest, AddressWithoutFields)
 {
     const std::string line = Checked("GPGGA");
     SSentence s;
-    ASSERT_EQ(ReadSentence(line, s), LineVerdict::kUsed);
+    ASSERT_EQ(ReadSentence(line, s, ChecksumRule::kRequired), LineVerdict::kUsed);
     EXPECT_EQ(s.type, "GGA");
     EXPECT_EQ(s.fieldCount, 0u);
 }
@@ -158,8 +182,9 @@ TEST(ReadSentenceTest, AddressWithoutFields)
 TEST(ReadSentenceTest, AisIsReadButNotDecoded)
 {
     SSentence s;
-    ASSERT_EQ(
-        ReadSentence("!AIVDM,1,1,1,,13aI8e?P00PGpU:NR6s00?vT2000,0,0*1C", s), LineVerdict::kUsed);
+    ASSERT_EQ(ReadSentence(
+                  "!AIVDM,1,1,1,,13aI8e?P00PGpU:NR6s00?vT2000,0,0*1C", s, ChecksumRule::kRequired),
+        LineVerdict::kUsed);
     EXPECT_EQ(s.talker, "AI");
     EXPECT_EQ(s.type, "VDM");
     EXPECT_EQ(s.fieldCount, 7u);
@@ -172,7 +197,7 @@ TEST(AppendSentenceTest, FramesBodyWithItsChecksum)
 {
     std::string out = "before\n";
     AppendSentence(out, "IIMWV,295,R,05.4,N,A");
-    EXPECT_EQ(out, "before\n$IIMWV,295,R,05.4,N,A*1C\r\n");
+    EXPECT_EQ(out, "before\n$IIMWV,295,R,05.4,N,A*1C");
 }
 
 TEST(AppendSentenceTest, OutputReadsBackAsUsed)
@@ -185,14 +210,11 @@ TEST(AppendSentenceTest, OutputReadsBackAsUsed)
         "ZZTXT,u",
     };
     for (const char* body : bodies) {
-        std::string out;
-        AppendSentence(out, body);
-        ASSERT_GE(out.size(), 5u);
-        EXPECT_EQ(out.substr(out.size() - 2), "\r\n") << body;
-        const std::string line = out.substr(0, out.size() - 2);
+        std::string line;
+        AppendSentence(line, body);
         EXPECT_EQ(line, Checked(body));
         SSentence s;
-        EXPECT_EQ(ReadSentence(line, s), LineVerdict::kUsed) << line;
+        EXPECT_EQ(ReadSentence(line, s, ChecksumRule::kRequired), LineVerdict::kUsed) << line;
     }
 }
 

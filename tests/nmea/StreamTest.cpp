@@ -1,5 +1,6 @@
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
+#include "LineSink.h"
 #include "LineSplitter.h"
 #include "NmeaTestSupport.h"
 #include "NmeaWriter.h"
@@ -21,6 +22,13 @@
 namespace {
 
 constexpr double kMaxAge = 5;
+
+SReadingRules Rules()
+{
+    SReadingRules rules;
+    rules.maxAgeSeconds = kMaxAge;
+    return rules;
+}
 
 std::string ReadFixture(const std::string& name)
 {
@@ -76,23 +84,34 @@ struct SRun
 SRun Process(const std::string& log, std::size_t chunkSize)
 {
     SRun run;
-    CNmeaWriter nmea(run.nmea, "ZZ");
-    CCsvWriter csv(run.csv);
+    CTextSink nmeaText(run.nmea), csvText(run.csv);
+    CNmeaWriter nmea(nmeaText, "ZZ");
+    CCsvWriter csv(csvText);
     CDifferenceSummary summary;
-    CStreamProcessor processor(kMaxAge, {&nmea, &csv, &run.recorder, &summary});
+    CStreamProcessor processor(Rules(), {&nmea, &csv, &run.recorder, &summary});
     CLineSplitter splitter;
     double arrival = 0;
-    const auto onLine = [&](std::string_view text, std::string_view ending, bool cut) {
-        processor.ProcessLine(text, ending, cut, arrival);
-        arrival += 0.01;
+    const auto onPiece = [&](const SLinePiece& piece) {
+        processor.ProcessPiece(piece, arrival);
+        if (piece.last)
+            arrival += 0.01;
     };
     for (std::size_t at = 0; at < log.size(); at += chunkSize)
-        splitter.Feed(std::string_view(log).substr(at, chunkSize), onLine);
-    splitter.Finish(onLine);
+        splitter.Feed(std::string_view(log).substr(at, chunkSize), onPiece);
+    splitter.Finish(onPiece);
     processor.EndOfLog();
     run.counts = processor.Counts();
-    run.summaryPairs = summary.SpeedDifferences().size();
+    run.summaryPairs = summary.SpeedDifferences().Count();
     return run;
+}
+
+// One whole line, ending in LF, as arriving at arrivalSeconds.
+void Feed(CStreamProcessor& processor, const std::string& line, double arrivalSeconds)
+{
+    SLinePiece piece;
+    piece.text = line;
+    piece.ending = "\n";
+    processor.ProcessPiece(piece, arrivalSeconds);
 }
 
 // The address and the fields of a sentence line, split here without the library: nothing
@@ -205,20 +224,23 @@ TEST_P(FixtureTest, FilterKeepsTheInputAndAddsCheckedSentences)
 {
     std::string input;
     std::size_t mwv = 0, mwd = 0;
+    std::string before;
     for (const std::string& line : LinesWithEndings(run.nmea)) {
         if (line.compare(0, 3, "$ZZ") != 0) {
             input += line;
+            before = line;
             continue;
         }
-        ASSERT_GE(line.size(), 2u);
-        EXPECT_EQ(line.substr(line.size() - 2), "\r\n") << line;
+        // Each added sentence ends as the line before it.
         const std::string text = WithoutEnding(line);
+        EXPECT_EQ(line.substr(text.size()), before.substr(WithoutEnding(before).size())) << line;
         // "*HH" at the end with the checksum of what lies between '$' and '*'.
         ASSERT_GE(text.size(), 4u);
         ASSERT_EQ(text[text.size() - 3], '*') << text;
         EXPECT_EQ(NmeaTest::Checked(text.substr(1, text.size() - 4)), text);
         SSentence sentence;
-        ASSERT_EQ(ReadSentence(text, sentence), LineVerdict::kUsed) << text;
+        ASSERT_EQ(ReadSentence(text, sentence, ChecksumRule::kRequired), LineVerdict::kUsed)
+            << text;
         EXPECT_EQ(sentence.talker, "ZZ");
         if (sentence.type == "MWV") {
             ++mwv;
@@ -245,16 +267,17 @@ TEST_P(FixtureTest, OneTrueWindForEachApparentWind)
     EXPECT_EQ(run.counts[LineVerdict::kOverlong], scan.overlong);
 }
 
-TEST_P(FixtureTest, CsvHasOneRowOfElevenColumnsPerTrueWind)
+TEST_P(FixtureTest, CsvHasOneRowOfTwelveColumnsPerTrueWind)
 {
     const std::vector<std::string> lines = LinesWithEndings(run.csv);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0],
-        "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws\n");
+        "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws,"
+        "variation\n");
     EXPECT_EQ(lines.size() - 1, run.counts.trueWinds);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& row = lines[i];
-        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 10) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 11) << row;
         EXPECT_EQ(row.back(), '\n');
         // Plaka's first apparent wind comes before its first ZDA; all others have a time.
         if (i == 1 && row[0] == ',')
@@ -337,30 +360,78 @@ TEST(DockLogTest, CountsOfTheMalformedLines)
     EXPECT_EQ(run.counts[LineVerdict::kBadChecksum], 0u);
 }
 
-TEST(StreamTest, CutLineIsCountedOverlongAndNotPassedOn)
+TEST(StreamTest, LongLinePassesWholeAndIsCounted)
 {
-    const std::string huge = "$" + std::string(CLineSplitter::kMaxHeldLine + 10, 'A');
-    const std::string log = "$IIVHW,,,,,05.0,N,,\r\n" + huge + "\r\n$IIMWV,090,R,10,N,A";
+    const std::string huge = "$" + std::string(3 * CLineSplitter::kMaxHeldLine + 10, 'A');
+    const std::string water = NmeaTest::Checked("IIVHW,,,,,05.0,N,,");
+    const std::string apparent = NmeaTest::Checked("IIMWV,090,R,10,N,A");
+    const std::string log = water + "\r\n" + huge + "\r\n" + apparent;
     for (const std::size_t chunk : {std::size_t {1}, std::size_t {1000}, log.size()}) {
         const SRun run = Process(log, chunk);
         EXPECT_EQ(run.counts[LineVerdict::kOverlong], 1u) << "chunks of " << chunk;
+        EXPECT_EQ(run.counts.Lines(), 3u) << "chunks of " << chunk;
         EXPECT_EQ(run.counts.trueWinds, 1u) << "chunks of " << chunk;
-        // The cut line is left out; the last line, which came without an ending, gets one
-        // before the computed sentence.
-        EXPECT_EQ(run.nmea.rfind("$IIVHW,,,,,05.0,N,,\r\n$IIMWV,090,R,10,N,A\r\n$ZZMWV,", 0), 0u)
-            << "chunks of " << chunk << ": " << run.nmea.substr(0, 60);
+        // The long line as it came; the last line, which came without an ending, gets the one
+        // before it, as does the computed sentence after it.
+        EXPECT_EQ(run.nmea.rfind(log + "\r\n$ZZMWV,", 0), 0u)
+            << "chunks of " << chunk << ": " << run.nmea.size() << " bytes";
+        EXPECT_EQ(run.nmea.substr(run.nmea.size() - 2), "\r\n");
+    }
+}
+
+TEST(StreamTest, WrittenSentencesEndAsTheLineBefore)
+{
+    const std::string water = NmeaTest::Checked("IIVHW,,,,,05.0,N,,");
+    const std::string apparent = NmeaTest::Checked("IIMWV,090,R,10,N,A");
+    // The endings the two lines come with, and those they and the computed sentence after
+    // them go out with.
+    const struct
+    {
+        const char* waterEnding;
+        const char* apparentEnding;
+        const char* waterOut;
+        const char* apparentOut;
+    } cases[] = {
+        {"\n", "\n", "\n", "\n"},
+        {"\r\n", "\r\n", "\r\n", "\r\n"},
+        {"\r", "\r", "\r", "\r"},
+        {"\n", "\r", "\n", "\r"},
+        // A line without an ending (the last of a file, or of a datagram) gets the last one
+        // seen, and CR LF before any.
+        {"\n", "", "\n", "\n"},
+        {"\r", "", "\r", "\r"},
+        {"", "", "\r\n", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string nmea;
+        CTextSink text(nmea);
+        CNmeaWriter writer(text, "ZZ");
+        CStreamProcessor processor(Rules(), {&writer});
+        SLinePiece piece;
+        piece.text = water;
+        piece.ending = c.waterEnding;
+        processor.ProcessPiece(piece, 0);
+        piece.text = apparent;
+        piece.ending = c.apparentEnding;
+        processor.ProcessPiece(piece, 0);
+        const std::string expected = water + c.waterOut + apparent + c.apparentOut;
+        ASSERT_EQ(nmea.compare(0, expected.size(), expected), 0) << nmea;
+        // The MWV after the apparent wind, and without a heading no MWD.
+        const std::size_t star = nmea.find('*', expected.size());
+        ASSERT_NE(star, std::string::npos) << nmea;
+        EXPECT_EQ(nmea.substr(star + 3), c.apparentOut) << nmea;
     }
 }
 
 TEST(StreamTest, NoSpeedThroughWaterNoTrueWind)
 {
     CRecorder recorder;
-    CStreamProcessor processor(kMaxAge, {&recorder});
-    processor.ProcessLine("$IIMWV,090,R,10,N,A", "\n", false, 0);
-    processor.ProcessLine("$IIVHW,,,,,05.0,N,,", "\n", false, 1);
-    processor.ProcessLine("$IIMWV,090,R,10,N,A", "\n", false, 2);
+    CStreamProcessor processor(Rules(), {&recorder});
+    Feed(processor, NmeaTest::Checked("IIMWV,090,R,10,N,A"), 0);
+    Feed(processor, NmeaTest::Checked("IIVHW,,,,,05.0,N,,"), 1);
+    Feed(processor, NmeaTest::Checked("IIMWV,090,R,10,N,A"), 2);
     // The speed is now 6 s old.
-    processor.ProcessLine("$IIMWV,090,R,10,N,A", "\n", false, 7);
+    Feed(processor, NmeaTest::Checked("IIMWV,090,R,10,N,A"), 7);
     processor.EndOfLog();
     EXPECT_EQ(processor.Counts().trueWinds, 1u);
     EXPECT_EQ(processor.Counts().withoutWaterSpeed, 2u);
@@ -371,15 +442,98 @@ TEST(StreamTest, NoSpeedThroughWaterNoTrueWind)
 TEST(StreamTest, EndOfLogForgetsTheInstruments)
 {
     CRecorder recorder;
-    CStreamProcessor processor(kMaxAge, {&recorder});
-    processor.ProcessLine("$IIVHW,,,,,05.0,N,,", "\n", false, 0);
-    processor.ProcessLine("$IIMWV,045,T,10,N,A", "\n", false, 0);
+    CStreamProcessor processor(Rules(), {&recorder});
+    Feed(processor, NmeaTest::Checked("IIVHW,,,,,05.0,N,,"), 0);
+    Feed(processor, NmeaTest::Checked("IIMWV,045,T,10,N,A"), 0);
     processor.EndOfLog();
-    processor.ProcessLine("$IIMWV,090,R,10,N,A", "\n", false, 0);
+    Feed(processor, NmeaTest::Checked("IIMWV,090,R,10,N,A"), 0);
     processor.EndOfLog();
     EXPECT_EQ(processor.Counts().trueWinds, 0u);
     EXPECT_EQ(processor.Counts().withoutWaterSpeed, 1u);
     EXPECT_TRUE(recorder.rows.empty());
+}
+
+struct CorrectionCase
+{
+    const char* name;
+    const char* apparent;
+    double offset, factor;
+    // What the true wind is computed from.
+    double angle, waterKnots;
+};
+
+void PrintTo(const CorrectionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CorrectionTest : public testing::TestWithParam<CorrectionCase>
+{
+};
+
+// The corrections act on the measured values before the true wind is computed; the measured
+// values are kept beside them.
+TEST_P(CorrectionTest, TrueWindFromTheCorrectedValues)
+{
+    const CorrectionCase& c = GetParam();
+    CRecorder recorder;
+    SReadingRules rules = Rules();
+    rules.corrections = {c.offset, c.factor};
+    CStreamProcessor processor(rules, {&recorder});
+    Feed(processor, NmeaTest::Checked("IIVHW,,,090,M,06.0,N,,"), 0);
+    Feed(processor, NmeaTest::Checked(c.apparent), 0);
+    processor.EndOfLog();
+    ASSERT_EQ(recorder.winds.size(), 1u);
+    const SComputedWind& computed = recorder.winds[0];
+    EXPECT_NEAR(computed.wind.input.angle, c.angle, 1e-9);
+    EXPECT_NEAR(computed.wind.input.waterKnots, c.waterKnots, 1e-9);
+    EXPECT_EQ(computed.measured.waterKnots, 6.0);
+    EXPECT_EQ(computed.wind.input.knots, computed.measured.knots);
+
+    SApparentInput corrected = computed.measured;
+    corrected.angle = c.angle;
+    corrected.waterKnots = c.waterKnots;
+    const STrueWind expected = SolveTrueWind(corrected);
+    EXPECT_EQ(computed.wind.angle, expected.angle);
+    EXPECT_EQ(computed.wind.port, expected.port);
+    EXPECT_EQ(computed.wind.knots, expected.knots);
+    EXPECT_EQ(computed.wind.directionMagnetic, expected.directionMagnetic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corrections, CorrectionTest,
+    testing::Values(CorrectionCase {"none", "IIMWV,030,R,12,N,A", 0, 1, 30, 6},
+        CorrectionCase {"starboard", "IIMWV,032,R,12,N,A", 2, 1.1, 30, 6.6},
+        CorrectionCase {"port", "IIMWV,328,R,12,N,A", 2, 0.9, 326, 5.4},
+        CorrectionCase {"left of VWR", "IIVWR,030,L,12,N,,,,", -2.5, 1, 332.5, 6},
+        CorrectionCase {"across the bow to port", "IIMWV,001,R,12,N,A", 3, 1, 358, 6},
+        CorrectionCase {"across the bow to starboard", "IIMWV,359,R,12,N,A", -3, 1, 2, 6},
+        CorrectionCase {"across the stern", "IIMWV,178,R,12,N,A", -4, 1.5, 182, 9}),
+    [](const testing::TestParamInfo<CorrectionCase>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
+
+TEST(StreamTest, CorrectedSpeedOutOfRangeIsCountedAndGivesNoTrueWind)
+{
+    CRecorder recorder;
+    SReadingRules rules = Rules();
+    rules.corrections = {0, 1.5};
+    CStreamProcessor processor(rules, {&recorder});
+    Feed(processor, NmeaTest::Checked("IIVHW,,,,,27.0,N,,"), 0);
+    Feed(processor, NmeaTest::Checked("IIMWV,090,R,30,N,A"), 0);
+    Feed(processor, NmeaTest::Checked("IIVHW,,,,,26.6,N,,"), 0);
+    Feed(processor, NmeaTest::Checked("IIMWV,090,R,30,N,A"), 0);
+    processor.EndOfLog();
+    EXPECT_EQ(processor.Counts().correctedOutOfRange, 1u);
+    EXPECT_EQ(processor.Counts().trueWinds, 1u);
+    ASSERT_EQ(recorder.rows.size(), 1u);
+    EXPECT_NEAR(recorder.rows[0].computed.wind.input.waterKnots, 39.9, 1e-9);
+    EXPECT_NE(processor.Counts().Report().find(
+                  "apparent winds with a corrected speed through water out of range: 1\n"),
+        std::string::npos);
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "FieldFormat.h"
+#include "LineSink.h"
 #include "NmeaTestSupport.h"
 #include "NmeaWriter.h"
+#include "QuantileHistogram.h"
+#include "Readings.h"
 #include "Sentence.h"
+#include "TrueWind.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,9 +29,8 @@ struct PercentileCase
     double expected;
 };
 
-TEST(PercentileTest, LinearBetweenNearestRanks)
+TEST(QuantileHistogramTest, LinearBetweenNearestRanks)
 {
-    // Ranks run from 0 to n - 1; rank p / 100 * (n - 1) falls between two of them.
     const PercentileCase cases[] = {
         {{1, 2, 3, 4, 5}, 50, 3},
         {{1, 2, 3, 4, 5}, 0, 1},
@@ -41,15 +46,46 @@ TEST(PercentileTest, LinearBetweenNearestRanks)
         {{7}, 50, 7},
         {{7}, 95, 7},
         {{2, 2, 2, 9}, 50, 2},
+        // Values off the grid are counted at its nearest point: 0.0004 at 0, 0.0016 at 0.002.
+        {{0.0004, 0.0016}, 50, 0.001},
+        // Outside the range, at its nearer end.
+        {{-3, 150}, 0, 0},
+        {{-3, 150}, 100, 100},
     };
-    for (const PercentileCase& c : cases)
-        EXPECT_NEAR(Percentile(c.values, c.p), c.expected, 1e-12)
+    for (const PercentileCase& c : cases) {
+        CQuantileHistogram histogram(0.002, 100);
+        for (double value : c.values)
+            histogram.Add(value);
+        EXPECT_EQ(histogram.Count(), c.values.size());
+        EXPECT_NEAR(histogram.Percentile(c.p), c.expected, 1e-9)
             << "p" << c.p << " of " << c.values.size() << " values";
+    }
 }
 
-TEST(PercentileTest, NoValuesIsNotANumber)
+TEST(QuantileHistogramTest, NoValuesIsNotANumber)
 {
-    EXPECT_TRUE(std::isnan(Percentile({}, 50)));
+    EXPECT_TRUE(std::isnan(CQuantileHistogram(0.1, 10).Percentile(50)));
+}
+
+// Many values spread over the whole range and bunched near 0, as differences are: each
+// percentile within half a step of the exact one.
+TEST(QuantileHistogramTest, WithinHalfAStepOfTheExactPercentile)
+{
+    std::mt19937_64 random(20260114);
+    std::uniform_real_distribution<double> anywhere(0, 180);
+    std::exponential_distribution<double> nearZero(1.5);
+    for (const std::size_t n : {1u, 2u, 3u, 10u, 1001u, 100000u}) {
+        std::vector<double> values;
+        CQuantileHistogram histogram(0.0001, 180);
+        for (std::size_t i = 0; i < n; ++i) {
+            values.push_back(i % 4 == 0 ? anywhere(random) : std::min(nearZero(random), 180.0));
+            histogram.Add(values.back());
+        }
+        for (const double p : {0.0, 5.0, 50.0, 95.0, 99.9, 100.0})
+            EXPECT_NEAR(
+                histogram.Percentile(p), NmeaTest::SortedPercentile(values, p), 0.00005 + 1e-12)
+                << "p" << p << " of " << n << " values";
+    }
 }
 
 // A pair of a computed true wind, signed off the bow, and the instruments' own, 0 to 360
@@ -67,27 +103,27 @@ SComparedWind PairOf(
 
 TEST(DifferenceSummaryTest, AngleDifferencesTheShorterWayRound)
 {
-    CDifferenceSummary summary;
-    // 359 clockwise is 1 degree to port: 2 degrees from 1 to starboard, not 358.
-    summary.OnComparedWind(PairOf(1, 10, 359, 10.5));
-    // 181 clockwise is 179 to port: 2 degrees across the stern from 179 to starboard.
-    summary.OnComparedWind(PairOf(179, 8, 181, 7.25));
-    // 350 clockwise and 10 to port are the same.
-    summary.OnComparedWind(PairOf(-10, 6, 350, 6));
-    // 45 to starboard against 315 clockwise, 45 to port: 90 apart over the bow.
-    summary.OnComparedWind(PairOf(45, 6, 315, 4));
-    const std::vector<double> angles = summary.AngleDifferences();
-    const std::vector<double> speeds = summary.SpeedDifferences();
-    ASSERT_EQ(angles.size(), 4u);
-    EXPECT_NEAR(angles[0], 2, 1e-9);
-    EXPECT_NEAR(angles[1], 2, 1e-9);
-    EXPECT_NEAR(angles[2], 0, 1e-9);
-    EXPECT_NEAR(angles[3], 90, 1e-9);
-    ASSERT_EQ(speeds.size(), 4u);
-    EXPECT_NEAR(speeds[0], 0.5, 1e-9);
-    EXPECT_NEAR(speeds[1], 0.75, 1e-9);
-    EXPECT_NEAR(speeds[2], 0, 1e-9);
-    EXPECT_NEAR(speeds[3], 2, 1e-9);
+    const struct
+    {
+        const char* what;
+        SComparedWind pair;
+        double angle, speed;
+    } cases[] = {
+        {"359 clockwise is 1 to port: 2 from 1 to starboard, not 358", PairOf(1, 10, 359, 10.5), 2,
+            0.5},
+        {"181 clockwise is 179 to port: 2 across the stern", PairOf(179, 8, 181, 7.25), 2, 0.75},
+        {"350 clockwise and 10 to port are the same", PairOf(-10, 6, 350, 6), 0, 0},
+        {"45 to starboard and 315 clockwise, 45 to port: 90 over the bow", PairOf(45, 6, 315, 4),
+            90, 2},
+    };
+    for (const auto& c : cases) {
+        CDifferenceSummary summary;
+        summary.OnComparedWind(c.pair);
+        ASSERT_EQ(summary.AngleDifferences().Count(), 1u) << c.what;
+        EXPECT_NEAR(summary.AngleDifferences().Percentile(50), c.angle, 1e-4) << c.what;
+        ASSERT_EQ(summary.SpeedDifferences().Count(), 1u) << c.what;
+        EXPECT_NEAR(summary.SpeedDifferences().Percentile(50), c.speed, 1e-5) << c.what;
+    }
 }
 
 TEST(DifferenceSummaryTest, RowsWithoutInstrumentsAndCalmAngles)
@@ -96,14 +132,14 @@ TEST(DifferenceSummaryTest, RowsWithoutInstrumentsAndCalmAngles)
     SComparedWind alone = PairOf(30, 10, 30, 10);
     alone.instruments.reset();
     summary.OnComparedWind(alone);
-    EXPECT_TRUE(summary.SpeedDifferences().empty());
+    EXPECT_EQ(summary.SpeedDifferences().Count(), 0u);
     // In a calm the angle is not a number: the speed still counts.
     SComparedWind calm = PairOf(0, 0, 90, 0.5);
     calm.computed.wind.angle = kNaN;
     summary.OnComparedWind(calm);
-    EXPECT_TRUE(summary.AngleDifferences().empty());
-    ASSERT_EQ(summary.SpeedDifferences().size(), 1u);
-    EXPECT_NEAR(summary.SpeedDifferences()[0], 0.5, 1e-12);
+    EXPECT_EQ(summary.AngleDifferences().Count(), 0u);
+    ASSERT_EQ(summary.SpeedDifferences().Count(), 1u);
+    EXPECT_NEAR(summary.SpeedDifferences().Percentile(50), 0.5, 1e-5);
 }
 
 TEST(DifferenceSummaryTest, ReportGivesPairsMedianAnd95thPercentile)
@@ -114,12 +150,10 @@ TEST(DifferenceSummaryTest, ReportGivesPairsMedianAnd95thPercentile)
     summary.OnComparedWind(PairOf(10, 10, 12, 10.1));
     summary.OnComparedWind(PairOf(10, 10, 14, 10.2));
     summary.OnComparedWind(PairOf(10, 10, 16, 9.5));
-    const std::string report = summary.Report();
-    EXPECT_NE(report.find("3 pairs"), std::string::npos) << report;
-    EXPECT_NE(report.find("4.0"), std::string::npos) << report;
-    EXPECT_NE(report.find("5.8"), std::string::npos) << report;
-    EXPECT_NE(report.find("0.20"), std::string::npos) << report;
-    EXPECT_NE(report.find("0.47"), std::string::npos) << report;
+    EXPECT_EQ(summary.Report(),
+        "Instruments' true wind against the computed one, 3 pairs\n"
+        "angle: median difference 4.0 degrees, 95th percentile 5.8 degrees\n"
+        "speed: median difference 0.20 knots, 95th percentile 0.47 knots\n");
 }
 
 TEST(DifferenceSummaryTest, ReportWithoutPairsSaysSo)
@@ -231,7 +265,8 @@ std::vector<std::string> Lines(const std::string& text)
 TEST(CsvWriterTest, HeaderAndRows)
 {
     std::string out;
-    CCsvWriter csv(out);
+    CTextSink text(out);
+    CCsvWriter csv(text);
     SComparedWind dated = BeamReachRow(350, 10);
     dated.computed.logSeconds = 14111 * 86400.0 + 60020;
     dated.computed.logDated = true;
@@ -247,21 +282,29 @@ TEST(CsvWriterTest, HeaderAndRows)
 
     csv.OnComparedWind(BeamReachRow(std::nullopt, std::nullopt));
 
+    // A true heading that came from the magnetic one and a variation of 2.5 degrees west.
+    SComparedWind derived = BeamReachRow(7.5, 10);
+    derived.computed.variation = -2.5;
+    csv.OnComparedWind(derived);
+
     const std::vector<std::string> lines = Lines(out);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(
-        lines[0], "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0],
+        "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws,"
+        "variation");
     // 220 clockwise is 140 to port; the direction is in the reference of the heading used.
     EXPECT_EQ(
-        lines[1], "2008-08-20T16:40:20Z,90.0,10.00,10.00,350.0,T,135.0,14.14,125.0,-140.0,13.50");
-    EXPECT_EQ(lines[2], "09:55:59,-90.0,10.00,10.00,10.0,M,-135.0,14.14,235.0,,");
-    EXPECT_EQ(lines[3], ",90.0,10.00,10.00,,,135.0,14.14,,,");
+        lines[1], "2008-08-20T16:40:20Z,90.0,10.00,10.00,350.0,T,135.0,14.14,125.0,-140.0,13.50,");
+    EXPECT_EQ(lines[2], "09:55:59,-90.0,10.00,10.00,10.0,M,-135.0,14.14,235.0,,,");
+    EXPECT_EQ(lines[3], ",90.0,10.00,10.00,,,135.0,14.14,,,,");
+    EXPECT_EQ(lines[4], ",90.0,10.00,10.00,7.5,T,135.0,14.14,142.5,,,-2.5");
 }
 
 TEST(NmeaWriterTest, TrueWindSentences)
 {
     std::string out;
-    CNmeaWriter writer(out, "ZZ");
+    CTextSink text(out);
+    CNmeaWriter writer(text, "ZZ");
     SComputedWind computed;
     computed.wind = BeamReachRow(350, std::nullopt).computed.wind;
     writer.OnTrueWind(computed);
@@ -271,16 +314,51 @@ TEST(NmeaWriterTest, TrueWindSentences)
             + NmeaTest::Checked("ZZMWD,125.0,T,,M,14.1,N,7.3,M") + "\r\n");
 
     out.clear();
+    computed.wind = BeamReachRow(350, 5).computed.wind;
+    writer.OnTrueWind(computed);
+    EXPECT_EQ(out,
+        NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
+            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.3,M") + "\r\n");
+
+    out.clear();
     computed.wind = BeamReachRow(std::nullopt, std::nullopt).computed.wind;
     computed.wind.port = true;
     writer.OnTrueWind(computed);
     EXPECT_EQ(out, NmeaTest::Checked("ZZMWV,225.0,T,14.1,N,A") + "\r\n");
 }
 
+TEST(NmeaWriterTest, CalmClaimsNoAngleNorDirection)
+{
+    // The boat at 5 knots into an apparent wind of 5 knots dead ahead: no true wind at all.
+    SApparentInput input;
+    input.angle = 0;
+    input.knots = 5;
+    input.waterKnots = 5;
+    input.headingTrue = 90;
+    input.headingMagnetic = 88;
+    SComputedWind computed;
+    computed.wind = SolveTrueWind(input);
+    ASSERT_EQ(computed.wind.knots, 0);
+    ASSERT_TRUE(std::isnan(computed.wind.angle));
+
+    std::string out;
+    CTextSink text(out);
+    CNmeaWriter writer(text, "ZZ");
+    writer.OnTrueWind(computed);
+    EXPECT_EQ(out, NmeaTest::Checked("ZZMWV,,T,0.0,N,V") + "\r\n");
+    // And read back, it is refused as marked invalid, not taken as an angle of 0.
+    const std::string line = out.substr(0, out.size() - 2);
+    SSentence sentence;
+    ASSERT_EQ(ReadSentence(line, sentence, ChecksumRule::kRequired), LineVerdict::kUsed);
+    Reading reading;
+    EXPECT_EQ(DecodeSentence(sentence, reading), LineVerdict::kMarkedInvalid);
+}
+
 TEST(NmeaWriterTest, AngleJustShortOf360ReadsZero)
 {
     std::string out;
-    CNmeaWriter writer(out, "II");
+    CTextSink text(out);
+    CNmeaWriter writer(text, "II");
     SComputedWind computed;
     computed.wind.port = true;
     computed.wind.angle = 0.02;
@@ -289,15 +367,36 @@ TEST(NmeaWriterTest, AngleJustShortOf360ReadsZero)
     EXPECT_EQ(out, NmeaTest::Checked("IIMWV,0.0,T,3.0,N,A") + "\r\n");
 }
 
-TEST(NmeaWriterTest, InputLinesPassThrough)
+TEST(NmeaWriterTest, InputLinesPassThroughAsChosen)
 {
-    std::string out;
-    CNmeaWriter writer(out, "ZZ");
-    writer.OnInputLine("$IIHDT,,T*0C", "\r\n");
-    writer.OnInputLine("junk", "\n");
-    writer.OnInputLine("", "\n");
-    writer.OnInputLine("last", "");
-    EXPECT_EQ(out, "$IIHDT,,T*0C\r\njunk\n\nlast\r\n");
+    const char* const lines[]
+        = {"$IIHDT,,T*0C", "junk", "$IIMWV,254,T,05.0,N,A*13", "$IIVWT,039,L,08.10,N,04.17,M,,*2B",
+            "$WIMWD,125.3,T,124.6,M,5.6,N,2.9,M*56", "$IIMWV,295,R,05.4,N,A*1C", "", "last"};
+    const char* const endings[] = {"\r\n", "\n", "\n", "\n", "\n", "\r", "\n", ""};
+    const struct
+    {
+        PassThrough passThrough;
+        std::string expected;
+    } cases[] = {
+        {PassThrough::kAll,
+            "$IIHDT,,T*0C\r\njunk\n$IIMWV,254,T,05.0,N,A*13\n$IIVWT,039,L,08.10,N,04.17,M,,*2B\n"
+            "$WIMWD,125.3,T,124.6,M,5.6,N,2.9,M*56\n$IIMWV,295,R,05.4,N,A*1C\r"
+            "\n"
+            "last\n"},
+        {PassThrough::kAllButInstrumentTrueWind,
+            "$IIHDT,,T*0C\r\njunk\n$IIMWV,295,R,05.4,N,A*1C\r"
+            "\n"
+            "last\n"},
+        {PassThrough::kNone, ""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        CTextSink text(out);
+        CNmeaWriter writer(text, "ZZ", c.passThrough);
+        for (std::size_t i = 0; i < std::size(lines); ++i)
+            writer.OnInputLine(lines[i], endings[i]);
+        EXPECT_EQ(out, c.expected) << static_cast<int>(c.passThrough);
+    }
 }
 
 } // namespace

@@ -5,13 +5,23 @@ for flag in --help -h; do
     run $flag
     expect_status 0 "$flag"
     head -1 "$work/out" | grep -q '^Usage: quorvane-nmea ' || fail "$flag: no usage line first"
-    for option in --format --summary --stats --max-age --talker --udp --help --version; do
+    for option in --format --to --udp --replace --only-computed --talker --max-age --variation \
+        --awa-offset --stw-factor --accept-no-checksum --replay --summary --stats --calibrate \
+        --plot --help --version; do
         grep -q -e "$option" "$work/out" || fail "$flag: $option is not listed"
     done
     [ -s "$work/err" ] && fail "$flag: writes to stderr"
     keep "help$flag"
 done
 same "$work/help--help.out" "$work/help-h.out" "-h and --help"
+
+# The man page, given as the third argument, lists every option of the help.
+if [ -n "$1" ]; then
+    for option in $(grep -o -e '--[a-z-]*' "$work/help--help.out" | sort -u); do
+        grep -q -F -e "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$1" ||
+            fail "the man page does not list $option"
+    done
+fi
 
 for flag in --version -v; do
     run $flag
@@ -49,23 +59,92 @@ rejects -1 --max-age -1
 rejects soon --max-age soon
 rejects --max-age --max-age
 rejects --summary --summary=yes
-rejects --udp --udp 10110 "$data/plaka.log"
-rejects --udp "$data/plaka.log" --udp 10110
+rejects "files and network" --udp 10110 "$data/plaka.log"
+rejects "files and network" "$data/plaka.log" --udp 10110
+rejects "files and network" - tcp://127.0.0.1:10110
 rejects 70000 --udp 70000
 rejects '[::1' --udp '[::1:10110'
+rejects "'46'" --awa-offset 46
+rejects "'-45.5'" --awa-offset -45.5
+rejects "'2deg'" --awa-offset 2deg
+rejects --awa-offset --awa-offset
+rejects "'0.4'" --stw-factor 0.4
+rejects "'1.6'" --stw-factor 1.6
+rejects "'fast'" --stw-factor fast
+rejects --calibrate --calibrate --format csv
+rejects --calibrate --format=nmea --calibrate
+rejects --calibrate --calibrate=yes
+rejects --plot --plot "$work/wind.svg" "$data/plaka.log"
+rejects --plot --format nmea --plot "$work/wind.svg"
+rejects --plot --calibrate --plot ""
+rejects --plot --calibrate --plot
+rejects "$work/absent/wind.svg" --calibrate --plot "$work/absent/wind.svg" "$data/plaka.log"
+rejects --to --calibrate --to udp://127.0.0.1:10110
+rejects --replace --calibrate --replace
 rejects "$work/absent.log" "$work/absent.log"
 rejects "$work/folder" "$work/folder"
+# Proprietary talkers make sentences no parser reads.
+rejects "'PX'" --talker PX
+rejects "'P1'" --talker P1
+# A number too large for a double is refused, not taken as 0.
+huge=$(printf '9%.0s' $(seq 400))
+rejects "$huge" --max-age "$huge"
+rejects "$huge" --awa-offset "$huge"
+rejects 1e3 --max-age 1e3
+rejects 200 --variation 200
+rejects -180.5 --variation -180.5
+rejects east --variation east
+rejects 0 --replay 0
+rejects -1 --replay -1
+rejects fast --replay fast
+rejects --replay --replay 1 udp://10110
+rejects "tcp://10110" tcp://10110
+rejects "tcp://127.0.0.1:0" tcp://127.0.0.1:0
+rejects "tpc://127.0.0.1:10110" tpc://127.0.0.1:10110
+rejects "udp://127.0.0.1:70000" udp://127.0.0.1:70000
+rejects "plotter" --to plotter
+rejects "udp://10110" --to udp://10110
+rejects "udp://127.0.0.1:0" --to udp://127.0.0.1:0
+rejects "tcp://127.0.0.1:99999" --to tcp://127.0.0.1:99999
+rejects --to --to
+rejects --format --format csv --replace
+rejects --only-computed --format csv --only-computed
+rejects --replace --replace=yes
 # Addresses that are well formed but cannot be bound.
 rejects localhost --udp localhost:10110
 rejects 999.1.1.1 --udp 999.1.1.1:0
 rejects 192.0.2.1 --udp 192.0.2.1:0
 
-# A file that cannot be read ends the run after the files before it.
-run --format csv "$data/plaka.log"
-keep plaka
-run --format csv "$data/plaka.log" "$work/absent.log" "$data/irene-2008-08-20.log"
-expect_status 2 "a missing second file"
-same "$work/plaka.out" "$work/out" "the output of the files before a missing one"
-grep -q -F "$work/absent.log" "$work/err" || fail "the missing second file is not named"
+# A file that cannot be opened or read is told, and the others are still read; the exit status
+# is 2 at the end.
+run --format csv "$data/plaka.log" "$data/irene-2008-08-20.log"
+keep both
+for bad in "$work/absent.log" "$work/folder"; do
+    run --format csv "$data/plaka.log" "$bad" "$data/irene-2008-08-20.log"
+    expect_status 2 "$bad between two logs"
+    same "$work/both.out" "$work/out" "the output of the logs around $bad"
+    [ "$(grep -c -F "$bad" "$work/err")" = 1 ] || fail "$bad is not told once: $(cat "$work/err")"
+done
+
+# Every failure to write gives a message and exit status 2: the output, and the help, the
+# version, --stats and --summary.
+if [ -w /dev/full ]; then
+    for arguments in --help --version "$data/plaka.log" "--format csv $data/plaka.log" \
+        "--to - $data/plaka.log"; do
+        # shellcheck disable=SC2086
+        timeout -k 5 60 "$bin" $arguments </dev/null >/dev/full 2>"$work/err"
+        status=$?
+        expect_status 2 "$arguments to a full disk"
+        grep -q '^quorvane-nmea: cannot write the output: No space left on device$' "$work/err" ||
+            fail "$arguments to a full disk: '$(cat "$work/err")'"
+    done
+    for report in --stats --summary; do
+        timeout -k 5 60 "$bin" $report "$data/plaka.log" </dev/null >/dev/null 2>/dev/full
+        status=$?
+        expect_status 2 "$report to a full disk"
+    done
+else
+    fail "/dev/full is not there to write to"
+fi
 
 finish

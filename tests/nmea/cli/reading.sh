@@ -5,7 +5,7 @@
 irene=$data/irene-2008-08-20.log
 plaka=$data/plaka.log
 merrimac=$data/merrimac-dock.log
-header=time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws
+header=time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws,variation
 
 # Apparent wind sentences: VWR, and MWV with R.
 apparent_winds()
@@ -88,13 +88,13 @@ expect_status 0 "a file, standard input and the file again"
 } >"$work/expected"
 same "$work/expected" "$work/out" "a file, standard input and the file again, as CSV"
 
-# A last line without an ending is a line of its own file, not the start of the next one's.
+# A last line without an ending is a line of its own file, not the start of the next one's; it
+# gets the ending of the line before it.
 head -5 "$irene" | head -c -1 >"$work/part.log"
 run --talker QV --stats "$work/part.log"
 keep part
-printf '\r\n' >"$work/crlf"
 grep -v '^\$QVMW[VD],' "$work/part.out" >"$work/passed"
-cat "$work/part.log" "$work/crlf" >"$work/expected"
+head -5 "$irene" >"$work/expected"
 same "$work/expected" "$work/passed" "a line without an ending gets one"
 expect_stat "true winds computed" 1 "$work/part.err" "five lines ending in a VWR"
 run --talker QV --stats "$work/part.log" "$work/part.log"
@@ -103,7 +103,7 @@ same "$work/expected" "$work/out" "two files whose last line has no ending"
 expect_stat "lines read" 10 "$work/err" "two files of five lines"
 expect_stat "true winds computed" 2 "$work/err" "two files ending in a VWR"
 
-# CSV: the header, then one row of eleven fields per true wind. --summary goes to stderr and
+# CSV: the header, then one row of twelve fields per true wind. --summary goes to stderr and
 # leaves stdout as it was; it counts the rows that have the instruments' own true wind.
 for log in "$irene" "$plaka" "$merrimac"; do
     name=$(basename "$log")
@@ -112,7 +112,7 @@ for log in "$irene" "$plaka" "$merrimac"; do
     keep csv
     [ "$(head -1 "$work/out")" = "$header" ] || fail "$name: header '$(head -1 "$work/out")'"
     expect_stat "true winds computed" $(($(wc -l <"$work/out") - 1)) "$work/err" "$name, CSV rows"
-    bad=$(tail -n +2 "$work/out" | awk -F, 'NF != 11' | head -1)
+    bad=$(tail -n +2 "$work/out" | awk -F, 'NF != 12' | head -1)
     [ -n "$bad" ] && fail "$name: row '$bad'"
     run --format csv --summary "$log"
     expect_status 0 "$name with --summary"
@@ -151,5 +151,48 @@ done
 # In the whole of irene each VHW and its apparent winds share an RMC time: all are fresh.
 run --stats --max-age 0 "$irene"
 expect_stat "true winds computed" "$(apparent_winds "$irene")" "$work/err" "irene, --max-age 0"
+
+# The same log with CR line ends, or CR LF, gives the same rows, and passes through with its own
+# endings, the sentences written ending as the line before them.
+for ending in cr crlf; do
+    case $ending in
+    cr) tr '\n' '\r' <"$irene" >"$work/$ending.log" ;;
+    crlf) sed 's/$/\r/' "$irene" >"$work/$ending.log" ;;
+    esac
+    run --format csv --stats "$work/$ending.log"
+    expect_status 0 "irene with $ending line ends"
+    same "$work/irene-csv.out" "$work/out" "irene with $ending line ends, as CSV"
+    grep -q 'binary' "$work/err" && fail "irene with $ending line ends: binary lines counted"
+    run --talker QV "$work/$ending.log"
+    if [ $ending = cr ]; then
+        tr '\n' '\r' <"$work/irene-2008-08-20.log.out" >"$work/expected"
+    else
+        sed 's/$/\r/' "$work/irene-2008-08-20.log.out" >"$work/expected"
+    fi
+    same "$work/expected" "$work/out" "irene with $ending line ends, as NMEA"
+done
+
+# --replay paces a file by its own clock: the excerpt of irene spans 50 s of RMC time, so at 25
+# times real time it takes 2 s (less the first RMC interval, which goes at once) and writes what
+# it writes unpaced.
+started=$(date +%s%N)
+run --replay 25 --talker QV "$irene"
+elapsed=$((($(date +%s%N) - started) / 1000000))
+expect_status 0 "--replay 25"
+same "$work/irene-2008-08-20.log.out" "$work/out" "irene replayed"
+[ "$elapsed" -ge 1800 ] || fail "--replay 25: 50 s of log in $elapsed ms"
+
+# A log without a time of its own is timed by the log alone, not by how fast it is read: a
+# speed through water a second before the apparent wind, in a slow pipe, is still used.
+water='$IIVHW,,,249,M,03.5,N,,*6D'
+apparent='$IIVWR,065,L,05.4,N,,,,*7D'
+printf '%s\n%s\n' "$water" "$apparent" | "$bin" --max-age 0.5 --format csv >"$work/fast.csv"
+{
+    printf '%s\n' "$water"
+    sleep 1
+    printf '%s\n' "$apparent"
+} | timeout -k 5 60 "$bin" --max-age 0.5 --format csv >"$work/slow.csv"
+[ "$(wc -l <"$work/fast.csv")" = 2 ] || fail "no true wind from the water speed before it"
+same "$work/fast.csv" "$work/slow.csv" "the same lines read fast and slowly"
 
 finish

@@ -109,17 +109,36 @@ for d in d1 d2 d3 d4 d5; do
     [ "$(tail -c 1 "$work/$d")" = "" ] || echo
 done >"$work/datagrams.log"
 
+# listening_port FILE: the port of the "listening on" line in FILE, empty until there is one.
+listening_port()
+{
+    sed -n "s/^quorvane-nmea: listening on $shown:\([1-9][0-9]*\)\$/\1/p" "$1"
+}
+
+# wait_exit PID: its exit status, waiting at most 30 seconds.
+wait_exit()
+{
+    (
+        sleep 30
+        kill -KILL "$1"
+    ) >/dev/null 2>&1 &
+    watchdog=$!
+    wait "$1"
+    status=$?
+    kill $watchdog 2>/dev/null
+}
+
 if start --udp "$address:0" --format csv --stats; then
-    # The port is taken: a second program cannot listen on it.
-    held=$pid
-    heldPort=$port
-    run --udp "$address:$heldPort"
-    expect_status 2 "a second program on $address:$heldPort"
-    head -1 "$work/err" | grep -q -F "quorvane-nmea: " || fail "bound port: '$(head -1 "$work/err")'"
-    grep -q -F "$address:$heldPort" "$work/err" || fail "bound port: the address is not named"
-    grep -q 'listening on' "$work/err" && fail "bound port: says it listens"
-    pid=$held
-    port=$heldPort
+    first=$pid
+    firstPort=$port
+    # The port is opened with address reuse: a plotter (here a second program) can listen on it
+    # as well.
+    if start --udp "$address:$firstPort"; then
+        stop TERM
+        expect_status 0 "a second program on $address:$firstPort"
+    fi
+    pid=$first
+    port=$firstPort
 
     send "$work/d1" "$work/d2" "$work/d3" "$work/d4" "$work/d5"
     # The header and a row for each of the three apparent winds that are whole lines.
@@ -137,11 +156,51 @@ EOF
     expect_stat "true winds computed" 3 "$work/udp.err" "datagrams"
     # The same as reading the lines from a file.
     cp "$work/udp.out" "$work/udp.csv"
-    tail -n +2 "$work/udp.err" >"$work/udp.stats"
+    grep -q -x -F "datagrams dropped by the system on udp://$address:$port: 0" "$work/udp.err" ||
+        fail "datagrams: no count of the datagrams dropped"
+    tail -n +2 "$work/udp.err" | grep -v '^datagrams dropped' >"$work/udp.stats"
     run --format csv --stats "$work/datagrams.log"
     same "$work/out" "$work/udp.csv" "datagrams and the same lines in a file"
     same "$work/err" "$work/udp.stats" "stats of datagrams and of the same lines in a file"
 fi
+
+# A port held by a socket that does not share it cannot be listened on.
+python3 - "$host" >"$work/held" <<'EOF' &
+import socket, sys, time
+family = socket.AF_INET6 if ":" in sys.argv[1] else socket.AF_INET
+with socket.socket(family, socket.SOCK_DGRAM) as s:
+    s.bind((sys.argv[1], 0))
+    print(s.getsockname()[1], flush=True)
+    time.sleep(30)
+EOF
+holder=$!
+tries=0
+while [ ! -s "$work/held" ] && [ $tries -lt 300 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+done
+heldPort=$(cat "$work/held")
+run --udp "$address:$heldPort"
+kill $holder 2>/dev/null
+expect_status 2 "a port held without reuse"
+head -1 "$work/err" | grep -q -F "quorvane-nmea: cannot listen on $address:$heldPort: " ||
+    fail "held port: '$(head -1 "$work/err")'"
+grep -q 'listening on' "$work/err" && fail "held port: says it listens"
+
+# When the output cannot be written, it says so and ends with exit status 2.
+"$bin" --udp "$address:0" </dev/null >/dev/full 2>"$work/full.err" &
+full=$!
+tries=0
+while [ -z "$(listening_port "$work/full.err")" ] && [ $tries -lt 300 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+done
+port=$(listening_port "$work/full.err")
+send "$work/d1"
+wait_exit $full
+expect_status 2 "datagrams to a full disk"
+grep -q '^quorvane-nmea: cannot write the output: No space left on device$' "$work/full.err" ||
+    fail "datagrams to a full disk: '$(cat "$work/full.err")'"
 
 # SIGINT stops it as well, after the summary and the stats; on IPv4 the address is the default.
 [ "$1" = 4 ] && listen=0 || listen="$address:0"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Where lines come from or go to, as the user writes it: a file, - for standard input or
+// output, tcp://… or udp://….
+struct SEndpoint
+{
+    enum class Kind { kFile, kStandard, kTcp, kUdp };
+
+    Kind kind = Kind::kStandard;
+    // A file's name.
+    std::string path;
+    // A network address: a host (a name, or a numeric address without brackets) and a port.
+    std::string host;
+    std::string port;
+
+    bool IsNetwork() const { return kind == Kind::kTcp || kind == Kind::kUdp; }
+    // As the user would write it: tcp://HOST:PORT, with an IPv6 address in brackets.
+    std::string Text() const;
+};
+
+// A source: FILE, -, tcp://HOST:PORT (a client of a multiplexer) or udp://[ADDRESS:]PORT (a
+// numeric address to listen on, 127.0.0.1 unless given). Nothing, with error set, when the text
+// is none of these.
+std::optional<SEndpoint> ParseSource(const std::string& text, std::string& error);
+
+// A destination: -, udp://HOST:PORT (unicast or broadcast) or tcp://[ADDRESS:]PORT (a server
+// listening on a numeric address, 127.0.0.1 unless given).
+std::optional<SEndpoint> ParseDestination(const std::string& text, std::string& error);
+
+// [ADDRESS:]PORT with the default address 127.0.0.1, an IPv6 address in brackets, and a port of
+// 0 to 65535; false when the text is not of that form.
+bool SplitListenAddress(const std::string& text, std::string& host, std::string& port);

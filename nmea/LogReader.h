@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PollLoop.h"
+#include "ReplayPacer.h"
+#include "StreamProcessor.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Reads one log from a descriptor to its end: its lines go to the processor and, after each
+// chunk (or each line when replaying), flush() sends what they gave. While it waits for the
+// bytes or for a line to be due, the loop keeps serving its pollables (the destinations' clients),
+// and an interruption of the loop ends the reading.
+class CLogReader
+{
+public:
+    enum class Result { kEnd, kInterrupted, kReadFailed, kWriteFailed };
+
+    struct SPacing
+    {
+        // Times real time; nothing is as fast as it can be read.
+        std::optional<double> replaySpeed;
+        // A live device (a serial port) is timed by arrival; a file by the log alone, so that
+        // the same file gives the same output however fast it is read.
+        bool timedByArrival = false;
+    };
+
+    CLogReader(CPollLoop& loop, CStreamProcessor& processor, std::function<bool()> flush)
+        : m_loop(loop)
+        , m_processor(processor)
+        , m_flush(std::move(flush))
+    { }
+
+    // error tells why the reading failed.
+    Result Read(int fd, const SPacing& pacing, std::string& error);
+
+private:
+    CPollLoop& m_loop;
+    CStreamProcessor& m_processor;
+    std::function<bool()> m_flush;
+};

@@ -1,0 +1,131 @@
+#include "Socket.h"
+
+#include <cerrno>
+#include <cstring>
+#include <netdb.h>
+#include <unistd.h>
+
+namespace {
+
+// A passive socket of the given type on a numeric host and port, with SO_REUSEADDR.
+CFd OpenListener(int type, const std::string& host, const std::string& port, std::string& bound,
+    std::string& error)
+{
+    const std::string shown
+        = (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + port;
+    addrinfo hints {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = type;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV | AI_PASSIVE;
+    addrinfo* found = nullptr;
+    if (const int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0) {
+        error = "cannot listen on " + shown + ": " + host + " is not a numeric address ("
+            + gai_strerror(status) + ")";
+        return CFd();
+    }
+    CFd fd(socket(
+        found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol));
+    const int on = 1;
+    const bool ok = fd && setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0
+        && bind(fd.Get(), found->ai_addr, found->ai_addrlen) == 0
+        && (type != SOCK_STREAM || listen(fd.Get(), 16) == 0);
+    freeaddrinfo(found);
+    if (!ok) {
+        error = "cannot listen on " + shown + ": " + std::strerror(errno);
+        return CFd();
+    }
+    SSocketAddress local;
+    local.length = sizeof local.storage;
+    getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&local.storage), &local.length);
+    bound = local.Text();
+    return fd;
+}
+
+std::vector<SSocketAddress> Resolve(
+    int type, const std::string& host, const std::string& port, std::string& error)
+{
+    addrinfo hints {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = type;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    std::vector<SSocketAddress> addresses;
+    if (const int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0) {
+        error = "cannot find " + host + ": " + gai_strerror(status);
+        return addresses;
+    }
+    for (const addrinfo* at = found; at; at = at->ai_next) {
+        SSocketAddress& address = addresses.emplace_back();
+        std::memcpy(&address.storage, at->ai_addr, at->ai_addrlen);
+        address.length = at->ai_addrlen;
+    }
+    freeaddrinfo(found);
+    return addresses;
+}
+
+} // namespace
+
+CFd& CFd::operator=(CFd&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+void CFd::Reset()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = -1;
+}
+
+std::string SSocketAddress::Text() const
+{
+    char host[NI_MAXHOST], port[NI_MAXSERV];
+    if (getnameinfo(
+            Get(), length, host, sizeof host, port, sizeof port, NI_NUMERICHOST | NI_NUMERICSERV)
+        != 0)
+        return "?";
+    return storage.ss_family == AF_INET6 ? "[" + std::string(host) + "]:" + port
+                                         : std::string(host) + ":" + port;
+}
+
+CFd OpenUdpListener(
+    const std::string& host, const std::string& port, std::string& bound, std::string& error)
+{
+    CFd fd = OpenListener(SOCK_DGRAM, host, port, bound, error);
+    const int on = 1;
+    if (fd)
+        setsockopt(fd.Get(), SOL_SOCKET, SO_RXQ_OVFL, &on, sizeof on);
+    return fd;
+}
+
+CFd OpenTcpListener(
+    const std::string& host, const std::string& port, std::string& bound, std::string& error)
+{
+    return OpenListener(SOCK_STREAM, host, port, bound, error);
+}
+
+std::vector<SSocketAddress> ResolveStream(
+    const std::string& host, const std::string& port, std::string& error)
+{
+    return Resolve(SOCK_STREAM, host, port, error);
+}
+
+CFd OpenUdpSender(
+    const std::string& host, const std::string& port, SSocketAddress& to, std::string& error)
+{
+    const std::vector<SSocketAddress> addresses = Resolve(SOCK_DGRAM, host, port, error);
+    if (addresses.empty())
+        return CFd();
+    to = addresses.front();
+    CFd fd(socket(to.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const int on = 1;
+    if (!fd || setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
+        error = "cannot send to " + host + ": " + std::strerror(errno);
+        return CFd();
+    }
+    return fd;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <sys/socket.h>
+#include <utility>
+#include <vector>
+
+// A descriptor that is closed with its owner.
+class CFd
+{
+public:
+    CFd() = default;
+    explicit CFd(int fd)
+        : m_fd(fd)
+    { }
+    CFd(CFd&& other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    { }
+    CFd& operator=(CFd&& other) noexcept;
+    CFd(const CFd&) = delete;
+    CFd& operator=(const CFd&) = delete;
+    ~CFd() { Reset(); }
+
+    int Get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    void Reset();
+
+private:
+    int m_fd = -1;
+};
+
+// A socket address of any family.
+struct SSocketAddress
+{
+    sockaddr_storage storage {};
+    socklen_t length = 0;
+
+    const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&storage); }
+    // Numeric, as HOST:PORT with an IPv6 address in brackets.
+    std::string Text() const;
+};
+
+// A socket for datagrams received on a numeric address, with address reuse (so that a plotter
+// on the same computer can listen to the same broadcast port) and the kernel's count of the
+// datagrams it dropped. Nothing, with error set, when it cannot be opened; bound is the address
+// it listens on, with the port the system chose when 0 was asked for.
+CFd OpenUdpListener(
+    const std::string& host, const std::string& port, std::string& bound, std::string& error);
+
+// A TCP server socket on a numeric address, listening.
+CFd OpenTcpListener(
+    const std::string& host, const std::string& port, std::string& bound, std::string& error);
+
+// A socket to send datagrams from, broadcast allowed, and the address it sends to, looked up
+// by name when it is not numeric.
+CFd OpenUdpSender(
+    const std::string& host, const std::string& port, SSocketAddress& to, std::string& error);
+
+// The addresses of a host and port, looked up by name when they are not numeric; empty with
+// error set when there is none.
+std::vector<SSocketAddress> ResolveStream(
+    const std::string& host, const std::string& port, std::string& error);

@@ -1,0 +1,173 @@
+#include "TcpClientSource.h"
+
+#include "Endpoint.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
+namespace {
+
+// Reads in one turn, so that other sources get theirs too.
+constexpr int kReadsPerTurn = 16;
+
+// Keep-alive probes after 10 s of silence, every 5 s, three of them: a link that has gone
+// away is given up after about 25 s.
+void KeepAlive(int fd)
+{
+    const int on = 1, idle = 10, interval = 5, count = 3;
+    setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+}
+
+std::string Seconds(double seconds)
+{
+    return std::to_string(static_cast<int>(std::lround(seconds))) + " s";
+}
+
+} // namespace
+
+CTcpClientSource::CTcpClientSource(
+    std::string host, std::string port, LineHandler lines, Messages messages)
+    : CLiveSource(SEndpoint {SEndpoint::Kind::kTcp, "", host, port}.Text(), std::move(lines),
+          std::move(messages))
+    , m_host(std::move(host))
+    , m_port(std::move(port))
+    , m_buffer(1 << 16, '\0')
+{ }
+
+void CTcpClientSource::Watch(std::vector<pollfd>& fds) const
+{
+    if (m_state == State::kConnecting)
+        fds.push_back({m_socket.Get(), POLLOUT, 0});
+    else if (m_state == State::kConnected)
+        fds.push_back({m_socket.Get(), POLLIN, 0});
+}
+
+std::optional<double> CTcpClientSource::WakeAt() const
+{
+    switch (m_state) {
+    case State::kWaiting:
+        return m_nextAttempt;
+    case State::kConnecting:
+        return m_connectDeadline;
+    case State::kConnected:
+        break;
+    }
+    return std::nullopt;
+}
+
+void CTcpClientSource::OnPolled(const pollfd* fds, double now)
+{
+    switch (m_state) {
+    case State::kWaiting:
+        if (now >= m_nextAttempt)
+            Attempt(now);
+        break;
+    case State::kConnecting:
+        if (fds[0].revents != 0)
+            OnConnectDone(now);
+        else if (now >= m_connectDeadline)
+            Retry(now, "no answer in " + Seconds(kConnectSeconds));
+        break;
+    case State::kConnected:
+        if (fds[0].revents != 0)
+            Read(now);
+        break;
+    }
+}
+
+void CTcpClientSource::Attempt(double now)
+{
+    if (m_nextAddress >= m_addresses.size()) {
+        std::string error;
+        m_addresses = ResolveStream(m_host, m_port, error);
+        m_nextAddress = 0;
+        if (m_addresses.empty()) {
+            Retry(now, error);
+            return;
+        }
+    }
+    const SSocketAddress& address = m_addresses[m_nextAddress++];
+    Say("connecting to " + address.Text());
+    m_socket
+        = CFd(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!m_socket) {
+        Retry(now, std::strerror(errno));
+        return;
+    }
+    if (connect(m_socket.Get(), address.Get(), address.length) == 0) {
+        m_state = State::kConnecting;
+        OnConnectDone(now);
+    } else if (errno == EINPROGRESS) {
+        m_state = State::kConnecting;
+        m_connectDeadline = now + kConnectSeconds;
+    } else {
+        Retry(now, std::strerror(errno));
+    }
+}
+
+void CTcpClientSource::OnConnectDone(double now)
+{
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (getsockopt(m_socket.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+        error = errno;
+    if (error != 0) {
+        Retry(now, std::strerror(error));
+        return;
+    }
+    KeepAlive(m_socket.Get());
+    m_state = State::kConnected;
+    m_retrySeconds = kFirstRetrySeconds;
+    m_addresses.clear();
+    ++m_connections;
+    Say("connected");
+}
+
+void CTcpClientSource::Read(double now)
+{
+    for (int i = 0; i < kReadsPerTurn; ++i) {
+        const ssize_t got = recv(m_socket.Get(), m_buffer.data(), m_buffer.size(), 0);
+        if (got > 0) {
+            Feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(got)), now);
+            continue;
+        }
+        if (got < 0 && (errno == EINTR))
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        // A line the connection broke off ends where it broke.
+        EndLine(now);
+        Retry(now, got == 0 ? "closed by the other end" : std::strerror(errno));
+        return;
+    }
+}
+
+void CTcpClientSource::Retry(double now, const std::string& why)
+{
+    m_socket.Reset();
+    // The next address of the host is tried at once; when all have failed, later.
+    if (m_state != State::kConnected && m_nextAddress < m_addresses.size()) {
+        Say(why);
+        m_state = State::kWaiting;
+        Attempt(now);
+        return;
+    }
+    const bool dropped = m_state == State::kConnected;
+    m_state = State::kWaiting;
+    m_nextAttempt = now + m_retrySeconds;
+    Say((dropped ? "connection lost: " : "cannot connect: ") + why + "; trying again in "
+        + Seconds(m_retrySeconds));
+    m_retrySeconds = std::min(m_retrySeconds * 2, kLongestRetrySeconds);
+}
+
+std::string CTcpClientSource::Stats() const
+{
+    return "connections to " + Name() + ": " + std::to_string(m_connections) + "\n";
+}

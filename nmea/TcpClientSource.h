@@ -1,0 +1,50 @@
+#pragma once
+
+#include "LiveSource.h"
+#include "Socket.h"
+
+#include <optional>
+#include <vector>
+
+// A TCP client of a multiplexer, reading the lines it serves. It connects at once, and after a
+// refused connection or a drop connects again, 1 s later, then 2, 4 and so on up to 30 s, until
+// it is destroyed; each attempt is told. A connection that has gone quiet without closing is
+// found by TCP keep-alive.
+class CTcpClientSource : public CLiveSource
+{
+public:
+    static constexpr double kFirstRetrySeconds = 1;
+    static constexpr double kLongestRetrySeconds = 30;
+    // An attempt that has not connected by then has failed.
+    static constexpr double kConnectSeconds = 10;
+
+    CTcpClientSource(std::string host, std::string port, LineHandler lines, Messages messages);
+
+    void Watch(std::vector<pollfd>& fds) const override;
+    void OnPolled(const pollfd* fds, double now) override;
+    std::optional<double> WakeAt() const override;
+    std::string Stats() const override;
+
+    bool Connected() const { return m_state == State::kConnected; }
+
+private:
+    enum class State { kWaiting, kConnecting, kConnected };
+
+    // Tries the addresses of the host from the next one on.
+    void Attempt(double now);
+    void OnConnectDone(double now);
+    void Read(double now);
+    void Retry(double now, const std::string& why);
+
+    std::string m_host;
+    std::string m_port;
+    State m_state = State::kWaiting;
+    CFd m_socket;
+    std::vector<SSocketAddress> m_addresses;
+    std::size_t m_nextAddress = 0;
+    double m_nextAttempt = 0;
+    double m_connectDeadline = 0;
+    double m_retrySeconds = kFirstRetrySeconds;
+    std::uint64_t m_connections = 0;
+    std::string m_buffer;
+};

@@ -1,0 +1,135 @@
+#include "TcpServerDestination.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+CTcpServerDestination::CTcpServerDestination(std::string name, CFd listener, Messages messages)
+    : m_name(std::move(name))
+    , m_listener(std::move(listener))
+    , m_messages(std::move(messages))
+{ }
+
+void CTcpServerDestination::Line(std::string_view text, std::string_view)
+{
+    m_batch.append(text);
+    m_batch.append("\r\n");
+    m_lineEnds.push_back(m_batch.size());
+}
+
+bool CTcpServerDestination::Flush()
+{
+    for (SClient& client : m_clients) {
+        std::size_t start = 0;
+        for (const std::size_t end : m_lineEnds) {
+            // A full backlog first goes to the socket, as far as it takes it now.
+            if (client.backlog.size() + (end - start) > kClientBacklogBytes && client.writable)
+                Send(client);
+            if (client.backlog.size() + (end - start) <= kClientBacklogBytes) {
+                client.backlog.append(m_batch, start, end - start);
+                ++m_sent;
+            } else {
+                ++m_lost;
+            }
+            start = end;
+        }
+        Send(client);
+    }
+    RemoveGone();
+    m_batch.clear();
+    m_lineEnds.clear();
+    return true;
+}
+
+void CTcpServerDestination::Send(SClient& client)
+{
+    while (!client.gone && !client.backlog.empty()) {
+        const ssize_t sent
+            = send(client.fd.Get(), client.backlog.data(), client.backlog.size(), MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                client.writable = false;
+            else
+                Drop(client, std::strerror(errno));
+            return;
+        }
+        client.backlog.erase(0, static_cast<std::size_t>(sent));
+    }
+}
+
+void CTcpServerDestination::Drop(SClient& client, const char* why)
+{
+    m_messages(m_name + ": client " + client.address + " gone (" + why + ")");
+    client.gone = true;
+}
+
+void CTcpServerDestination::RemoveGone()
+{
+    m_clients.erase(std::remove_if(m_clients.begin(), m_clients.end(),
+                        [](const SClient& client) { return client.gone; }),
+        m_clients.end());
+}
+
+void CTcpServerDestination::Watch(std::vector<pollfd>& fds) const
+{
+    fds.push_back({m_listener.Get(), POLLIN, 0});
+    for (const SClient& client : m_clients) {
+        const short events = static_cast<short>(POLLIN | (client.backlog.empty() ? 0 : POLLOUT));
+        fds.push_back({client.fd.Get(), events, 0});
+    }
+}
+
+void CTcpServerDestination::OnPolled(const pollfd* fds, double)
+{
+    // The clients as they were watched; the listener's new ones come after.
+    for (std::size_t i = 0; i < m_clients.size(); ++i) {
+        SClient& client = m_clients[i];
+        const short events = fds[i + 1].revents;
+        if (events & (POLLERR | POLLNVAL)) {
+            Drop(client, "connection error");
+            continue;
+        }
+        if (events & (POLLIN | POLLHUP)) {
+            // Clients have nothing to say: what they send is read and dropped.
+            char ignored[512];
+            const ssize_t got = recv(client.fd.Get(), ignored, sizeof ignored, 0);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
+                Drop(client, got == 0 ? "closed by the client" : std::strerror(errno));
+                continue;
+            }
+        }
+        if (events & POLLOUT) {
+            client.writable = true;
+            Send(client);
+        }
+    }
+    RemoveGone();
+    if (fds[0].revents & POLLIN)
+        Accept();
+}
+
+void CTcpServerDestination::Accept()
+{
+    for (;;) {
+        SSocketAddress peer;
+        peer.length = sizeof peer.storage;
+        CFd fd(accept4(m_listener.Get(), reinterpret_cast<sockaddr*>(&peer.storage), &peer.length,
+            SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!fd)
+            return;
+        ++m_accepted;
+        SClient& client = m_clients.emplace_back();
+        client.fd = std::move(fd);
+        client.address = peer.Text();
+        m_messages(m_name + ": client " + client.address + " connected");
+    }
+}
+
+std::string CTcpServerDestination::Stats() const
+{
+    return "clients of " + m_name + ": " + std::to_string(m_accepted) + "\nlines sent to " + m_name
+        + ": " + std::to_string(m_sent) + "\nlines lost to " + m_name + ": "
+        + std::to_string(m_lost) + "\n";
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Destination.h"
+#include "Socket.h"
+
+#include <functional>
+
+// A server that sends every line, ending in CR LF, to every client connected. Each client has
+// a backlog of its own; a line that does not fit in it is lost to that client alone and
+// counted, so a client that cannot keep up never holds the others back. Lines too long to be
+// held are not sent.
+class CTcpServerDestination : public CDestination
+{
+public:
+    using Messages = std::function<void(const std::string&)>;
+
+    static constexpr std::size_t kClientBacklogBytes = 64 * 1024;
+
+    CTcpServerDestination(std::string name, CFd listener, Messages messages);
+
+    void Line(std::string_view text, std::string_view ending) override;
+    void OverlongPiece(const SLinePiece&, std::string_view) override { }
+    bool Flush() override;
+    std::string Stats() const override;
+
+    void Watch(std::vector<pollfd>& fds) const override;
+    void OnPolled(const pollfd* fds, double now) override;
+
+private:
+    struct SClient
+    {
+        CFd fd;
+        std::string address;
+        std::string backlog;
+        // Until the socket has refused more; then until poll says it takes more again.
+        bool writable = true;
+        bool gone = false;
+    };
+    void Accept();
+    // Writes what the socket takes now; marks the client gone when it has closed.
+    void Send(SClient& client);
+    void Drop(SClient& client, const char* why);
+    void RemoveGone();
+
+    std::string m_name;
+    CFd m_listener;
+    Messages m_messages;
+    std::string m_batch;
+    std::vector<std::size_t> m_lineEnds;
+    std::vector<SClient> m_clients;
+    std::uint64_t m_accepted = 0;
+    std::uint64_t m_sent = 0;
+    std::uint64_t m_lost = 0;
+};

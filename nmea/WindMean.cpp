@@ -1,0 +1,95 @@
+#include "WindMean.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
+
+} // namespace
+
+std::optional<double> HeadingUsed(const SApparentInput& input)
+{
+    return input.headingTrue ? input.headingTrue : input.headingMagnetic;
+}
+
+std::optional<double> DirectionOf(const STrueWind& wind)
+{
+    return wind.directionTrue ? wind.directionTrue : wind.directionMagnetic;
+}
+
+double DirectionChange(double from, double to)
+{
+    const double change = WrapDegrees(to - from);
+    return change > 180 ? change - 360 : change;
+}
+
+void CWindMean::Add(const SApparentInput& input)
+{
+    ++m_count;
+    const double angle = input.angle * kRadiansPerDegree;
+    m_apparentX += input.knots * std::cos(angle);
+    m_apparentY += input.knots * std::sin(angle);
+    m_waterKnots += input.waterKnots;
+    if (const std::optional<double> heading = HeadingUsed(input)) {
+        ++m_headings;
+        m_trueHeadings += input.headingTrue.has_value();
+        m_headingX += std::cos(*heading * kRadiansPerDegree);
+        m_headingY += std::sin(*heading * kRadiansPerDegree);
+    }
+}
+
+void CWindMean::Merge(const CWindMean& other)
+{
+    m_count += other.m_count;
+    m_headings += other.m_headings;
+    m_trueHeadings += other.m_trueHeadings;
+    m_apparentX += other.m_apparentX;
+    m_apparentY += other.m_apparentY;
+    m_waterKnots += other.m_waterKnots;
+    m_headingX += other.m_headingX;
+    m_headingY += other.m_headingY;
+}
+
+bool CWindMean::operator==(const CWindMean& other) const
+{
+    return m_count == other.m_count && m_headings == other.m_headings
+        && m_trueHeadings == other.m_trueHeadings && m_apparentX == other.m_apparentX
+        && m_apparentY == other.m_apparentY && m_waterKnots == other.m_waterKnots
+        && m_headingX == other.m_headingX && m_headingY == other.m_headingY;
+}
+
+bool CWindMean::HasHeading() const
+{
+    return m_count > 0 && m_headings == m_count
+        && (m_trueHeadings == 0 || m_trueHeadings == m_count);
+}
+
+double CWindMean::MeanAngle() const
+{
+    return WrapDegrees(std::atan2(m_apparentY, m_apparentX) / kRadiansPerDegree);
+}
+
+double CWindMean::MeanHeading() const
+{
+    return WrapDegrees(std::atan2(m_headingY, m_headingX) / kRadiansPerDegree);
+}
+
+SApparentInput CWindMean::Input(const SInstrumentCorrections& corrections) const
+{
+    SApparentInput input;
+    if (m_count == 0)
+        return input;
+    const double count = static_cast<double>(m_count);
+    input.angle = corrections.Angle(MeanAngle());
+    input.knots = std::hypot(m_apparentX, m_apparentY) / count;
+    input.waterKnots = corrections.WaterKnots(m_waterKnots / count);
+    if (HasHeading())
+        (HeadingIsTrue() ? input.headingTrue : input.headingMagnetic) = MeanHeading();
+    return input;
+}
+
+STrueWind CWindMean::Solve(const SInstrumentCorrections& corrections) const
+{
+    return SolveTrueWind(Input(corrections));
+}

@@ -1,0 +1,95 @@
+// Any text as a source or a destination of quorvane-nmea: what is accepted is of the forms the
+// rules give, and reads back the same from its own text.
+#include "Endpoint.h"
+#include "FuzzCheck.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+bool IsPort(const std::string& port, bool zeroAllowed)
+{
+    if (port.empty() || port.size() > 5
+        || port.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const long value = std::stol(port);
+    return value <= 65535 && (zeroAllowed || value > 0);
+}
+
+bool Same(const SEndpoint& a, const SEndpoint& b)
+{
+    return a.kind == b.kind && a.path == b.path && a.host == b.host && a.port == b.port;
+}
+
+// A network endpoint as the rules give it: a host (no colon unless it was in brackets) and a
+// port, the host given unless a default exists.
+void CheckNetwork(const std::string& text, const SEndpoint& endpoint, const char* scheme,
+    bool hostDefaults, bool portZeroAllowed)
+{
+    Require(text.rfind(scheme, 0) == 0, "a network endpoint has its scheme");
+    const std::string rest = text.substr(6);
+    Require(!endpoint.host.empty() && IsPort(endpoint.port, portZeroAllowed),
+        "a network endpoint has a host and a port in range");
+    // Brackets are needed around an IPv6 address, and allowed around any host.
+    const bool colon = endpoint.host.find(':') != std::string::npos;
+    Require(rest == "[" + endpoint.host + "]:" + endpoint.port
+            || (!colon && rest == endpoint.host + ":" + endpoint.port)
+            || (hostDefaults && endpoint.host == "127.0.0.1" && rest == endpoint.port),
+        "a network endpoint is its host and port");
+    Require(endpoint.host.find_first_of("[]") == std::string::npos || colon,
+        "no brackets left in a host");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    if (const std::optional<SEndpoint> source = ParseSource(text, error)) {
+        switch (source->kind) {
+        case SEndpoint::Kind::kFile:
+            Require(source->path == text && text != "-" && text.find("://") == std::string::npos,
+                "a file is named as given");
+            break;
+        case SEndpoint::Kind::kStandard:
+            Require(text == "-", "standard input is -");
+            break;
+        case SEndpoint::Kind::kTcp:
+            CheckNetwork(text, *source, "tcp://", false, false);
+            break;
+        case SEndpoint::Kind::kUdp:
+            CheckNetwork(text, *source, "udp://", true, true);
+            break;
+        }
+        std::string again;
+        const std::optional<SEndpoint> reread = ParseSource(source->Text(), again);
+        Require(reread && Same(*reread, *source), "a source reads back from its text");
+    } else {
+        Require(!error.empty(), "a source refused with a message");
+    }
+    error.clear();
+    if (const std::optional<SEndpoint> destination = ParseDestination(text, error)) {
+        switch (destination->kind) {
+        case SEndpoint::Kind::kStandard:
+            Require(text == "-", "standard output is -");
+            break;
+        case SEndpoint::Kind::kUdp:
+            CheckNetwork(text, *destination, "udp://", false, false);
+            break;
+        case SEndpoint::Kind::kTcp:
+            CheckNetwork(text, *destination, "tcp://", true, true);
+            break;
+        case SEndpoint::Kind::kFile:
+            Require(false, "no file is a destination");
+            break;
+        }
+        std::string again;
+        const std::optional<SEndpoint> reread = ParseDestination(destination->Text(), again);
+        Require(reread && Same(*reread, *destination), "a destination reads back from its text");
+    } else {
+        Require(!error.empty(), "a destination refused with a message");
+    }
+    return 0;
+}

@@ -1,0 +1,266 @@
+#include "Calibrator.h"
+#include "CsvWriter.h"
+#include "LogReading.h"
+#include "NmeaTestSupport.h"
+#include "SyntheticLog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using NmeaTest::SSailingPlan;
+
+struct SCalibrated
+{
+    SCalibration calibration;
+    std::vector<SManoeuvre> manoeuvres;
+    std::string report;
+};
+
+// The logs read in turn, each a log of its own, as --calibrate reads files.
+SCalibrated Calibrate(
+    const std::vector<std::string>& logs, const SInstrumentCorrections& given = {})
+{
+    CCalibrator calibrator(given);
+    SReadingRules rules;
+    rules.corrections = given;
+    CStreamProcessor processor(rules, {&calibrator});
+    for (const std::string& log : logs)
+        NmeaTest::ReadLog(processor, log);
+    SCalibrated result {calibrator.Calibrate(), calibrator.Manoeuvres(), {}};
+    result.report = calibrator.Report(result.calibration);
+    return result;
+}
+
+SSailingPlan Plan(unsigned seed, double offset, double factor)
+{
+    SSailingPlan plan;
+    plan.seed = seed;
+    plan.hours = 4;
+    plan.awaOffset = offset;
+    plan.stwFactor = factor;
+    return plan;
+}
+
+// The acceptance of the fit on synthetic logs.
+constexpr double kOffsetTolerance = 0.5;
+constexpr double kFactorTolerance = 0.02;
+
+struct RecoveryCase
+{
+    const char* name;
+    unsigned seed;
+    double offset, factor;
+    SSailingPlan::Heading heading;
+    SSailingPlan::Clock clock;
+};
+
+void PrintTo(const RecoveryCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CalibrationRecoveryTest : public testing::TestWithParam<RecoveryCase>
+{
+};
+
+TEST_P(CalibrationRecoveryTest, FindsTheErrorsPutIn)
+{
+    const RecoveryCase& c = GetParam();
+    SSailingPlan plan = Plan(c.seed, c.offset, c.factor);
+    plan.heading = c.heading;
+    plan.clock = c.clock;
+    const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
+    const SCalibration& cal = result.calibration;
+    EXPECT_GE(result.manoeuvres.size(), 60u);
+    EXPECT_NEAR(cal.estimate.corrections.awaOffset, c.offset, kOffsetTolerance);
+    EXPECT_NEAR(cal.estimate.corrections.stwFactor, c.factor, kFactorTolerance);
+    EXPECT_TRUE(cal.estimate.factorFitted);
+    // Where the errors are larger than the wind's wandering, the corrections show.
+    if (std::fabs(c.factor - 1) >= 0.05) {
+        EXPECT_LT(cal.after.jump, cal.before.jump);
+    }
+    if (std::fabs(c.offset) >= 3) {
+        EXPECT_LT(cal.after.mirror, cal.before.mirror);
+    }
+    EXPECT_NE(result.report.find("The estimate rests on "), std::string::npos) << result.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, CalibrationRecoveryTest,
+    testing::Values(RecoveryCase {"VaneStarboardLogLowHdg", 1, 3, 1.05, SSailingPlan::Heading::kHdg,
+                        SSailingPlan::Clock::kRmc},
+        RecoveryCase {"VanePortLogHighHdt", 2, -3, 0.95, SSailingPlan::Heading::kHdt,
+            SSailingPlan::Clock::kZda},
+        RecoveryCase {
+            "LargeVhwHeading", 3, 6, 0.92, SSailingPlan::Heading::kVhw, SSailingPlan::Clock::kRmc},
+        RecoveryCase {
+            "LargeOtherWays", 4, -6, 1.08, SSailingPlan::Heading::kHdg, SSailingPlan::Clock::kZda},
+        RecoveryCase {
+            "Small", 5, 0.7, 0.98, SSailingPlan::Heading::kHdt, SSailingPlan::Clock::kRmc}),
+    [](const testing::TestParamInfo<RecoveryCase>& info) { return info.param.name; });
+
+TEST(CalibrationTest, WithoutHeadingTheMirrorAloneGivesTheOffset)
+{
+    SSailingPlan plan = Plan(6, -4, 1.06);
+    plan.heading = SSailingPlan::Heading::kNone;
+    const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
+    const SCalibrationEstimate& e = result.calibration.estimate;
+    EXPECT_NEAR(e.corrections.awaOffset, -4, kOffsetTolerance);
+    EXPECT_FALSE(e.factorFitted);
+    EXPECT_EQ(e.corrections.stwFactor, 1);
+    EXPECT_TRUE(std::isnan(result.calibration.before.jump));
+    EXPECT_NE(result.report.find("stw-factor: 1.000 (+- inf)\n"), std::string::npos);
+    EXPECT_NE(result.report.find("twd-jump-after: nan degrees\n"), std::string::npos);
+    EXPECT_NE(result.report.find("does not tell the speed factor"), std::string::npos);
+    EXPECT_NE(result.report.find("without a heading the steadiness of the wind cannot be told.\n"),
+        std::string::npos);
+}
+
+TEST(CalibrationTest, ManoeuvresAreTheTacksAndGybesSailed)
+{
+    const NmeaTest::SSyntheticLog log = NmeaTest::MakeSyntheticLog(Plan(7, 2, 1.03));
+    const SCalibrated result = Calibrate({log.text});
+    std::size_t matched = 0;
+    for (const SManoeuvre& found : result.manoeuvres) {
+        bool near = false;
+        for (const NmeaTest::SSyntheticManoeuvre& sailed : log.manoeuvres)
+            near = near
+                || (std::fabs(found.seconds - sailed.seconds) <= 5 && found.gybe == sailed.gybe);
+        EXPECT_TRUE(near) << FormatLogTime(found.seconds, true);
+        matched += near;
+        EXPECT_TRUE(found.dated);
+    }
+    // Only the last one is cut off by the end of the log.
+    EXPECT_GE(matched + 1, log.manoeuvres.size());
+    std::size_t gybes = 0;
+    for (const SManoeuvre& found : result.manoeuvres)
+        gybes += found.gybe;
+    EXPECT_GT(gybes, 20u);
+    EXPECT_GT(result.manoeuvres.size() - gybes, 20u);
+}
+
+TEST(CalibrationTest, GivenCorrectionsLeaveTheRestToFind)
+{
+    const std::string log = NmeaTest::MakeSyntheticLog(Plan(8, 3, 1.05)).text;
+    const SCalibrated result = Calibrate({log}, {1, 1.02});
+    const SInstrumentCorrections& found = result.calibration.estimate.corrections;
+    EXPECT_NEAR(found.awaOffset, 2, kOffsetTolerance);
+    EXPECT_NEAR(found.stwFactor, 1.05 / 1.02, kFactorTolerance);
+    const std::size_t at = result.report.find("\nIn all, with the corrections given: ");
+    ASSERT_NE(at, std::string::npos) << result.report;
+    double offset = 0, factor = 0;
+    ASSERT_EQ(std::sscanf(result.report.c_str() + at,
+                  "\nIn all, with the corrections given: --awa-offset %lf --stw-factor %lf",
+                  &offset, &factor),
+        2);
+    EXPECT_NEAR(offset, 3, kOffsetTolerance);
+    EXPECT_NEAR(factor, 1.05, kFactorTolerance);
+    EXPECT_NEAR(offset, 1 + found.awaOffset, 0.006);
+    EXPECT_NEAR(factor, 1.02 * found.stwFactor, 0.0006);
+}
+
+TEST(CalibrationTest, WindShiftsAndWiderBoardsHardlyMoveIt)
+{
+    SSailingPlan plan = Plan(9, -3, 0.95);
+    plan.suddenShiftEvery = 5;
+    plan.widerBoardEvery = 7;
+    const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
+    EXPECT_NEAR(result.calibration.estimate.corrections.awaOffset, -3, kOffsetTolerance);
+    EXPECT_NEAR(result.calibration.estimate.corrections.stwFactor, 0.95, kFactorTolerance);
+}
+
+struct DoubtCase
+{
+    const char* name;
+    double hours, windShift;
+    SSailingPlan::Heading heading;
+    int widerBoardEvery;
+    const char* doubt;
+};
+
+void PrintTo(const DoubtCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CalibrationDoubtTest : public testing::TestWithParam<DoubtCase>
+{
+};
+
+// Still the whole report, and a plain word of doubt; the exact form of its lines is the
+// command line's test.
+TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
+{
+    SSailingPlan plan = Plan(10, 3, 1.05);
+    plan.hours = GetParam().hours;
+    plan.windShift = GetParam().windShift;
+    plan.heading = GetParam().heading;
+    plan.widerBoardEvery = GetParam().widerBoardEvery;
+    const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
+    for (const char* key : {"manoeuvres: ", "awa-offset: ", "stw-factor: ", "twd-jump-before: ",
+             "twd-jump-after: ", "twa-mirror-before: ", "twa-mirror-after: "})
+        EXPECT_EQ(NmeaTest::Occurrences(result.report, std::string("\n") + key), 1u) << key;
+    EXPECT_NE(
+        result.report.find(std::string("The estimate cannot be trusted: ") + GetParam().doubt),
+        std::string::npos)
+        << result.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDoubtTest,
+    testing::Values(DoubtCase {"FewManoeuvres", 0.2, 1, SSailingPlan::Heading::kHdg, 0, "only "},
+        DoubtCase {"ShiftyWind", 4, 20, SSailingPlan::Heading::kHdg, 0, "the wind was unsteady"},
+        DoubtCase {"NoHeadingNoMirror", 4, 1, SSailingPlan::Heading::kNone, 3,
+            "the wind or the sailing was unsteady"}),
+    [](const testing::TestParamInfo<DoubtCase>& info) { return info.param.name; });
+
+TEST(CalibrationTest, SameLogTwiceGivesTheSame)
+{
+    const std::string log = NmeaTest::MakeSyntheticLog(Plan(11, 2, 0.96)).text;
+    const SCalibrated once = Calibrate({log}), twice = Calibrate({log, log});
+    EXPECT_EQ(twice.manoeuvres.size(), once.manoeuvres.size());
+    const SCalibration &a = once.calibration, &b = twice.calibration;
+    EXPECT_EQ(b.estimate.corrections.awaOffset, a.estimate.corrections.awaOffset);
+    EXPECT_EQ(b.estimate.corrections.stwFactor, a.estimate.corrections.stwFactor);
+    EXPECT_EQ(b.estimate.offsetError, a.estimate.offsetError);
+    EXPECT_EQ(b.after.jump, a.after.jump);
+    EXPECT_EQ(b.after.mirror, a.after.mirror);
+    EXPECT_NE(twice.report.find("\n" + std::to_string(once.manoeuvres.size())
+                  + " manoeuvres were found again in another log and count once.\n"),
+        std::string::npos)
+        << twice.report;
+}
+
+TEST(CalibrationTest, HalvesGiveTheSameAsTheWhole)
+{
+    const std::string log = NmeaTest::MakeSyntheticLog(Plan(12, -2, 1.04)).text;
+    // At the start of an RMC near the middle.
+    const std::size_t cut = log.find("$GPRMC", log.size() / 2);
+    ASSERT_NE(cut, std::string::npos);
+    const SCalibrated whole = Calibrate({log});
+    const SCalibrated halves = Calibrate({log.substr(0, cut), log.substr(cut)});
+    // A manoeuvre whose stretches the cut falls into is lost.
+    EXPECT_GE(halves.manoeuvres.size() + 1, whole.manoeuvres.size());
+    EXPECT_LE(halves.manoeuvres.size(), whole.manoeuvres.size());
+    const SCalibrationEstimate &a = whole.calibration.estimate, &b = halves.calibration.estimate;
+    EXPECT_NEAR(b.corrections.awaOffset, a.corrections.awaOffset, a.offsetError);
+    EXPECT_NEAR(b.corrections.stwFactor, a.corrections.stwFactor, a.factorError);
+}
+
+TEST(CalibrationTest, TrueWindsWithoutLogTimeAreCountedNotUsed)
+{
+    const SCalibrated result = Calibrate({NmeaTest::Checked("IIVHW,,,,,05.0,N,,") + "\r\n"
+        + NmeaTest::Checked("IIMWV,030,R,12,N,A") + "\r\n"});
+    EXPECT_TRUE(result.manoeuvres.empty());
+    EXPECT_NE(result.report.find("1 true winds without a log time (RMC or ZDA) could not be used."),
+        std::string::npos)
+        << result.report;
+    EXPECT_NE(result.report.find("manoeuvres: 0\nawa-offset: 0.00 degrees (+- inf)\n"),
+        std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,332 @@
+#include "SyntheticLog.h"
+
+#include "NmeaTestSupport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kStep = 0.1;
+// 2024-06-15T10:00:00Z
+constexpr double kStartSeconds = 1718445600;
+constexpr double kVariation = 2;
+
+double Radians(double degrees)
+{
+    return degrees * kPi / 180;
+}
+
+double Degrees(double radians)
+{
+    return radians * 180 / kPi;
+}
+
+// The difference of two directions, -180 to 180.
+double Turn(double to, double from)
+{
+    double d = std::fmod(to - from, 360.0);
+    if (d > 180)
+        d -= 360;
+    if (d <= -180)
+        d += 360;
+    return d;
+}
+
+double Compass(double degrees)
+{
+    const double wrapped = std::fmod(degrees, 360.0);
+    return wrapped < 0 ? wrapped + 360 : wrapped;
+}
+
+// Normal deviates from the fully specified mt19937, the same on every platform.
+class CNoise
+{
+public:
+    explicit CNoise(unsigned seed)
+        : m_engine(seed)
+    { }
+
+    double Uniform() { return (static_cast<double>(m_engine()) + 0.5) / 4294967296.0; }
+    double Normal() { return std::sqrt(-2 * std::log(Uniform())) * std::cos(2 * kPi * Uniform()); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+// Noise of a given deviation that changes over about tau seconds.
+class CWander
+{
+public:
+    CWander(double deviation, double tau)
+        : m_deviation(deviation)
+        , m_keep(std::exp(-kStep / tau))
+    { }
+
+    double Step(CNoise& noise)
+    {
+        m_value = m_value * m_keep + std::sqrt(1 - m_keep * m_keep) * m_deviation * noise.Normal();
+        return m_value;
+    }
+
+private:
+    double m_deviation;
+    double m_keep;
+    double m_value = 0;
+};
+
+// The speed through water the boat reaches at a true wind angle and speed.
+double PolarKnots(double trueAngle, double trueKnots)
+{
+    static const double kAngles[] = {0, 30, 42, 60, 90, 120, 150, 180};
+    static const double kShares[] = {0.05, 0.5, 0.82, 0.95, 1.0, 1.0, 0.92, 0.8};
+    const double angle = std::fabs(trueAngle);
+    std::size_t i = 1;
+    while (i + 1 < std::size(kAngles) && angle > kAngles[i])
+        ++i;
+    const double along = (angle - kAngles[i - 1]) / (kAngles[i] - kAngles[i - 1]);
+    const double share = kShares[i - 1] + along * (kShares[i] - kShares[i - 1]);
+    return share * 8 * (1 - std::exp(-trueKnots / 7));
+}
+
+std::string Format(const char* format, double a, double b = 0, double c = 0, double d = 0)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, format, a, b, c, d);
+    return text;
+}
+
+// Whole degrees as instruments write them, 000 to 359.
+double WholeDegrees(double degrees)
+{
+    return Compass(std::round(Compass(degrees)));
+}
+
+void Add(std::string& log, const std::string& body)
+{
+    log += NmeaTest::Checked(body);
+    log += "\r\n";
+}
+
+struct SDate
+{
+    int year, month, day;
+};
+
+SDate CivilDate(long days)
+{
+    days += 719468;
+    const long era = days / 146097;
+    const long dayOfEra = days - era * 146097;
+    const long yearOfEra
+        = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long m = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * m + 2) / 5 + 1);
+    const int month = static_cast<int>(m < 10 ? m + 3 : m - 9);
+    return {static_cast<int>(yearOfEra + era * 400 + (month <= 2)), month, day};
+}
+
+class CRace
+{
+public:
+    explicit CRace(const NmeaTest::SSailingPlan& plan)
+        : m_plan(plan)
+        , m_noise(plan.seed)
+        , m_windShift(plan.windShift, 120)
+        , m_gust(0.06 * plan.noise, 20)
+        , m_helm(2.0 * plan.noise, 10)
+        , m_vane(2.0 * plan.noise, 3)
+        , m_anemometer(0.03 * plan.noise, 3)
+    { }
+
+    NmeaTest::SSyntheticLog Sail()
+    {
+        const double end = m_plan.hours * 3600;
+        StartBoard(true);
+        StepWind();
+        m_heading = Compass(TrueDirection() - m_side * m_targetAngle);
+        m_waterKnots = PolarKnots(m_targetAngle, TrueKnots());
+        int steps = 0;
+        for (m_time = 0; m_time < end; m_time += kStep) {
+            StepWind();
+            StepBoat();
+            StepInstruments();
+            if (++steps % 10 == 0)
+                WriteCycle();
+        }
+        return std::move(m_log);
+    }
+
+private:
+    double TrueDirection() const { return m_windDirection; }
+    double TrueKnots() const { return m_windKnots; }
+    // Signed off the bow, starboard positive.
+    double TrueAngle() const { return Turn(m_windDirection, m_heading); }
+
+    void StepWind()
+    {
+        m_windDirection = Compass(m_plan.windDirection + m_plan.windVeerPerHour * m_time / 3600
+            + m_windShift.Step(m_noise) + m_steps);
+        m_windKnots = m_plan.windKnots * (1 + 0.12 * std::sin(2 * kPi * m_time / 5400))
+            * (1 + m_gust.Step(m_noise));
+    }
+
+    // Sails a board, then tacks or gybes; at the end of a leg bears away or heads up instead.
+    void StartBoard(bool first)
+    {
+        m_boardEnd = m_time + 100 + 120 * m_noise.Uniform();
+        if (first)
+            m_legEnd = m_time + (m_upwind ? 1200 : 900);
+        m_targetAngle = m_upwind ? 42 : 150;
+    }
+
+    void StepBoat()
+    {
+        const double helm = m_helm.Step(m_noise);
+        if (!m_turning && m_time >= m_boardEnd) {
+            m_turning = true;
+            if (m_time >= m_legEnd) {
+                m_upwind = !m_upwind;
+                StartBoard(true);
+            } else {
+                m_side = -m_side;
+                m_crossingSide = m_side;
+                StartBoard(false);
+                ++m_manoeuvres;
+                if (m_plan.suddenShiftEvery > 0 && m_manoeuvres % m_plan.suddenShiftEvery == 0)
+                    m_steps += m_noise.Uniform() < 0.5 ? m_plan.suddenShift : -m_plan.suddenShift;
+                if (m_plan.widerBoardEvery > 0 && m_manoeuvres % m_plan.widerBoardEvery == 0)
+                    m_targetAngle += m_plan.widerBoard;
+            }
+            m_turnRate = m_upwind ? 8 : 6;
+        }
+        const double wanted = Compass(TrueDirection() - m_side * m_targetAngle);
+        const double before = TrueAngle();
+        if (m_turning) {
+            const double left = Turn(wanted, m_heading);
+            const double step = std::min(std::fabs(left), m_turnRate * kStep);
+            m_heading = Compass(m_heading + std::copysign(step, left));
+            m_turning = std::fabs(left) > 1;
+        } else {
+            m_heading = Compass(m_heading + Turn(wanted + helm, m_heading) * kStep / 4);
+        }
+        const double after = TrueAngle();
+        if (m_crossingSide != 0 && after * m_crossingSide > 0 && before * m_crossingSide <= 0) {
+            m_log.manoeuvres.push_back({kStartSeconds + m_time, std::fabs(after) > 90});
+            m_crossingSide = 0;
+        }
+        const double target = PolarKnots(after, TrueKnots());
+        m_waterKnots += (target - m_waterKnots) * kStep / 8;
+        const double distance = m_waterKnots * kStep / 3600;
+        m_latitude += distance * std::cos(Radians(m_heading)) / 60;
+        m_longitude += distance * std::sin(Radians(m_heading)) / 60 / std::cos(Radians(m_latitude));
+    }
+
+    // The apparent wind as the sensors see it, with a damping of a second or two.
+    void StepInstruments()
+    {
+        const double trueAngle = Radians(TrueAngle());
+        const double x = TrueKnots() * std::cos(trueAngle) + m_waterKnots;
+        const double y = TrueKnots() * std::sin(trueAngle);
+        const double angle = Degrees(std::atan2(y, x)) + m_plan.awaOffset + m_vane.Step(m_noise);
+        const double knots = std::hypot(x, y) * (1 + m_anemometer.Step(m_noise));
+        // Damped from the first reading on.
+        const double keep = m_damping ? std::exp(-kStep / 1.5) : 0;
+        m_damping = true;
+        m_vaneX = m_vaneX * keep + (1 - keep) * knots * std::cos(Radians(angle));
+        m_vaneY = m_vaneY * keep + (1 - keep) * knots * std::sin(Radians(angle));
+        m_logKnots = m_logKnots * keep + (1 - keep) * m_waterKnots / m_plan.stwFactor;
+    }
+
+    void WriteCycle()
+    {
+        const double seconds = kStartSeconds + std::round(m_time);
+        const long day = static_cast<long>(seconds / 86400);
+        const double ofDay = seconds - day * 86400.0;
+        const double hhmmss = std::floor(ofDay / 3600) * 10000
+            + std::floor(std::fmod(ofDay, 3600) / 60) * 100 + std::fmod(ofDay, 60);
+        const SDate date = CivilDate(day);
+        std::string& log = m_log.text;
+        if (m_plan.clock == NmeaTest::SSailingPlan::Clock::kRmc) {
+            const double lat = m_latitude, lon = m_longitude;
+            const double latField = std::floor(lat) * 100 + (lat - std::floor(lat)) * 60;
+            const double lonField = std::floor(lon) * 100 + (lon - std::floor(lon)) * 60;
+            Add(log,
+                Format("GPRMC,%06.0f,A,%08.3f,N,%09.3f,E,", hhmmss, latField, lonField)
+                    + Format("%04.1f,%03.0f,", m_waterKnots, WholeDegrees(m_heading))
+                    + Format("%02.0f%02.0f%02.0f,,,A", date.day, date.month, date.year % 100));
+        } else {
+            Add(log,
+                Format("GPZDA,%06.0f.00,%02.0f,%02.0f,", hhmmss, date.day, date.month)
+                    + Format("%04.0f,00,00", date.year));
+        }
+
+        const double compass = Compass(m_heading + m_plan.noise * m_noise.Normal());
+        const double magnetic = Compass(compass - kVariation);
+        const double logKnots = std::max(0.0, m_logKnots + 0.05 * m_plan.noise * m_noise.Normal());
+        const std::string speed = Format("%04.1f,N,%04.1f,K", logKnots, logKnots * 1.852);
+        switch (m_plan.heading) {
+        case NmeaTest::SSailingPlan::Heading::kHdg:
+            Add(log, "IIVHW,,T,,M," + speed);
+            Add(log, Format("IIHDG,%03.0f,,,%.1f,E", WholeDegrees(magnetic), kVariation));
+            break;
+        case NmeaTest::SSailingPlan::Heading::kHdt:
+            Add(log, "IIVHW,,T,,M," + speed);
+            Add(log, Format("IIHDT,%.1f,T", Compass(std::round(compass * 10) / 10)));
+            break;
+        case NmeaTest::SSailingPlan::Heading::kVhw:
+            Add(log, Format("IIVHW,,T,%03.0f,M,", WholeDegrees(magnetic)) + speed);
+            break;
+        case NmeaTest::SSailingPlan::Heading::kNone:
+            Add(log, "IIVHW,,T,,M," + speed);
+            break;
+        }
+
+        const double apparentAngle = WholeDegrees(Degrees(std::atan2(m_vaneY, m_vaneX)));
+        const double apparentKnots = std::round(std::hypot(m_vaneX, m_vaneY) * 10) / 10;
+        Add(log, Format("IIMWV,%03.0f,R,%04.1f,N,A", apparentAngle, apparentKnots));
+        // The instruments' own true wind, from what they measure.
+        const double x = apparentKnots * std::cos(Radians(apparentAngle)) - logKnots;
+        const double y = apparentKnots * std::sin(Radians(apparentAngle));
+        Add(log,
+            Format("IIMWV,%03.0f,T,%04.1f,N,A", WholeDegrees(Degrees(std::atan2(y, x))),
+                std::round(std::hypot(x, y) * 10) / 10));
+    }
+
+    const NmeaTest::SSailingPlan& m_plan;
+    CNoise m_noise;
+    CWander m_windShift, m_gust, m_helm, m_vane, m_anemometer;
+    NmeaTest::SSyntheticLog m_log;
+
+    double m_time = 0;
+    double m_windDirection = 0, m_windKnots = 0;
+    double m_heading = 0, m_waterKnots = 0;
+    double m_latitude = 46.4, m_longitude = 6.5;
+    int m_side = 1;
+    bool m_upwind = true;
+    double m_targetAngle = 42;
+    double m_boardEnd = 0, m_legEnd = 0;
+    bool m_turning = false;
+    double m_turnRate = 8;
+    // The side the wind comes to in the turn under way, until the bow or stern crosses it.
+    int m_crossingSide = 0;
+    int m_manoeuvres = 0;
+    // The wind's sudden steps so far.
+    double m_steps = 0;
+    double m_vaneX = 0, m_vaneY = 0, m_logKnots = 0;
+    bool m_damping = false;
+};
+
+} // namespace
+
+namespace NmeaTest {
+
+SSyntheticLog MakeSyntheticLog(const SSailingPlan& plan)
+{
+    return CRace(plan).Sail();
+}
+
+} // namespace NmeaTest

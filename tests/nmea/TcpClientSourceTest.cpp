@@ -1,0 +1,118 @@
+// The client of a multiplexer against real sockets on 127.0.0.1, its clock driven by the test.
+#include "TcpClientSource.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A socket bound to a free port of 127.0.0.1, listening only when asked: until then a
+// connection to it is refused.
+class CLocalPort
+{
+public:
+    CLocalPort()
+        : m_fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(m_fd.Get(), reinterpret_cast<sockaddr*>(&address), length), 0);
+        getsockname(m_fd.Get(), reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = std::to_string(ntohs(address.sin_port));
+    }
+
+    const std::string& Port() const { return m_port; }
+    int Fd() const { return m_fd.Get(); }
+
+private:
+    CFd m_fd;
+    std::string m_port;
+};
+
+// Runs the source at the clock's time now, waiting for its descriptor when it has one.
+void Turn(CTcpClientSource& source, double now)
+{
+    std::vector<pollfd> fds;
+    source.Watch(fds);
+    if (!fds.empty()) {
+        ASSERT_GT(poll(fds.data(), fds.size(), 10000), 0) << "no event in 10 s";
+    }
+    pollfd none {};
+    source.OnPolled(fds.empty() ? &none : fds.data(), now);
+}
+
+struct SRecorded
+{
+    std::vector<std::string> messages;
+    std::string text;
+};
+
+CTcpClientSource MakeSource(const std::string& port, SRecorded& recorded)
+{
+    return CTcpClientSource(
+        "127.0.0.1", port,
+        [&recorded](
+            const SLinePiece& piece, double) { recorded.text += std::string(piece.text) + "|"; },
+        [&recorded](const std::string& message) { recorded.messages.push_back(message); });
+}
+
+TEST(TcpClientSourceTest, RefusedAttemptsWaitLongerUpTo30Seconds)
+{
+    CLocalPort refusing;
+    SRecorded recorded;
+    CTcpClientSource source = MakeSource(refusing.Port(), recorded);
+    double now = 1000;
+    std::vector<double> waits;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        // The attempt, then its refusal.
+        Turn(source, now);
+        Turn(source, now);
+        ASSERT_TRUE(source.WakeAt().has_value());
+        waits.push_back(*source.WakeAt() - now);
+        now = *source.WakeAt();
+    }
+    EXPECT_EQ(waits, (std::vector<double> {1, 2, 4, 8, 16, 30, 30, 30}));
+    const std::string name = "tcp://127.0.0.1:" + refusing.Port() + ": ";
+    ASSERT_GE(recorded.messages.size(), 4u);
+    EXPECT_EQ(recorded.messages[0], name + "connecting to 127.0.0.1:" + refusing.Port());
+    EXPECT_EQ(
+        recorded.messages[1], name + "cannot connect: Connection refused; trying again in 1 s");
+    EXPECT_EQ(
+        recorded.messages[3], name + "cannot connect: Connection refused; trying again in 2 s");
+}
+
+TEST(TcpClientSourceTest, ADroppedConnectionIsTriedAgainAfterOneSecond)
+{
+    CLocalPort multiplexer;
+    ASSERT_EQ(listen(multiplexer.Fd(), 1), 0);
+    SRecorded recorded;
+    CTcpClientSource source = MakeSource(multiplexer.Port(), recorded);
+    Turn(source, 0);
+    if (!source.Connected())
+        Turn(source, 0);
+    ASSERT_TRUE(source.Connected());
+    {
+        CFd served(accept(multiplexer.Fd(), nullptr, nullptr));
+        ASSERT_TRUE(served);
+        // The last line is cut by the drop: it ends there.
+        const std::string lines = "$IIHDT,1.0,T*00\r\n$IIHDT,2";
+        ASSERT_EQ(
+            write(served.Get(), lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    }
+    while (source.Connected())
+        Turn(source, 50);
+    EXPECT_EQ(recorded.text, "$IIHDT,1.0,T*00|$IIHDT,2|");
+    EXPECT_EQ(recorded.messages.back(),
+        "tcp://127.0.0.1:" + multiplexer.Port()
+            + ": connection lost: closed by the other end; trying again in 1 s");
+    EXPECT_EQ(source.WakeAt(), 51);
+    EXPECT_EQ(source.Stats(), "connections to tcp://127.0.0.1:" + multiplexer.Port() + ": 1\n");
+}
+
+} // namespace

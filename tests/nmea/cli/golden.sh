@@ -1,0 +1,50 @@
+# Small logs with the output they must give, worked out by hand: sh golden.sh PROGRAM DATA.
+# Each sentence written is a true wind of 10 knots on the beam at 10 knots through water
+# (135 degrees, 14.14 knots) or a calm.
+. "$(dirname "$0")/common.sh"
+
+golden=$data/golden
+
+# check NAME EXPECTED ARGUMENT...: the program on golden/NAME.log writes golden/EXPECTED.
+check()
+{
+    name=$1
+    expected=$2
+    shift 2
+    run --talker QV --stats "$@" "$golden/$name.log"
+    expect_status 0 "$name $*" || return
+    same "$golden/$expected" "$work/out" "$name $*"
+}
+
+# A heading cut short ($IIHDT,12 is the start of $IIHDT,123.4,T*26) and one marked magnetic in
+# an HDT are no headings: the true wind has no direction. Without a checksum the cut line is
+# refused, and with --accept-no-checksum it still lacks its reference letter.
+check cut-and-mislabelled cut-and-mislabelled.out
+expect_stat "skipped, no checksum" 1 "$work/err" "the cut heading"
+expect_stat "skipped, malformed field" 1 "$work/err" "the magnetic HDT"
+check cut-and-mislabelled cut-and-mislabelled.out --accept-no-checksum
+expect_stat "skipped, truncated sentence" 1 "$work/err" "the cut heading, accepted"
+
+# A calm: no angle and status V, and no MWD without a direction.
+check calm calm.out
+expect_stat "true winds computed" 1 "$work/err" "the calm"
+
+# CR, LF and CR LF, and a last line without an ending.
+check mixed-endings mixed-endings.out
+expect_stat "true winds computed" 4 "$work/err" "the mixed endings"
+
+# A line of 5000 bytes passes whole, and is counted.
+check long-line long-line.out
+expect_stat "skipped, line too long" 1 "$work/err" "the long line"
+check long-line long-line.out --format nmea --to -
+
+# The true direction from a magnetic heading and the variation of RMC, of HDG, or none needed;
+# then from the user's.
+check north north.out
+check north north.out --variation 10
+check north north.csv --format csv
+check user-variation user-variation.out --variation 4.5
+run --talker QV "$golden/user-variation.log"
+grep -q '^\$QVMWD,[0-9]' "$work/out" && fail "a true direction without any variation"
+
+finish

@@ -1,0 +1,304 @@
+"""quorvane-nmea wired as on a boat, on loopback: python3 network.py PROGRAM DATA.
+
+A multiplexer made here serves a real log over TCP, refuses the first connection, drops the
+second halfway and takes the third; quorvane-nmea sends what it computes to a UDP receiver and to
+TCP clients, one of which never reads. What reaches the network must be, line for line, what
+reading the same lines from a file gives. Every wait is bounded.
+"""
+
+import re
+import signal
+import socket
+import subprocess
+import sys
+import threading
+import time
+
+WAIT_SECONDS = 30
+
+program, data = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def fail(message):
+    print("FAIL: " + message)
+    failures.append(message)
+
+
+def file_mode(log, *arguments):
+    """The output of the same lines read from standard input, as lines without endings."""
+    done = subprocess.run([program, *arguments], input=log, capture_output=True, timeout=60)
+    if done.returncode != 0:
+        fail("file mode: exit status %d: %s" % (done.returncode, done.stderr.decode()))
+    return done.stdout.decode().splitlines()
+
+
+def crlf_lines(received, what, cut_allowed=False):
+    """The lines of what came over the network, each of which must end in CR LF; the last may
+    be cut when the program stopped halfway through sending it."""
+    text = received.decode()
+    if text and not text.endswith("\r\n") and not cut_allowed:
+        fail(what + ": the last line is not whole")
+    lines = text.split("\r\n")[:-1] if text else []
+    if any("\r" in line or "\n" in line for line in lines):
+        fail(what + ": a line ends otherwise than in CR LF")
+    return lines
+
+
+class Program:
+    """quorvane-nmea in the background, its standard error read as it comes."""
+
+    def __init__(self, *arguments):
+        self.process = subprocess.Popen(
+            [program, *arguments], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE, text=True)
+        self.lines = []
+        self.changed = threading.Condition()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stderr:
+            with self.changed:
+                self.lines.append(line.rstrip("\n"))
+                self.changed.notify_all()
+
+    def wait_for(self, pattern, after=0):
+        """The first line from index after on that matches, and its index."""
+        expression = re.compile(pattern)
+        deadline = time.monotonic() + WAIT_SECONDS
+        with self.changed:
+            while True:
+                for index in range(after, len(self.lines)):
+                    found = expression.search(self.lines[index])
+                    if found:
+                        return found, index
+                left = deadline - time.monotonic()
+                if left <= 0 or self.process.poll() is not None:
+                    raise RuntimeError("no line matching %r; standard error:\n  %s"
+                                       % (pattern, "\n  ".join(self.lines)))
+                self.changed.wait(min(left, 0.1))
+
+    def stop(self):
+        self.process.send_signal(signal.SIGTERM)
+        status = self.process.wait(WAIT_SECONDS)
+        time.sleep(0.1)
+        return status
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def stat(self, key):
+        for line in self.lines:
+            if line.startswith(key + ": "):
+                return int(line[len(key) + 2:])
+        fail("no --stats line '%s'" % key)
+        return None
+
+
+class Reader:
+    """A socket read to its end in the background."""
+
+    def __init__(self, sock, datagrams=False):
+        self.sock = sock
+        self.received = bytearray()
+        self.datagrams = []
+        self.lock = threading.Lock()
+        self.is_datagram = datagrams
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = self.sock.recv(1 << 16)
+            except OSError:
+                return
+            if not chunk and not self.is_datagram:
+                return
+            with self.lock:
+                self.received += chunk
+                self.datagrams.append(chunk)
+
+    def wait_lines(self, count):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            with self.lock:
+                if self.received.count(b"\r\n") >= count:
+                    return True
+            time.sleep(0.05)
+        return False
+
+
+def listening_socket():
+    sock = socket.socket()
+    sock.bind(("127.0.0.1", 0))
+    return sock
+
+
+def accept(server):
+    server.settimeout(WAIT_SECONDS)
+    connection, _ = server.accept()
+    return connection
+
+
+def multiplexer_with_drop():
+    """A refused connection, a drop halfway, and the rest: the same as the file to UDP and TCP."""
+    with open(data + "/irene-2008-08-20.log", "rb") as log_file:
+        log = log_file.read()
+    lines = log.splitlines(keepends=True)
+    halves = b"".join(lines[:200]), b"".join(lines[200:])
+    expected = file_mode(log, "--talker", "QV")
+
+    # Bound but not yet listening: a connection to it is refused.
+    multiplexer = listening_socket()
+    mux_port = multiplexer.getsockname()[1]
+    plotter = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    plotter.bind(("127.0.0.1", 0))
+    plotter.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 1 << 22)
+    udp = Reader(plotter, datagrams=True)
+
+    run = Program("tcp://127.0.0.1:%d" % mux_port, "--talker", "QV", "--stats",
+                  "--to", "udp://127.0.0.1:%d" % plotter.getsockname()[1],
+                  "--to", "tcp://127.0.0.1:0")
+    try:
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        client = Reader(socket.create_connection(("127.0.0.1", int(served.group(1)))))
+        run.wait_for(r": client 127\.0\.0\.1:\d+ connected$")
+        prefix = r"^quorvane-nmea: tcp://127\.0\.0\.1:%d: " % mux_port
+        _, at = run.wait_for(prefix + r"cannot connect: Connection refused; trying again in 1 s$")
+
+        multiplexer.listen()
+        first = accept(multiplexer)
+        first.sendall(halves[0])
+        first.close()
+        _, at = run.wait_for(prefix + r"connection lost: closed by the other end; "
+                             r"trying again in 1 s$", at)
+        second = accept(multiplexer)
+        run.wait_for(prefix + "connected$", at)
+        second.sendall(halves[1])
+
+        if not client.wait_lines(len(expected)) or not udp.wait_lines(len(expected)):
+            fail("the output did not all come: %d lines expected, %d over TCP and %d over UDP"
+                 % (len(expected), client.received.count(b"\r\n"), udp.received.count(b"\r\n")))
+        status = run.stop()
+        second.close()
+    finally:
+        run.kill()
+    if status != 0:
+        fail("stopped by SIGTERM: exit status %d" % status)
+
+    if crlf_lines(client.received, "the TCP client") != expected:
+        fail("the TCP client's lines differ from the file's")
+    if crlf_lines(udp.received, "the UDP receiver") != expected:
+        fail("the UDP receiver's lines differ from the file's")
+    for datagram in udp.datagrams:
+        if not datagram.endswith(b"\r\n") or len(datagram) > 1472:
+            fail("a datagram of %d bytes that is not whole lines" % len(datagram))
+    tcp_name = "tcp://127.0.0.1:" + served.group(1)
+    udp_name = "udp://127.0.0.1:%d" % plotter.getsockname()[1]
+    for key, wanted in (("lines read", len(lines)),
+                        ("lines sent to " + udp_name, len(expected)),
+                        ("lines lost to " + udp_name, 0),
+                        ("lines sent to " + tcp_name, len(expected)),
+                        ("lines lost to " + tcp_name, 0),
+                        ("clients of " + tcp_name, 1),
+                        ("connections to tcp://127.0.0.1:%d" % mux_port, 2)):
+        got = run.stat(key)
+        if got is not None and got != wanted:
+            fail("--stats '%s' is %d, expected %d" % (key, got, wanted))
+    attempts = [line for line in run.lines if line.startswith("quorvane-nmea: tcp://127.0.0.1:%d"
+                                                               % mux_port)]
+    if len([line for line in attempts if line.endswith(": connecting to 127.0.0.1:%d" % mux_port)]) != 3:
+        fail("not three attempts told: " + "; ".join(attempts))
+    multiplexer.close()
+    plotter.close()
+
+
+def client_that_never_reads():
+    """A client that never reads loses lines, counted, and the other gets every line."""
+    with open(data + "/irene-2008-08-20.log", "rb") as log_file:
+        log = log_file.read()
+    # More than the kernel and the program hold for the client that never reads, whose
+    # receive buffer is small; the reading one has a large one, so that it keeps up at once.
+    stream = log * 400
+    expected = file_mode(stream, "--talker", "QV")
+
+    multiplexer = listening_socket()
+    multiplexer.listen()
+    run = Program("tcp://127.0.0.1:%d" % multiplexer.getsockname()[1], "--talker", "QV",
+                  "--stats", "--to", "tcp://127.0.0.1:0")
+    try:
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        address = ("127.0.0.1", int(served.group(1)))
+        idle = socket.socket()
+        idle.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        idle.connect(address)
+        _, at = run.wait_for(r": client 127\.0\.0\.1:\d+ connected$")
+        reading = socket.socket()
+        reading.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 1 << 22)
+        reading.connect(address)
+        reader = Reader(reading)
+        run.wait_for(r": client 127\.0\.0\.1:\d+ connected$", at + 1)
+        feed = accept(multiplexer)
+        # About 10 MB/s, a thousand times an instrument bus.
+        for start in range(0, len(stream), 1 << 16):
+            feed.sendall(stream[start:start + (1 << 16)])
+            time.sleep(0.006)
+        if not reader.wait_lines(len(expected)):
+            fail("the reading client got %d of %d lines"
+                 % (reader.received.count(b"\r\n"), len(expected)))
+        status = run.stop()
+        feed.close()
+    finally:
+        run.kill()
+    if status != 0:
+        fail("stopped by SIGTERM: exit status %d" % status)
+    if crlf_lines(reader.received, "the reading client") != expected:
+        fail("the reading client's lines differ from the file's")
+
+    # What the idle client was sent is whole lines, in order, some of the file's.
+    idle.setblocking(False)
+    kept = bytearray()
+    try:
+        while True:
+            chunk = idle.recv(1 << 16)
+            if not chunk:
+                break
+            kept += chunk
+    except BlockingIOError:
+        pass
+    idle.close()
+    kept_lines = crlf_lines(bytes(kept), "the idle client", cut_allowed=True)
+    position = 0
+    for line in kept_lines:
+        while position < len(expected) and expected[position] != line:
+            position += 1
+        if position == len(expected):
+            fail("the idle client got a line out of order or not in the file: " + line[:40])
+            break
+        position += 1
+    name = "tcp://127.0.0.1:" + served.group(1)
+    sent, lost = run.stat("lines sent to " + name), run.stat("lines lost to " + name)
+    if sent is not None and lost is not None:
+        if lost == 0:
+            fail("no line lost to the client that never reads")
+        if sent + lost != 2 * len(expected):
+            fail("sent %d and lost %d are not twice the %d lines" % (sent, lost, len(expected)))
+        idle_sent = sent - reader.received.count(b"\r\n")
+        if idle_sent < len(kept_lines):
+            fail("the idle client holds %d lines, more than the %d sent to it"
+                 % (len(kept_lines), idle_sent))
+    multiplexer.close()
+
+
+for scenario in (multiplexer_with_drop, client_that_never_reads):
+    try:
+        scenario()
+    except Exception as error:  # a wait that timed out, or a socket error
+        fail("%s: %s" % (scenario.__name__, error))
+
+if failures:
+    print("%d failures" % len(failures))
+    sys.exit(1)
+print("all passed")
