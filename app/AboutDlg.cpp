@@ -5,12 +5,12 @@
 #include "Palette.h"
 #include "ShellCommands.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8(kAboutTemplate.caption));
     setFont(CDialogUnits::DialogFont());
     QPalette colors = palette();
     colors.setColor(QPalette::Window, QColor(Palette::kFormBackground));
@@ -18,15 +18,16 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     setPalette(colors);
 
     const CDialogBuilder builder(kAboutTemplate);
+    setWindowTitle(builder.Text(kAboutTemplate.caption));
     m_controls = builder.Build(this);
     setFixedSize(builder.FormSize(this));
+    auto* version = static_cast<QLabel*>(GetDlgItem(IDC_VERSION));
+    version->setText(version->text().arg(QStringLiteral(QUORVANE_VERSION)));
 
-    auto* ok = static_cast<QPushButton*>(GetDlgItem(IDOK));
-    ok->setAccessibleName(ok->text());
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* visit = static_cast<QPushButton*>(GetDlgItem(IDC_VISIT_WEB_SITE));
-    visit->setAccessibleName(visit->text());
-    connect(visit, &QPushButton::clicked, this, [] { CShellCommands::OnVisitWebSite(); });
+    connect(
+        static_cast<QPushButton*>(GetDlgItem(IDOK)), &QPushButton::clicked, this, &QDialog::accept);
+    connect(static_cast<QPushButton*>(GetDlgItem(IDC_VISIT_WEB_SITE)), &QPushButton::clicked, this,
+        [] { CShellCommands::OnVisitWebSite(); });
 }
 
 QWidget* CAboutDlg::GetDlgItem(int id) const

@@ -3,7 +3,6 @@
 #include "InstrumentController.h"
 #include "Maker.h"
 #include "ShellCommands.h"
-#include "Strings.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -17,17 +16,18 @@ CMainFrame::CMainFrame(QWidget* parent)
 
 void CMainFrame::CreateMenu()
 {
-    m_file = menuBar()->addMenu(QStringLiteral("&File"));
-    m_exit = m_file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    m_file = menuBar()->addMenu(tr("&File"));
+    m_exit = m_file->addAction(tr("E&xit"), this, &QWidget::close);
+    m_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     m_help = help->menuAction();
-    QAction* helpFile = help->addAction(QString::fromUtf8(kHelpMenuText), this,
+    QAction* helpFile = help->addAction(tr("&Help and True Wind Discussion"), this,
         [this] { CShellCommands::OnHelpFile(centralWidget()); });
     helpFile->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(
         QString::fromUtf8(kMakerWebMenuText), this, [] { CShellCommands::OnVisitWebSite(); });
-    help->addAction(QStringLiteral("&About Quorvane..."), this, &CMainFrame::AboutRequested);
+    help->addAction(tr("&About Quorvane..."), this, &CMainFrame::AboutRequested);
 }
 
 void CMainFrame::AddInstrumentCommands(const CInstrumentController& instruments)

@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppTitle.h"
+#include "FormSettings.h"
 #include "InstrumentController.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
@@ -15,6 +16,7 @@
 namespace {
 
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
+const QString kGeometryKey = QStringLiteral("Window/Geometry");
 
 // A file that cannot be opened as the document.
 QString CannotOpen(const QString& path, const QString& error)
@@ -30,7 +32,8 @@ QSettings Settings()
 
 } // namespace
 
-CQuorvaneApp::CQuorvaneApp()
+CQuorvaneApp::CQuorvaneApp(const QStringList& translationFolders)
+    : m_translations(QLocale(), translationFolders)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/icon.png")));
@@ -43,6 +46,8 @@ CQuorvaneApp::~CQuorvaneApp() = default;
 bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
 {
     QSettings settings = Settings();
+    // A settings file that cannot be read as one is left as it is; Qt tells so on the first read.
+    m_settingsWritable = settings.status() == QSettings::NoError;
     m_recentFiles.ReadList(settings);
     m_previewPages = settings.value(kPreviewPagesKey, 0).toInt();
 
@@ -69,6 +74,12 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     connect(m_frame.get(), &CMainFrame::RecentLogChosen, this, &CQuorvaneApp::OpenLog);
     connect(m_instruments, &CInstrumentController::OpenLogRequested, this, &CQuorvaneApp::OpenLog);
     m_view->OnInitialUpdate();
+    // A value the settings do not hold stays as the form starts.
+    if (const std::optional<CEnteredValues> inputs
+        = CFormSettings::ReadInputs(settings, m_view->InputsShown()))
+        m_view->ShowEntered(*inputs, CFormSettings::ReadScale(settings));
+    // A geometry that does not restore leaves the window fitted to the form.
+    m_frame->restoreGeometry(settings.value(kGeometryKey).toByteArray());
 
     m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
@@ -93,11 +104,16 @@ bool CQuorvaneApp::OpenLog(const QString& path)
 
 void CQuorvaneApp::ExitInstance()
 {
+    if (!m_settingsWritable)
+        return;
     QSettings settings = Settings();
     m_recentFiles.WriteList(settings);
     settings.setValue(kPreviewPagesKey, m_previewPages);
     if (m_instruments)
         m_instruments->WriteSettings(settings);
+    settings.setValue(kGeometryKey, m_frame->saveGeometry());
+    if (const std::optional<CEnteredValues>& inputs = m_view->ComputedInputs())
+        CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
 }
 
 void CQuorvaneApp::ShowAboutBox()

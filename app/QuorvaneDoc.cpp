@@ -17,7 +17,7 @@ bool CQuorvaneDoc::OnOpenDocument(const QString& path, QString* error)
     const QFileInfo info(path);
     // A folder opens as a file on Linux, but it is no document.
     if (info.isDir()) {
-        *error = QStringLiteral("It is a folder.");
+        *error = tr("It is a folder.");
         return false;
     }
     QFile file(path);

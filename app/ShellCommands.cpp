@@ -1,5 +1,6 @@
 #include "ShellCommands.h"
 
+#include "DataFolders.h"
 #include "Maker.h"
 #include "MessageBox.h"
 #include "Strings.h"
@@ -8,15 +9,41 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
 #include <QUrl>
+#include <QWidget>
 
 void CShellCommands::OnHelpFile(QWidget* owner)
 {
     const QString document = FindHelpDocument();
-    if (document.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(document))) {
+    if (document.isEmpty()) {
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        ShowWarning(owner, QString::fromUtf8(kHelpNotFound).arg(program));
+        ShowWarning(
+            owner, tr("Quorvane.pdf not found.  File must be in same folder as %1").arg(program));
+        return;
     }
+    // xdg-open hands the document to the desktop's PDF viewer, and its exit status tells whether
+    // anything could open it. It may run until the viewer closes, and outlive the window.
+    auto* opener = new QProcess;
+    const QPointer<QWidget> window(owner);
+    const auto done = [opener, window, document](bool opened) {
+        opener->deleteLater();
+        if (!opened && window)
+            ShowWarning(window,
+                tr("No program to open Quorvane.pdf was found.\nThe help document is %1")
+                    .arg(QDir::toNativeSeparators(document)));
+    };
+    QObject::connect(
+        opener, &QProcess::finished, opener, [done](int code, QProcess::ExitStatus how) {
+            done(how == QProcess::NormalExit && code == 0);
+        });
+    QObject::connect(
+        opener, &QProcess::errorOccurred, opener, [done](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                done(false);
+        });
+    opener->start(QStringLiteral("xdg-open"), {document});
 }
 
 void CShellCommands::OnVisitWebSite()
@@ -37,7 +64,5 @@ QString CShellCommands::FindHelpDocument(const QStringList& folders)
 
 QStringList CShellCommands::HelpFolders()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.path(),
-        QDir::cleanPath(program.filePath(QStringLiteral(QUORVANE_DATA_DIR_FROM_BIN)))};
+    return DataFolders();
 }

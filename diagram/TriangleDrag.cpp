@@ -7,18 +7,19 @@
 
 namespace {
 
-// A press within this many logical units of a corner on both axes takes its handle.
+// A press within this many logical units of a corner on both axes takes its handle, at least.
 constexpr int kHitTolerance = 50;
 // The shortest boat-speed vector while a corner is dragged.
 constexpr int kMinSpeedLength = 50;
 // The drag bounds lie this far inside the box's top and bottom; sideways by the scale's margin.
 constexpr int kVerticalMargin = 220;
 
-bool Hits(const CCornerPoint& corner, const CCornerPoint& point, int extent)
+bool Hits(
+    const CCornerPoint& corner, const CCornerPoint& point, int extent, const CCornerPoint& reach)
 {
     const bool inBox = corner.x >= 0 && corner.x <= extent && corner.y >= 0 && corner.y <= extent;
-    return inBox && std::abs(corner.x - point.x) < kHitTolerance
-        && std::abs(corner.y - point.y) < kHitTolerance;
+    return inBox && std::abs(corner.x - point.x) < std::max(kHitTolerance, reach.x)
+        && std::abs(corner.y - point.y) < std::max(kHitTolerance, reach.y);
 }
 
 CLogicalRect DragBounds(const CWindTriangle& triangle)
@@ -31,14 +32,14 @@ CLogicalRect DragBounds(const CWindTriangle& triangle)
 } // namespace
 
 CTriangleDrag::DragMode CTriangleDrag::HitCorner(
-    const CWindTriangle& triangle, const CCornerPoint& point)
+    const CWindTriangle& triangle, const CCornerPoint& point, const CCornerPoint& reach)
 {
     const int extent = triangle.m_extent;
-    if (Hits(triangle.m_ptBoat, point, extent))
+    if (Hits(triangle.m_ptBoat, point, extent, reach))
         return kDragBoat;
-    if (Hits(triangle.m_ptSpeed, point, extent))
+    if (Hits(triangle.m_ptSpeed, point, extent, reach))
         return kDragSpeed;
-    if (Hits(triangle.m_ptWind, point, extent))
+    if (Hits(triangle.m_ptWind, point, extent, reach))
         return kDragWind;
     return kNoDrag;
 }

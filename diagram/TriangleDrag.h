@@ -16,8 +16,10 @@ public:
     enum DragMode { kNoDrag = 0, kDragBoat = 1, kDragWind = 2, kDragSpeed = 3 };
 
     // The corner whose handle a press at the point takes: the boat point, then the speed point,
-    // then the wind point, each within 50 units on both axes and lying in the box itself.
-    static DragMode HitCorner(const CWindTriangle& triangle, const CCornerPoint& point);
+    // then the wind point, each lying in the box itself, with the press less than 50 units off
+    // on both axes, or less than reach where that is larger.
+    static DragMode HitCorner(
+        const CWindTriangle& triangle, const CCornerPoint& point, const CCornerPoint& reach);
 
     // Starts dragging a corner of the triangle, with the drag bounds of its scale.
     void BeginDrag(DragMode mode, const CWindTriangle& triangle);

@@ -2,6 +2,7 @@
 
 #include "BoxMapping.h"
 #include "CursorDisplay.h"
+#include "DiagramAccessible.h"
 #include "InvertingLayer.h"
 #include "Palette.h"
 #include "TriangleDrag.h"
@@ -11,6 +12,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// A handle is taken by a press less than this many pixels off its corner on either axis, at
+// every scale: 6 pixels from where it shows, whose centre may lie a pixel off the corner.
+constexpr int kHandleReachPixels = 8;
+
+CTriangleDrag::DragMode HandleAt(
+    const CWindTriangle& triangle, const CBoxMapping& mapping, const CCornerPoint& point)
+{
+    const QSize reach = mapping.SizeToLogical(QSize(kHandleReachPixels, kHandleReachPixels));
+    return CTriangleDrag::HitCorner(triangle, point, {reach.width(), reach.height()});
+}
+
+} // namespace
+
 CVectorDiagram::CVectorDiagram(QWidget* parent)
     : QWidget(parent)
     , m_invertingLayer(std::make_unique<CInvertingLayer>())
@@ -18,8 +34,13 @@ CVectorDiagram::CVectorDiagram(QWidget* parent)
     , m_drag(std::make_unique<CTriangleDrag>())
     , m_cursor(std::make_unique<CCursorDisplay>(this))
 {
+    static const bool accessibleInstalled
+        = (QAccessible::installFactory(CDiagramAccessible::Factory), true);
+    Q_UNUSED(accessibleInstalled);
     // The image covers every pixel: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The cursor shows an open hand over a handle.
+    setMouseTracking(true);
 }
 
 CVectorDiagram::~CVectorDiagram() = default;
@@ -32,6 +53,7 @@ void CVectorDiagram::SetTriangle(const CWindTriangle& triangle)
     m_greyed = false;
     m_needsRender = true;
     update();
+    NotifyAccessible();
 }
 
 void CVectorDiagram::Blank()
@@ -40,7 +62,19 @@ void CVectorDiagram::Blank()
     m_blank = true;
     m_greyed = false;
     m_needsRender = true;
+    m_cursor->SetShape(Qt::ArrowCursor);
     update();
+    NotifyAccessible();
+}
+
+void CVectorDiagram::NotifyAccessible()
+{
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+    QAccessibleValueChangeEvent value(this, m_blank ? 0.0 : m_triangle.m_trueSpeed);
+    QAccessible::updateAccessibility(&value);
 }
 
 void CVectorDiagram::SetGreyed(bool greyed)
@@ -109,7 +143,7 @@ void CVectorDiagram::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CVectorDiagram::OnLButtonDown(const CCornerPoint& point)
 {
-    const CTriangleDrag::DragMode mode = CTriangleDrag::HitCorner(m_triangle, point);
+    const CTriangleDrag::DragMode mode = HandleAt(m_triangle, Mapping(), point);
     if (mode == CTriangleDrag::kNoDrag || m_drag->Dragging())
         return;
     m_drag->BeginDrag(mode, m_triangle);
@@ -134,6 +168,7 @@ void CVectorDiagram::mouseReleaseEvent(QMouseEvent* event)
         OnLButtonUp();
     else if (event->button() == Qt::RightButton)
         OnRButtonUp();
+    ShowHandCursor(event->position());
 }
 
 void CVectorDiagram::OnLButtonUp()
@@ -159,6 +194,15 @@ void CVectorDiagram::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_drag->Active())
         OnMouseMove(m_drag->Clamp(ToLogical(event->position())));
+    else
+        ShowHandCursor(event->position());
+}
+
+void CVectorDiagram::ShowHandCursor(const QPointF& position)
+{
+    const bool overHandle = !m_blank && rect().contains(position.toPoint())
+        && HandleAt(m_triangle, Mapping(), ToLogical(position)) != CTriangleDrag::kNoDrag;
+    m_cursor->SetShape(overHandle ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
 void CVectorDiagram::OnMouseMove(CCornerPoint point)
@@ -169,6 +213,7 @@ void CVectorDiagram::OnMouseMove(CCornerPoint point)
         reshaped.ReadBackCorners();
         changed |= RedrawFigure(reshaped);
         emit TriangleReshaped(m_triangle);
+        NotifyAccessible();
     }
     if (m_drag->Panning()) {
         if (const std::optional<CWindTriangle> moved = m_drag->Panned(m_triangle, point)) {

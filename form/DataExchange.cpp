@@ -36,7 +36,7 @@ constexpr int kOutputs[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 
 QString RangeMessage(double minimum, double maximum)
 {
-    return QString::fromUtf8(kOutOfRange)
+    return CDataExchange::tr(kOutOfRange)
         .arg(QString::fromStdString(FormatField("%.15g", minimum)),
             QString::fromStdString(FormatField("%.15g", maximum)));
 }
@@ -69,7 +69,7 @@ std::optional<CEnteredValues> CDataExchange::Read() const
         QLineEdit* field = Field(input.id);
         const std::optional<double> value = ParseFieldNumber(field->text().toStdString());
         if (!value) {
-            FailField(field, QString::fromUtf8(kNotANumber));
+            FailField(field, tr(kNotANumber));
             return std::nullopt;
         }
         if (*value < input.minimum || *value > input.maximum) {
@@ -99,12 +99,35 @@ void CDataExchange::Update(const CWindTriangle& triangle, const CWindTriangle& p
 
 void CDataExchange::WriteComputed(const CWindTriangle& triangle, const CEnteredValues& entered)
 {
+    WriteInputs(triangle, entered, true);
+}
+
+void CDataExchange::WriteEntered(const CWindTriangle& triangle, const CEnteredValues& entered)
+{
+    WriteInputs(triangle, entered, false);
+}
+
+void CDataExchange::WriteInputs(
+    const CWindTriangle& triangle, const CEnteredValues& entered, bool keepTyped)
+{
     for (const InputField& input : kInputs) {
         const std::string text = FormatField(input.format, triangle.*input.shown);
         if (ParseFieldNumber(text) == entered.*input.entered)
             SetText(input.id, text);
+        else if (!keepTyped)
+            SetText(input.id, FormatField("%.15g", entered.*input.entered));
     }
     WriteResults(triangle);
+}
+
+CEnteredValues CDataExchange::Shown(const CWindTriangle& triangle) const
+{
+    CEnteredValues shown = triangle.Entered();
+    for (const InputField& input : kInputs)
+        if (const std::optional<double> value
+            = ParseFieldNumber(Field(input.id)->text().toStdString()))
+            shown.*input.entered = *value;
+    return shown;
 }
 
 void CDataExchange::WriteResults(const CWindTriangle& triangle)

@@ -2,6 +2,7 @@
 
 #include "EnteredValues.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ class QWidget;
 // The exchange between the form's fields and radios and the wind triangle.
 class CDataExchange
 {
+    Q_DECLARE_TR_FUNCTIONS(CDataExchange)
+
 public:
     // The form's controls by identifier; the groups hold the side and the scale radios by
     // index. Messages are shown over parent.
@@ -32,6 +35,12 @@ public:
     // After a computation from the entered values: as Write, but an input is rewritten only
     // when its formatted text reads back as the value entered; otherwise the typed text stays.
     void WriteComputed(const CWindTriangle& triangle, const CEnteredValues& entered);
+    // As WriteComputed, for values that were not typed: an input whose formatted text does not
+    // read back as its value shows the value's shortest text instead.
+    void WriteEntered(const CWindTriangle& triangle, const CEnteredValues& entered);
+    // The inputs as the fields show them, each a number by the fields' rule, else the
+    // triangle's value; the side is the triangle's.
+    CEnteredValues Shown(const CWindTriangle& triangle) const;
     // Marks the radios of the triangle's side and scale, none for a value outside a group.
     void MarkRadios(const CWindTriangle& triangle);
     // Empties the true wind speed, angle and direction.
@@ -42,6 +51,8 @@ public:
     void ClearHeading();
 
 private:
+    // As WriteComputed; keepTyped leaves a text that the format would not give back.
+    void WriteInputs(const CWindTriangle& triangle, const CEnteredValues& entered, bool keepTyped);
     // The three outputs and the marks of side and scale.
     void WriteResults(const CWindTriangle& triangle);
     void FailField(QLineEdit* field, const QString& message) const;

@@ -1,9 +1,15 @@
 #include "DialogBuilder.h"
 
+#include "SvgPicture.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,18 +25,13 @@ Qt::Alignment HorizontalAlignment(unsigned styles)
     return Qt::AlignLeft;
 }
 
-// The picture at its own size, or scaled down to fit the control.
-QPixmap FittedPicture(const char* resource, const QSize& fit)
-{
-    const QPixmap picture(QString::fromUtf8(resource));
-    if (picture.width() <= fit.width() && picture.height() <= fit.height())
-        return picture;
-    return picture.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
+// A grown caption keeps this far inside the frame of the hidden group box that holds it.
+constexpr int kAreaInset = 2;
 
 // A caption is never cut: a label or radio too narrow for its text grows away from the side
-// it is aligned to.
-QRect UncutGeometry(const CDialogItem& item, const QWidget* widget, QRect geometry)
+// it is aligned to, and moves back into the area that holds it when it would leave it.
+QRect UncutGeometry(
+    const CDialogItem& item, const QWidget* widget, QRect geometry, const QRect& area)
 {
     if (item.kind != ControlKind::StaticText && item.kind != ControlKind::RadioButton)
         return geometry;
@@ -43,12 +44,14 @@ QRect UncutGeometry(const CDialogItem& item, const QWidget* widget, QRect geomet
         geometry.adjust(-missing / 2, 0, missing - missing / 2, 0);
     else
         geometry.setRight(geometry.right() + missing);
+    if (area.isValid()) {
+        const QRect inside = area.adjusted(kAreaInset, 0, -kAreaInset, 0);
+        if (geometry.right() > inside.right())
+            geometry.moveRight(std::max(inside.right(), inside.left() + geometry.width() - 1));
+        if (geometry.left() < inside.left())
+            geometry.moveLeft(inside.left());
+    }
     return geometry;
-}
-
-bool IsPicture(const CDialogItem& item)
-{
-    return item.kind == ControlKind::Picture || item.kind == ControlKind::Icon;
 }
 
 } // namespace
@@ -57,6 +60,17 @@ CDialogBuilder::CDialogBuilder(const CDialogTemplate& dialog, Factory factory)
     : m_dialog(dialog)
     , m_factory(std::move(factory))
 { }
+
+QRect CDialogBuilder::EnclosingArea(const CDialogItem& item, const CDialogUnits& units) const
+{
+    const QRect place = units.ToPixels(item.x, item.y, item.cx, item.cy);
+    for (const CDialogItem& box : m_dialog) {
+        const QRect area = units.ToPixels(box.x, box.y, box.cx, box.cy);
+        if (box.kind == ControlKind::GroupBox && (box.styles & kHidden) && area.contains(place))
+            return area;
+    }
+    return {};
+}
 
 QHash<int, QWidget*> CDialogBuilder::Build(QWidget* parent) const
 {
@@ -71,17 +85,15 @@ QHash<int, QWidget*> CDialogBuilder::Build(QWidget* parent) const
         if (item.styles & kSunkenEdge)
             geometry.adjust(
                 kSunkenEdgeWidth, kSunkenEdgeWidth, -kSunkenEdgeWidth, -kSunkenEdgeWidth);
-        widget->setGeometry(UncutGeometry(item, widget, geometry));
-        if (IsPicture(item))
-            static_cast<QLabel*>(widget)->setPixmap(FittedPicture(item.text, widget->size()));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(Text(item.text));
+        widget->setGeometry(UncutGeometry(item, widget, geometry, EnclosingArea(item, units)));
         widget->setVisible(!(item.styles & kHidden));
         if (item.styles & kTabStop) {
             widget->setFocusPolicy(Qt::StrongFocus);
             if (previousTabStop)
                 QWidget::setTabOrder(previousTabStop, widget);
             previousTabStop = widget;
-        } else if (item.kind != ControlKind::StaticText && !IsPicture(item)) {
-            widget->setFocusPolicy(Qt::ClickFocus);
         }
         if (item.id != kNoId)
             controls.insert(item.id, widget);
@@ -95,9 +107,13 @@ QSize CDialogBuilder::FormSize(const QWidget* parent) const
     return {units.ToPixelsX(m_dialog.cx), units.ToPixelsY(m_dialog.cy)};
 }
 
+QString CDialogBuilder::Text(const char* text) const
+{
+    return *text ? QCoreApplication::translate(m_dialog.context, text) : QString();
+}
+
 QWidget* CDialogBuilder::CreateStandard(const CDialogItem& item, QWidget* parent) const
 {
-    const QString text = QString::fromUtf8(item.text);
     switch (item.kind) {
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
@@ -107,23 +123,20 @@ QWidget* CDialogBuilder::CreateStandard(const CDialogItem& item, QWidget* parent
         return edit;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(text, parent);
+        auto* button = new QPushButton(parent);
         button->setDefault(item.styles & kDefaultButton);
         return button;
     }
     case ControlKind::RadioButton:
-        return new QRadioButton(text, parent);
+        return new QRadioButton(parent);
     case ControlKind::StaticText: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new QLabel(Text(item.text), parent);
         label->setAlignment(HorizontalAlignment(item.styles) | Qt::AlignTop);
         return label;
     }
     case ControlKind::Picture:
-    case ControlKind::Icon: {
-        auto* label = new QLabel(parent);
-        label->setAlignment(Qt::AlignCenter);
-        return label;
-    }
+    case ControlKind::Icon:
+        return new CSvgPicture(QString::fromUtf8(item.text), parent);
     case ControlKind::GroupBox:
         break;
     }

@@ -1,11 +1,16 @@
 #pragma once
 
-// The form's own texts.
+#include <QtGlobal>
 
-inline constexpr const char* kNotANumber = "Please enter a number.";
+// The form's own texts, translated in the context of their user.
+
+inline constexpr const char* kNotANumber
+    = QT_TRANSLATE_NOOP("CDataExchange", "Please enter a number.");
 // %1 and %2 are the bounds.
-inline constexpr const char* kOutOfRange = "Please enter a number between %1 and %2.";
+inline constexpr const char* kOutOfRange
+    = QT_TRANSLATE_NOOP("CDataExchange", "Please enter a number between %1 and %2.");
 // Under the diagram box, while a corner of the triangle lies outside it.
-inline constexpr const char* kLargerThanBox = "The triangle is larger than the box.";
+inline constexpr const char* kLargerThanBox
+    = QT_TRANSLATE_NOOP("CQuorvaneView", "The triangle is larger than the box.");
 // The true wind outputs while the instruments keep no true wind fresh.
 inline constexpr const char* kUnknownResult = "---";

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Rejects any edit after which the text would be wider than the field.
+// Refuses any edit after which the text would be wider than the field, and says so.
 class CFitWidthValidator : public QValidator
 {
 public:
@@ -18,11 +18,14 @@ public:
 
     State validate(QString& input, int&) const override
     {
-        return m_edit->Fits(input) ? Acceptable : Invalid;
+        if (m_edit->Fits(input))
+            return Acceptable;
+        emit m_edit->EditTooLong();
+        return Invalid;
     }
 
 private:
-    const CNumEdit* m_edit;
+    CNumEdit* m_edit;
 };
 
 bool PassesFilter(const QString& typed)
@@ -49,6 +52,12 @@ bool IsNavigationKey(int key)
     }
 }
 
+// Ctrl+A, C, X, V, Z and the like are commands of the field, never characters in it.
+bool IsCommand(const QKeyEvent& event)
+{
+    return event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+}
+
 } // namespace
 
 CNumEdit::CNumEdit(QWidget* parent)
@@ -72,9 +81,19 @@ bool CNumEdit::Fits(const QString& text) const
 void CNumEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    if (typed.isEmpty() || IsNavigationKey(event->key()) || PassesFilter(typed)) {
+    if (typed.isEmpty() || IsCommand(*event) || IsNavigationKey(event->key())
+        || PassesFilter(typed)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    if (typed == QLatin1String(",")) {
+        // The decimal comma of many keyboards and keypads.
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."),
+            event->isAutoRepeat(), ushort(event->count()));
+        QLineEdit::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
+        return;
+    }
     event->accept();
+    emit CharacterRefused(typed.front());
 }

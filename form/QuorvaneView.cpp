@@ -1,5 +1,6 @@
 #include "QuorvaneView.h"
 
+#include "Announcement.h"
 #include "ColorButton.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
@@ -7,38 +8,71 @@
 #include "FieldStyle.h"
 #include "FormColors.h"
 #include "FormTemplate.h"
+#include "InputHint.h"
 #include "NumEdit.h"
 #include "Palette.h"
+#include "RadioGroup.h"
+#include "ResultField.h"
 #include "VectorDiagram.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QRadioButton>
 
 namespace {
 
 constexpr int kSideRadios[] = {IDC_PORT, IDC_STARBOARD};
 constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
 constexpr int kInputFields[] = {IDC_APP_ANGLE, IDC_APP_SPEED, IDC_VESSEL_SPEED, IDC_HEADING};
+constexpr int kOutputFields[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 constexpr int kPanels[] = {IDC_VESSEL_PANEL, IDC_WIND_PANEL, IDC_OUTPUT_PANEL};
 
-// Each field is named for screen readers by its label.
-constexpr std::pair<int, int> kFieldLabels[] = {{IDC_VESSEL_SPEED, IDC_VESSEL_SPEED_LABEL},
-    {IDC_HEADING, IDC_HEADING_LABEL}, {IDC_APP_SPEED, IDC_APP_SPEED_LABEL},
-    {IDC_APP_ANGLE, IDC_APP_ANGLE_LABEL}, {IDC_TRUE_SPEED, IDC_TRUE_SPEED_LABEL},
-    {IDC_TRUE_ANGLE, IDC_TRUE_ANGLE_LABEL}, {IDC_TRUE_DIR, IDC_TRUE_DIR_LABEL}};
+// Each field is named for screen readers by its label and described by its unit.
+struct FieldWords
+{
+    int field;
+    int label;
+    const char* description;
+};
+
+constexpr FieldWords kFieldWords[] = {
+    {IDC_VESSEL_SPEED, IDC_VESSEL_SPEED_LABEL,
+        QT_TRANSLATE_NOOP("CQuorvaneView", "Knots, 0 to 40")},
+    {IDC_HEADING, IDC_HEADING_LABEL,
+        QT_TRANSLATE_NOOP("CQuorvaneView", "Degrees, compass, 0 to 360")},
+    {IDC_APP_SPEED, IDC_APP_SPEED_LABEL, QT_TRANSLATE_NOOP("CQuorvaneView", "Knots, 0 to 60")},
+    {IDC_APP_ANGLE, IDC_APP_ANGLE_LABEL,
+        QT_TRANSLATE_NOOP("CQuorvaneView", "Degrees off the bow, 0 to 180")},
+    {IDC_TRUE_SPEED, IDC_TRUE_SPEED_LABEL, QT_TRANSLATE_NOOP("CQuorvaneView", "Knots")},
+    {IDC_TRUE_ANGLE, IDC_TRUE_ANGLE_LABEL,
+        QT_TRANSLATE_NOOP("CQuorvaneView", "Degrees off the bow")},
+    {IDC_TRUE_DIR, IDC_TRUE_DIR_LABEL, QT_TRANSLATE_NOOP("CQuorvaneView", "Degrees, compass")},
+};
 
 template <std::size_t N>
-QButtonGroup* CreateRadioGroup(
-    const QHash<int, QWidget*>& controls, const int (&ids)[N], QObject* parent)
+QList<QAbstractButton*> Buttons(const QHash<int, QWidget*>& controls, const int (&ids)[N])
 {
-    auto* group = new QButtonGroup(parent);
-    for (std::size_t index = 0; index < N; ++index)
-        group->addButton(static_cast<QRadioButton*>(controls.value(ids[index])), int(index));
-    return group;
+    QList<QAbstractButton*> buttons;
+    for (int id : ids)
+        buttons << static_cast<QAbstractButton*>(controls.value(id));
+    return buttons;
+}
+
+template <std::size_t N> bool IsOneOf(int id, const int (&ids)[N])
+{
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+// A caption without its mnemonic's ampersand and without the " =" of a field's label.
+QString PlainCaption(QString caption)
+{
+    if (caption.endsWith(QLatin1String(" =")))
+        caption.chop(2);
+    for (int at = caption.indexOf(u'&'); at >= 0; at = caption.indexOf(u'&', at + 1))
+        caption.remove(at, 1);
+    return caption;
 }
 
 } // namespace
@@ -54,9 +88,13 @@ CQuorvaneView::CQuorvaneView(QWidget* parent)
     m_boxHome = m_diagram->geometry();
     m_hintHome = GetDlgItem(IDC_DRAG_HINT)->geometry();
     m_noteHome = GetDlgItem(IDC_FIT_NOTE)->geometry();
-    m_sideGroup = CreateRadioGroup(m_controls, kSideRadios, this);
-    m_scaleGroup = CreateRadioGroup(m_controls, kScaleRadios, this);
-    m_exchange = std::make_unique<CDataExchange>(m_controls, m_sideGroup, m_scaleGroup, this);
+    m_sideGroup = new CRadioGroup(tr("Side"), Buttons(m_controls, kSideRadios), Form());
+    m_scaleGroup
+        = new CRadioGroup(PlainCaption(static_cast<QLabel*>(GetDlgItem(IDC_SCALE_LABEL))->text()),
+            Buttons(m_controls, kScaleRadios), Form());
+    m_exchange = std::make_unique<CDataExchange>(
+        m_controls, m_sideGroup->Buttons(), m_scaleGroup->Buttons(), this);
+    m_hint = new CInputHint(Form());
     auto* fieldStyle = new CFieldStyle(style()->name());
     fieldStyle->setParent(this);
     for (QLineEdit* field : Form()->findChildren<QLineEdit*>())
@@ -70,35 +108,32 @@ CQuorvaneView::~CQuorvaneView() = default;
 QWidget* CQuorvaneView::CreateControl(const CDialogItem& item, QWidget* parent)
 {
     if (item.id == IDC_COMPUTE) {
-        m_btnCompute = new CColorButton(QString::fromUtf8(item.text), parent);
+        m_btnCompute = new CColorButton(QString(), parent);
         return m_btnCompute;
     }
     if (item.id == IDC_DIAGRAM_BOX) {
         m_diagram = new CVectorDiagram(parent);
         return m_diagram;
     }
-    if (std::find(std::begin(kInputFields), std::end(kInputFields), item.id)
-        != std::end(kInputFields)) {
-        auto* edit = new CNumEdit(parent);
-        edit->setAlignment(Qt::AlignHCenter);
-        return edit;
-    }
-    return nullptr;
+    QLineEdit* field = nullptr;
+    if (IsOneOf(item.id, kInputFields))
+        field = new CNumEdit(parent);
+    else if (IsOneOf(item.id, kOutputFields))
+        field = new CResultField(parent);
+    if (field)
+        field->setAlignment(Qt::AlignHCenter);
+    return field;
 }
 
 void CQuorvaneView::NameControls()
 {
-    for (const auto& [field, label] : kFieldLabels) {
-        auto* caption = static_cast<QLabel*>(GetDlgItem(label));
-        QString name = caption->text();
-        name.chop(QStringLiteral(" =").size());
-        GetDlgItem(field)->setAccessibleName(name);
-        caption->setBuddy(GetDlgItem(field));
+    for (const FieldWords& words : kFieldWords) {
+        auto* caption = static_cast<QLabel*>(GetDlgItem(words.label));
+        QWidget* field = GetDlgItem(words.field);
+        field->setAccessibleName(PlainCaption(caption->text()));
+        field->setAccessibleDescription(tr(words.description));
+        caption->setBuddy(field);
     }
-    for (QAbstractButton* button : m_sideGroup->buttons() + m_scaleGroup->buttons())
-        button->setAccessibleName(button->text());
-    m_btnCompute->setAccessibleName(m_btnCompute->text());
-    m_diagram->setAccessibleName(QStringLiteral("Wind Triangle"));
     GetDlgItem(IDC_LOGO)->setAccessibleName(QStringLiteral("Quorvane"));
 }
 
@@ -107,15 +142,19 @@ void CQuorvaneView::ConnectCommands()
     // Told before the command runs, so that nothing else writes the form meanwhile.
     connect(m_btnCompute, &QPushButton::clicked, this, &CQuorvaneView::FormUsed);
     connect(m_btnCompute, &QPushButton::clicked, this, &CQuorvaneView::OnCompute);
-    connect(m_sideGroup, &QButtonGroup::idClicked, this, &CQuorvaneView::FormUsed);
-    connect(m_sideGroup, &QButtonGroup::idClicked, this, &CQuorvaneView::OnSideChanged);
-    connect(m_scaleGroup, &QButtonGroup::idClicked, this, &CQuorvaneView::FormUsed);
-    connect(m_scaleGroup, &QButtonGroup::idClicked, this, &CQuorvaneView::OnScale);
-    // Only what the user types or pastes: the form's own writes are no edits.
+    connect(m_sideGroup->Buttons(), &QButtonGroup::idClicked, this, &CQuorvaneView::FormUsed);
+    connect(m_sideGroup->Buttons(), &QButtonGroup::idClicked, this, &CQuorvaneView::OnSideChanged);
+    connect(m_scaleGroup->Buttons(), &QButtonGroup::idClicked, this, &CQuorvaneView::FormUsed);
+    connect(m_scaleGroup->Buttons(), &QButtonGroup::idClicked, this, &CQuorvaneView::OnScale);
     for (int id : kInputFields) {
-        auto* field = static_cast<QLineEdit*>(GetDlgItem(id));
+        auto* field = static_cast<CNumEdit*>(GetDlgItem(id));
+        // Only what the user types or pastes: the form's own writes are no edits.
         connect(field, &QLineEdit::textEdited, this, &CQuorvaneView::FormUsed);
         connect(field, &QLineEdit::textEdited, this, &CQuorvaneView::OnInputChanged);
+        connect(field, &CNumEdit::CharacterRefused, this,
+            [this, field](QChar c) { OnCharacterRefused(field, c); });
+        connect(field, &CNumEdit::EditTooLong, this,
+            [this, field] { m_hint->ShowRefusal(field, tr("No room for more in this field")); });
     }
     connect(m_diagram, &CVectorDiagram::DragStarted, this, &CQuorvaneView::FormUsed);
     connect(m_diagram, &CVectorDiagram::TriangleReshaped, this, &CQuorvaneView::OnTriangleReshaped);
@@ -152,6 +191,25 @@ void CQuorvaneView::ShowTriangle(const CWindTriangle& triangle, bool headingKnow
     if (!headingKnown)
         m_exchange->ClearHeading();
     ShowInDiagram();
+}
+
+void CQuorvaneView::ShowEntered(const CEnteredValues& inputs, int scale)
+{
+    CWindTriangle triangle;
+    triangle.SolveEntered(inputs);
+    if (scale >= 0 && scale < CWindTriangle::kScaleCount
+        && (scale == CWindTriangle::kScaleCount - 1 || triangle.FitsScale(scale)))
+        triangle.SetScale(scale);
+    m_triangle = triangle;
+    m_inputsEdited = false;
+    m_stale = false;
+    m_exchange->WriteEntered(m_triangle, inputs);
+    ShowInDiagram();
+}
+
+CEnteredValues CQuorvaneView::InputsShown() const
+{
+    return m_exchange->Shown(m_triangle);
 }
 
 void CQuorvaneView::ShowStale()
@@ -223,8 +281,28 @@ void CQuorvaneView::OnCompute()
     m_triangle.SolveEntered(*entered);
     m_inputsEdited = false;
     m_stale = false;
+    m_computedInputs = entered;
     m_exchange->WriteComputed(m_triangle, *entered);
     ShowInDiagram();
+    AnnounceResults();
+}
+
+void CQuorvaneView::AnnounceResults()
+{
+    const auto number
+        = [this](int id) { return static_cast<CResultField*>(GetDlgItem(id))->Number(); };
+    Announce(this,
+        tr("True wind %1 knots, %2 degrees off the bow, direction %3 degrees")
+            .arg(number(IDC_TRUE_SPEED), number(IDC_TRUE_ANGLE), number(IDC_TRUE_DIR)));
+}
+
+void CQuorvaneView::OnCharacterRefused(const QWidget* field, QChar character)
+{
+    if (field == GetDlgItem(IDC_APP_ANGLE) && character == u'-')
+        m_hint->ShowRefusal(
+            field, tr("Digits and a decimal point only: for a wind from port, choose Port"));
+    else
+        m_hint->ShowRefusal(field, tr("Digits and a decimal point only"));
 }
 
 void CQuorvaneView::OnScale(int scale)
@@ -234,6 +312,8 @@ void CQuorvaneView::OnScale(int scale)
         return;
     }
     m_triangle.SetScale(scale);
+    if (!m_computedInputs)
+        m_computedInputs = InputsShown();
     // Edited inputs keep the box blank until they are computed.
     if (!m_inputsEdited)
         ShowInDiagram();
@@ -260,6 +340,7 @@ void CQuorvaneView::OnTriangleReshaped(const CWindTriangle& triangle)
     m_triangle = triangle;
     m_stale = false;
     m_diagram->SetGreyed(false);
+    m_computedInputs = InputsShown();
     ShowFitNote();
 }
 

@@ -52,10 +52,24 @@ std::size_t DecimalPrefixLength(std::string_view text)
     return end;
 }
 
-double ConvertInCLocale(const std::string& number)
+locale_t CLocale()
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t {});
-    return strtod_l(number.c_str(), nullptr, cLocale);
+    return cLocale;
+}
+
+double ConvertInCLocale(const std::string& number)
+{
+    return strtod_l(number.c_str(), nullptr, CLocale());
+}
+
+// snprintf in the "C" locale, whatever locale the program runs in: a decimal point always.
+int FormatInCLocale(char* buffer, std::size_t size, const char* format, double value)
+{
+    const locale_t previous = uselocale(CLocale());
+    const int length = std::snprintf(buffer, size, format, value);
+    uselocale(previous);
+    return length;
 }
 
 } // namespace
@@ -88,11 +102,11 @@ std::string FormatField(const char* format, double value)
         return "---";
     // Fields and labels need a few characters; only a huge value takes a second formatting.
     char buffer[32];
-    const int size = std::snprintf(buffer, sizeof buffer, format, value);
+    const int size = FormatInCLocale(buffer, sizeof buffer, format, value);
     if (size < int(sizeof buffer))
         return std::string(buffer, static_cast<std::size_t>(size));
     std::string text(static_cast<std::size_t>(size), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, value);
+    FormatInCLocale(text.data(), text.size() + 1, format, value);
     return text;
 }
 

@@ -10,7 +10,8 @@
 // decimal number in the "C" locale. A zero whose text does not start with '0' is not a number.
 std::optional<double> ParseFieldNumber(std::string_view text);
 
-// printf-style formatting of one value; a value that is not a number reads "---".
+// printf-style formatting of one value in the "C" locale, whatever the program's locale; a
+// value that is not a number reads "---".
 std::string FormatField(const char* format, double value);
 
 // The true wind direction as "%03.0f°", always 000° to 359°.

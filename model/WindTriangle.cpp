@@ -55,6 +55,11 @@ void CWindTriangle::SolveEntered(const CEnteredValues& entered)
     ReadBackSpeeds();
 }
 
+CEnteredValues CWindTriangle::Entered() const
+{
+    return {m_appAngle, m_appSpeed, m_boatSpeed, m_heading, m_side};
+}
+
 void CWindTriangle::ReadBackCorners()
 {
     RecalcSide();

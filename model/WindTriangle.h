@@ -40,6 +40,8 @@ public:
     // Every value read back from corners that have moved: side, lengths, angles, speeds and
     // the true wind direction.
     void ReadBackCorners();
+    // The values as they would be entered to build this triangle.
+    CEnteredValues Entered() const;
 
     // Read-back from the corners; each returns true.
     bool RecalcLengths();

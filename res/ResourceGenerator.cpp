@@ -1,6 +1,5 @@
-// Build-time tool: renders the artwork to PNG and the help document to PDF.
+// Build-time tool: renders the icon to PNG and the help document to PDF.
 //
-//   ResourceGenerator logo <logo.svg> <logo.png>
 //   ResourceGenerator icon <icon.svg> <icon.png>
 //   ResourceGenerator help <source.html> <help.pdf> <filled.html>
 //
@@ -9,7 +8,6 @@
 // as well so that its numbers can be checked as text.
 
 #include "FieldText.h"
-#include "Palette.h"
 #include "WindTriangle.h"
 
 #include <QColor>
@@ -34,16 +32,7 @@
 
 namespace {
 
-struct CPicture
-{
-    int width;
-    int height;
-    // An opaque picture is written without alpha, 8 bits for each of red, green and blue.
-    bool opaque;
-};
-
-constexpr CPicture kLogo = {216, 59, true};
-constexpr CPicture kIcon = {32, 32, false};
+constexpr QSize kIconSize = {32, 32};
 
 constexpr const char* kExamplesMarker = "<!-- worked-examples -->";
 // Pictures in the help are rendered at this multiple of their own size, then drawn at their
@@ -107,16 +96,12 @@ QImage RenderSvg(QSvgRenderer& renderer, QSize size, const QColor& background)
     return image;
 }
 
-bool RenderPicture(const CPicture& picture, const QString& svgPath, const QString& pngPath)
+bool RenderIcon(const QString& svgPath, const QString& pngPath)
 {
     QSvgRenderer renderer;
     if (!LoadSvg(svgPath, renderer))
         return false;
-    // What shows through where the logo leaves its background open: the form's own.
-    const QColor background = picture.opaque ? QColor(Palette::kFormBackground) : Qt::transparent;
-    QImage image = RenderSvg(renderer, QSize(picture.width, picture.height), background);
-    if (picture.opaque)
-        image = image.convertToFormat(QImage::Format_RGB888);
+    const QImage image = RenderSvg(renderer, kIconSize, Qt::transparent);
 
     QSaveFile file(pngPath);
     if (!OpenForWriting(file))
@@ -237,8 +222,7 @@ bool WriteHelp(const QString& sourcePath, const QString& pdfPath, const QString&
 int Usage()
 {
     std::fprintf(stderr,
-        "usage: ResourceGenerator logo <logo.svg> <logo.png>\n"
-        "       ResourceGenerator icon <icon.svg> <icon.png>\n"
+        "usage: ResourceGenerator icon <icon.svg> <icon.png>\n"
         "       ResourceGenerator help <source.html> <help.pdf> <filled.html>\n");
     return 2;
 }
@@ -252,8 +236,8 @@ int main(int argc, char* argv[])
     const QString mode = args.value(0);
 
     bool done = false;
-    if ((mode == "logo" || mode == "icon") && args.size() == 3)
-        done = RenderPicture(mode == "logo" ? kLogo : kIcon, args[1], args[2]);
+    if (mode == "icon" && args.size() == 3)
+        done = RenderIcon(args[1], args[2]);
     else if (mode == "help" && args.size() == 4)
         done = WriteHelp(args[1], args[2], args[3]);
     else

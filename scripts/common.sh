@@ -4,8 +4,9 @@ set -euo pipefail
 QUORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-# Packages a build of the program needs.
-BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2)
+# Packages a build of the program needs; Qt's linguist tools compile its translations.
+BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools
+    fonts-dejavu-core fonts-liberation2)
 # What the package target needs besides: cpack finds the libraries' packages with these.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # The formatter of scripts/format and the format test: Debian 12 and 13 both have this one,
@@ -13,10 +14,10 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 CLANG_FORMAT=clang-format-19
 # And what the tests need besides: GoogleTest; clang (its libFuzzer and sanitizer runtime are
 # installed by clang_runtime_package); an X server, input, a screenshot and the accessibility
-# bus for the real-window test; the package checkers; the formatter; an SVG renderer and xz
-# for the pictures and the logs of quorvane-nmea.
+# bus for the real-window test; the sources of the German locale the tests compile; the package
+# checkers; the formatter; an SVG renderer and xz for the pictures and the logs of quorvane-nmea.
 TEST_PACKAGES=(libgtest-dev clang
-    xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales
     desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils)
 
 ensure_packages() {

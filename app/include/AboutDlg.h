@@ -7,6 +7,7 @@
 enum AboutControlId : int {
     IDOK = 1,
     IDC_VISIT_WEB_SITE = 1028,
+    IDC_VERSION = 1029,
 };
 
 // The About box: version, maker, and a button to the maker's web site.

@@ -3,6 +3,7 @@
 #include "QuorvaneDoc.h"
 #include "RecentFileList.h"
 #include "StreamProcessor.h"
+#include "Translations.h"
 
 #include <QObject>
 #include <memory>
@@ -17,7 +18,8 @@ class CQuorvaneApp : public QObject
     Q_OBJECT
 
 public:
-    CQuorvaneApp();
+    // In the user's language, from the translations found in the folders.
+    explicit CQuorvaneApp(const QStringList& translationFolders = CTranslations::Folders());
     ~CQuorvaneApp() override;
 
     // Opens the document (a new one for an empty file name) and shows the main window, then
@@ -26,7 +28,7 @@ public:
     // A log chosen in the File menu, as the document: it joins the recent files. False, told in a
     // message, when it cannot be opened; a recent one then leaves the list.
     bool OpenLog(const QString& path);
-    // Writes the settings back.
+    // Writes the settings back, unless their file could not be read as settings.
     void ExitInstance();
 
     void ShowAboutBox();
@@ -38,9 +40,11 @@ public:
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
 
 private:
+    CTranslations m_translations;
     CQuorvaneDoc m_document;
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;
+    bool m_settingsWritable = true;
     std::unique_ptr<CMainFrame> m_frame;
     CQuorvaneView* m_view = nullptr;
     CInstrumentController* m_instruments = nullptr;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The document: it stores nothing, but a file named on the command line is opened as it and
 // gives it its title.
 class CQuorvaneDoc
 {
+    Q_DECLARE_TR_FUNCTIONS(CQuorvaneDoc)
+
 public:
     bool OnNewDocument();
     // Opens the file for reading and closes it again; on failure, error says why.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,8 +9,11 @@ class QWidget;
 // Hands the help document and the maker's web site to the user's own programs.
 class CShellCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(CShellCommands)
+
 public:
-    // Opens the help document with the user's PDF viewer, or says that it is missing.
+    // Opens the help document with the user's PDF viewer, or says that it is missing or that
+    // nothing can open it.
     static void OnHelpFile(QWidget* owner);
     // Opens the maker's web site in the user's browser; a failure shows nothing.
     static void OnVisitWebSite();

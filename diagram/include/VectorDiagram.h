@@ -15,7 +15,8 @@ class CVectorLabels;
 // The diagram box: a wind triangle drawn to scale over the widget's whole area, its corners
 // reshaped by their yellow handles with the left mouse button and the whole triangle moved with
 // the right one. The triangle is given from outside; what the mouse does to it is reported by
-// signals. A blank box shows no triangle and takes no drag.
+// signals. A blank box shows no triangle and takes no drag. Screen readers read the triangle in
+// words and hear of every change.
 class CVectorDiagram : public QWidget
 {
     Q_OBJECT
@@ -55,6 +56,9 @@ private:
     // Logical units of the triangle's scale on the widget's pixels.
     CBoxMapping Mapping() const;
     CCornerPoint ToLogical(const QPointF& position) const;
+    // An open hand over a handle, the arrow elsewhere.
+    void ShowHandCursor(const QPointF& position);
+    void NotifyAccessible();
 
     // The mouse's handlers, with its point in logical units: a press inside the box, and a move
     // during a drag, held to the drag bounds.

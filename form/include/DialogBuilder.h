@@ -9,7 +9,7 @@
 class QWidget;
 
 // Turns a dialog template into child widgets of a parent, placed in the parent font's dialog
-// units, with the template's tab order.
+// units, with the template's tab order and its texts translated.
 class CDialogBuilder
 {
 public:
@@ -23,9 +23,13 @@ public:
 
     // The template's whole size in pixels for the parent's font.
     QSize FormSize(const QWidget* parent) const;
+    // A text of the template, translated.
+    QString Text(const char* text) const;
 
 private:
     QWidget* CreateStandard(const CDialogItem& item, QWidget* parent) const;
+    // The area of the hidden group box that holds the item, in pixels; null if none does.
+    QRect EnclosingArea(const CDialogItem& item, const CDialogUnits& units) const;
 
     const CDialogTemplate& m_dialog;
     Factory m_factory;

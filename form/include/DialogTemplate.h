@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-// A dialog template as a table: controls in tab order, positions and sizes in dialog units.
+// A dialog template as a table: controls in tab order, positions and sizes in dialog units. A
+// picture's text is its resource; an SVG picture is drawn at the screen's pixel ratio.
 
 enum class ControlKind { Edit, PushButton, RadioButton, StaticText, GroupBox, Picture, Icon };
 
@@ -33,6 +34,8 @@ struct CDialogItem
 
 struct CDialogTemplate
 {
+    // The translation context of the caption and the controls' texts.
+    const char* context;
     const char* caption;
     int cx, cy;
     const CDialogItem* items;

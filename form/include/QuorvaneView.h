@@ -5,12 +5,14 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 class CColorButton;
 class CDataExchange;
+class CInputHint;
+class CRadioGroup;
 class CVectorDiagram;
 struct CDialogItem;
-class QButtonGroup;
 
 // The form with the wind triangle: inputs on the left, outputs below them, the diagram box on
 // the right. It holds the triangle whose values it shows.
@@ -31,6 +33,13 @@ public:
     // Shows a triangle computed elsewhere: every field, the radios and the diagram. Without a
     // heading, the heading and the true wind direction stay empty.
     void ShowTriangle(const CWindTriangle& triangle, bool headingKnown = true);
+    // Computes and shows the triangle of the inputs, on the scale when the triangle fits it.
+    void ShowEntered(const CEnteredValues& inputs, int scale);
+    // The inputs and side of the triangle the user last computed, dragged or rescaled; nothing
+    // before the user did any of these.
+    const std::optional<CEnteredValues>& ComputedInputs() const { return m_computedInputs; }
+    // The inputs as their fields show them, and the side of the triangle.
+    CEnteredValues InputsShown() const;
     // The true wind of the shown triangle is no longer known: its outputs read "---" and the
     // box greys out, until the next triangle is shown, computed or dragged.
     void ShowStale();
@@ -61,6 +70,9 @@ private:
     void OnInputChanged();
     void OnTriangleReshaped(const CWindTriangle& triangle);
     void OnTriangleMoved(const CWindTriangle& triangle);
+    void OnCharacterRefused(const QWidget* field, QChar character);
+    // Has screen readers speak the true wind just computed.
+    void AnnounceResults();
 
     // The triangle in the diagram box, with the note under it while it does not fit there.
     void ShowInDiagram();
@@ -69,13 +81,15 @@ private:
     QHash<int, QWidget*> m_controls;
     CColorButton* m_btnCompute = nullptr;
     CVectorDiagram* m_diagram = nullptr;
-    QButtonGroup* m_sideGroup;
-    QButtonGroup* m_scaleGroup;
+    CRadioGroup* m_sideGroup;
+    CRadioGroup* m_scaleGroup;
+    CInputHint* m_hint;
     std::unique_ptr<CDataExchange> m_exchange;
     CWindTriangle m_triangle;
     // From an edit of an input until the next computation: the inputs no longer belong to the
     // triangle, and the diagram stays blank.
     bool m_inputsEdited = false;
+    std::optional<CEnteredValues> m_computedInputs;
     bool m_stale = false;
     // The template's places of the box and of the lines under it.
     QRect m_boxHome;

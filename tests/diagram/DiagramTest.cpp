@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -107,6 +108,9 @@ private slots:
     void pressBlanksAndReleaseRepaints();
     void hitTolerance_data();
     void hitTolerance();
+    void handleReachAtEveryScale_data();
+    void handleReachAtEveryScale();
+    void openHandOverHandle();
     void cornerDrag_data();
     void cornerDrag();
     void sideRadiosFollowWindPoint();
@@ -142,6 +146,11 @@ private:
     void Release(Qt::MouseButton button, const QPoint& pixel);
     void DragCorner(int corner, const QPoint& pixel);
     bool CursorHidden() const { return Diagram()->cursor().shape() == Qt::BlankCursor; }
+    bool OpenHand() const { return Diagram()->cursor().shape() == Qt::OpenHandCursor; }
+    // The pointer moved over the box with no button held.
+    void Hover(const QPoint& pixel);
+    // The centre of the yellow handle nearest the corner, as the box shows it.
+    QPointF HandleCentre(int corner) const;
 
     // The box as it shows, after pending paints.
     QImage ShownBox() const;
@@ -536,15 +545,19 @@ void DiagramTest::hitTolerance()
     QFETCH(QPoint, direction);
 
     // Walk away from the corner a pixel at a time: the handle is taken, and the cursor hidden
-    // for the drag, while the press lies less than 50 units off, and no longer from there on.
+    // for the drag, while the press lies less than 50 units off, or less than the units of 8
+    // pixels where they are more, and no longer from there on.
     const CCornerPoint target = CornerOf(corner);
     const QPoint centre = BoxPoint(target);
+    const double e = Model().m_extent;
+    const int reachX = std::max(50, qRound(8 * e / Diagram()->width()));
+    const int reachY = std::max(50, qRound(8 * e / Diagram()->height()));
     bool sawHit = false, sawMiss = false;
     for (int step = 0; step < 30; ++step) {
         const QPoint at = centre + direction * step;
         const CCornerPoint landed = Landed(at);
         const bool within
-            = std::abs(landed.x - target.x) < 50 && std::abs(landed.y - target.y) < 50;
+            = std::abs(landed.x - target.x) < reachX && std::abs(landed.y - target.y) < reachY;
         Press(Qt::LeftButton, at);
         QCOMPARE(CursorHidden(), within);
         Release(Qt::LeftButton, at);
@@ -554,6 +567,95 @@ void DiagramTest::hitTolerance()
         sawMiss |= !within;
     }
     QVERIFY(sawHit && sawMiss);
+}
+
+QPointF DiagramTest::HandleCentre(int corner) const
+{
+    const QImage box = ShownBox();
+    const int ratio = Ratio(box);
+    const QPoint near = BoxPoint(CornerOf(corner)) * ratio;
+    // The handle's pixels within a handle's reach of the corner's place.
+    QPointF sum;
+    int count = 0;
+    for (int y = near.y() - 12 * ratio; y <= near.y() + 12 * ratio; ++y)
+        for (int x = near.x() - 12 * ratio; x <= near.x() + 12 * ratio; ++x)
+            if (box.rect().contains(x, y) && box.pixelColor(x, y) == kYellow) {
+                sum += QPointF(x + 0.5, y + 0.5);
+                ++count;
+            }
+    return count ? sum / count / ratio : QPointF(-1, -1);
+}
+
+void DiagramTest::Hover(const QPoint& pixel)
+{
+    QMouseEvent move(QEvent::MouseMove, pixel, Diagram()->mapToGlobal(pixel), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Diagram(), &move);
+}
+
+void DiagramTest::handleReachAtEveryScale_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("corner");
+    const int scales[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
+    const char* names[] = {"boat", "speed", "wind"};
+    for (int scale = 0; scale < 4; ++scale)
+        for (int corner : {kBoat, kSpeed, kWind})
+            QTest::addRow("%d knots, %s", 10 * (scale + 1), names[corner])
+                << scales[scale] << corner;
+}
+
+void DiagramTest::handleReachAtEveryScale()
+{
+    QFETCH(int, scale);
+    QFETCH(int, corner);
+
+    // Small enough for 10 knots; the larger scales are chosen after it.
+    EnterValues("5", "9.2", "49");
+    QTest::mouseClick(Button(scale), Qt::LeftButton);
+    QVERIFY(Button(scale)->isChecked());
+    const QPointF centre = HandleCentre(corner);
+    QVERIFY2(centre.x() >= 0, "no handle drawn at the corner");
+    const CCornerPoint target = CornerOf(corner);
+
+    // Six pixels off the handle's centre, either way on either axis, take it.
+    for (const QPoint offset :
+        {QPoint(6, 0), QPoint(-6, 0), QPoint(0, 6), QPoint(0, -6), QPoint(6, 6), QPoint(-6, -6)}) {
+        const QPoint at = (centre + offset).toPoint();
+        Press(Qt::LeftButton, at);
+        QVERIFY2(CursorHidden(),
+            qPrintable(QString("not taken at %1, %2 off").arg(offset.x()).arg(offset.y())));
+        Release(Qt::LeftButton, at);
+        QCOMPARE(CornerOf(corner), target);
+    }
+}
+
+void DiagramTest::openHandOverHandle()
+{
+    const QPoint wind = HandleCentre(kWind).toPoint();
+    const QPoint away = Diagram()->rect().center() + QPoint(0, Diagram()->height() / 3);
+    Hover(away);
+    QVERIFY(!OpenHand());
+    Hover(wind + QPoint(5, -5));
+    QVERIFY(OpenHand());
+    // Hidden while dragging, the open hand again over the handle let go.
+    Press(Qt::LeftButton, wind);
+    QVERIFY(CursorHidden());
+    Move(wind + QPoint(4, 4));
+    QVERIFY(CursorHidden());
+    Release(Qt::LeftButton, wind + QPoint(4, 4));
+    QVERIFY(OpenHand());
+    Hover(away);
+    QVERIFY(!OpenHand());
+    QVERIFY(!CursorHidden());
+    // A blank box has no handles.
+    Hover(wind + QPoint(4, 4));
+    QVERIFY(OpenHand());
+    Field(IDC_HEADING)->setFocus();
+    QTest::keyClicks(Field(IDC_HEADING), QStringLiteral("5"));
+    QVERIFY(!OpenHand());
+    Hover(wind + QPoint(4, 3));
+    QVERIFY(!OpenHand());
 }
 
 void DiagramTest::cornerDrag_data()

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Drives the Quorvane window with X input from xdotool and reads it back through AT-SPI.
 
-Run inside a private D-Bus session on a private X display: drive.py PROGRAM ARTIFACT_DIR.
-Starts the accessibility bus and PROGRAM, runs the steps in order and stops at the first
-failure, saving a screenshot of that moment. Every wait is bounded.
+Run inside a private D-Bus session on a private X display:
+drive.py PROGRAM ARTIFACT_DIR [LOCALE_DIR]. Starts the accessibility bus and PROGRAM, runs the
+steps in order and stops at the first failure, saving a screenshot of that moment. PROGRAM runs
+three times: in English with mouse and keys, in German (when LOCALE_DIR holds the compiled
+de_DE.UTF-8), and by the keyboard alone. Every wait is bounded.
 """
 
 import functools
@@ -26,6 +28,21 @@ INPUTS = ["Vessel Speed", "Vessel Heading", "Apparent Wind Speed", "Apparent Win
 OUTPUTS = ["True Wind Speed", "True Wind Angle", "True Wind Direction"]
 FIELDS = INPUTS + OUTPUTS
 SCALES = ["10 Knots", "20 Knots", "30 Knots", "40 Knots"]
+
+# The controls' accessible names in German, by their English ones.
+GERMAN = {
+    "Vessel Speed": "Fahrt", "Vessel Heading": "Kurs",
+    "Apparent Wind Speed": "Scheinb. Windgeschw.", "Apparent Wind Angle": "Scheinb. Windwinkel",
+    "True Wind Speed": "Wahre Windgeschw.", "True Wind Angle": "Wahrer Windwinkel",
+    "True Wind Direction": "Wahre Windrichtung", "Port": "Backbord", "Starboard": "Steuerbord",
+    "10 Knots": "10 Knoten", "20 Knots": "20 Knoten", "30 Knots": "30 Knoten",
+    "40 Knots": "40 Knoten", "Compute True Wind": "Wahren Wind berechnen", "File": "Datei",
+}
+
+# Tab from the vessel speed goes once round the form: each radio group on its marked button.
+TAB_ORDER = ["Vessel Heading", "Apparent Wind Speed", "Apparent Wind Angle", "Starboard",
+             "Compute True Wind", "20 Knots", "True Wind Speed", "True Wind Angle",
+             "True Wind Direction", "Vessel Speed"]
 
 # What the window shows at start-up, in the order of FIELDS.
 START_TEXTS = [" 9.0", "000", " 9.2", " 49", " 7.6", "113" + DEG, "113" + DEG]
@@ -99,6 +116,16 @@ def free_udp_port():
         return probe.getsockname()[1]
 
 
+def pump(seconds):
+    """Lets AT-SPI deliver its events for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
 def wait_for(what, probe, timeout=WAIT):
     """Polls probe until it returns something true and returns that; fails after timeout."""
     deadline = time.monotonic() + timeout
@@ -108,7 +135,30 @@ def wait_for(what, probe, timeout=WAIT):
             return value
         if time.monotonic() > deadline:
             raise StepFailed(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.1)
+        pump(0.1)
+
+
+class Events:
+    """The AT-SPI events of some kinds that a screen reader would hear, with their sources."""
+
+    def __init__(self, *kinds):
+        self.seen = []
+        self.listener = Atspi.EventListener.new(lambda event: self.seen.append(event))
+        for kind in kinds:
+            self.listener.register(kind)
+        # The program learns of the listener over the bus.
+        pump(1)
+
+    def clear(self):
+        self.seen.clear()
+
+    def wait_from_diagram(self, what, kind):
+        """Waits for an event of the kind (a prefix of its type) from the diagram box, the
+        picture that is not the logo."""
+        def arrived():
+            return any(event.type.startswith(kind) and event.source.get_role() == Atspi.Role.IMAGE
+                       and event.source.get_name() != "Quorvane" for event in self.seen)
+        wait_for(what, arrived)
 
 
 def xdotool(*args):
@@ -166,9 +216,11 @@ class Screen:
 
 
 class Window:
-    """The program's accessible frame and the controls on it, found by role and name."""
+    """The program's accessible frame and the controls on it, found by role and by their names
+    in the window's language; kept here under their English names."""
 
-    def __init__(self, application):
+    def __init__(self, application, names=None):
+        self.names = names or {}
         self.frame = wait_for("the main frame of the accessible application",
                               lambda: find(application, Atspi.Role.FRAME))
         self.controls = {}
@@ -178,10 +230,31 @@ class Window:
             self.controls[name] = self._find(Atspi.Role.RADIO_BUTTON, name)
         self.controls["Compute True Wind"] = self._find(Atspi.Role.PUSH_BUTTON, "Compute True Wind")
         self.controls["File"] = self._find(Atspi.Role.MENU_ITEM, "File")
+        # The diagram box is the picture that is not the logo; its name tells its scale.
+        self.diagram = wait_for("the diagram box", lambda: find(
+            self.frame, Atspi.Role.IMAGE, match=lambda a: a.get_name() != "Quorvane"))
 
     def _find(self, role, name):
-        return wait_for(f"the {Atspi.role_get_name(role)} '{name}'",
-                        lambda: find(self.frame, role, name))
+        shown = self.names.get(name, name)
+        return wait_for(f"the {Atspi.role_get_name(role)} '{shown}'",
+                        lambda: find(self.frame, role, shown))
+
+    def diagram_words(self):
+        self.diagram.clear_cache()
+        return self.diagram.get_name(), self.diagram.get_description()
+
+    def focused(self):
+        """The English name of the control that has the focus, or None."""
+        def has_focus(accessible):
+            accessible.clear_cache()
+            return accessible.get_state_set().contains(Atspi.StateType.FOCUSED)
+        focus = find(self.frame, match=has_focus)
+        if focus is None:
+            return None
+        for name, control in self.controls.items():
+            if control.get_name() == focus.get_name() and control.get_role() == focus.get_role():
+                return name
+        return focus.get_name()
 
     def text(self, name):
         return Atspi.Text.get_text(self.controls[name], 0, -1)
@@ -216,13 +289,15 @@ class Window:
     def click(self, name):
         click_at(self.controls[name])
 
-    def type_into(self, name, text):
-        # The field discards the control characters of Ctrl+A: select with Shift+End instead.
+    def type_into(self, name, text, shown=None):
+        """Clicks into the field, selects all with Ctrl+A and types text; the field then reads
+        shown (text unless given)."""
         self.click(name)
-        xdotool("key", "--delay", 20, "Home", "shift+End", "BackSpace")
+        xdotool("key", "--delay", 20, "ctrl+a", "BackSpace")
         xdotool("type", "--delay", 20, text)
+        shown = text if shown is None else shown
         try:
-            wait_for(f"'{name}' to read {text!r}", lambda: self.text(name) == text)
+            wait_for(f"'{name}' to read {shown!r}", lambda: self.text(name) == shown)
         except StepFailed as failure:
             raise StepFailed(f"{failure}; it reads {self.text(name)!r}")
 
@@ -269,8 +344,9 @@ def children(accessible):
             yield child
 
 
-def find(root, role, name=None):
-    """The first descendant of root, breadth first, with the role and name, or None.
+def find(root, role=None, name=None, match=None):
+    """The first descendant of root, breadth first, with the role and name and for which match
+    holds (each when given), or None.
 
     Roles are compared as Atspi.Role values: their names change between AT-SPI versions
     (a push button is "push button" in older ones, "button" in newer ones).
@@ -278,7 +354,8 @@ def find(root, role, name=None):
     queue = list(children(root))
     while queue:
         accessible = queue.pop(0)
-        if accessible.get_role() == role and name in (None, accessible.get_name()):
+        if role in (None, accessible.get_role()) and name in (None, accessible.get_name()) \
+                and (match is None or match(accessible)):
             return accessible
         queue.extend(children(accessible))
     return None
@@ -325,9 +402,10 @@ def number(text):
 class Session:
     """The accessibility bus and the program, started in this D-Bus session."""
 
-    def __init__(self, program, artifacts):
+    def __init__(self, program, artifacts, locales):
         self.program = program
         self.artifacts = artifacts
+        self.locales = locales
         self.processes = []
         self.log_path = os.path.join(artifacts, "quorvane.log")
         self.window = None
@@ -351,8 +429,11 @@ class Session:
                  START_WAIT)
         Atspi.init()
 
-    def start_program(self):
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    def start_program(self, names=None, env=None):
+        """Starts the program, with env over this session's environment, and finds its window,
+        whose controls have the names given (English by default)."""
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   **(env or {}))
         self.process = self._spawn([self.program], self.log_path, env)
         desktop = Atspi.get_desktop(0)
 
@@ -367,9 +448,23 @@ class Session:
 
         app = wait_for("the program to appear as an accessible application", application,
                        START_WAIT)
-        self.window = Window(app)
+        self.window = Window(app, names)
         wait_for("the window to be shown on the screen",
                  lambda: self.window.area()[2] > 0 and self.window.handles(), START_WAIT)
+
+    def start_again(self, names=None, env=None):
+        """Starts the program anew, with settings of its own, as on another user's desktop."""
+        config = os.path.join(os.environ["XDG_CONFIG_HOME"], f"run{len(self.processes)}")
+        os.makedirs(config)
+        self.start_program(names, dict(env or {}, XDG_CONFIG_HOME=config))
+
+    def quit_by_keyboard(self):
+        xdotool("key", "ctrl+q")
+        try:
+            status = self.process.wait(timeout=START_WAIT)
+        except subprocess.TimeoutExpired:
+            raise StepFailed("the program did not exit after Ctrl+Q")
+        check(status == 0, f"the program exited with status {status}")
 
     def _spawn(self, command, log_path, env=None):
         with open(log_path, "wb") as log:
@@ -398,11 +493,14 @@ def step_start_up(session):
 
 def step_compute(session):
     w = session.window
+    events = Events("object:property-change:accessible-description",
+                    "object:property-change:accessible-value")
     for typed, shown, how in COMPUTE_CASES:
         for name, text in zip(INPUTS, typed):
             w.type_into(name, text)
         check(w.texts()[4:] == ["", "", ""], f"typing left true wind values: {w.texts()}")
         wait_for("typing to blank the diagram", lambda: not Screen().yellow_spots(w.area()))
+        events.clear()
         if how == "Enter":
             xdotool("key", "Return")
         else:
@@ -410,6 +508,12 @@ def step_compute(session):
         w.wait_texts(shown, f"the results of {typed} computed by {how}")
         w.settled_handles(f"the triangle of {typed}")
         check(w.checked(SCALES) == ["20 Knots"], f"{typed}: marked scales {w.checked(SCALES)}")
+        # A screen reader hears of the new triangle and its value, the true wind speed.
+        events.wait_from_diagram("the diagram's new description",
+                                 "object:property-change:accessible-desc")
+        events.wait_from_diagram("the diagram's new value",
+                                 "object:property-change:accessible-value")
+        check_words(w, texts=shown, side="starboard")
 
 
 def step_sides(session):
@@ -431,6 +535,7 @@ def step_drag_wind(session):
     w = session.window
     values = w.texts()
     before = w.settled_handles("the handles before dragging the wind handle")
+    events = Events("object:property-change:accessible-description")
     offset = (25, 20)
     drag(before["wind"], offset, 1)
     after = w.settled_handles("the handles after dragging the wind handle", unlike=before)
@@ -443,6 +548,22 @@ def step_drag_wind(session):
     for index in range(2, 7):
         check(texts[index] != values[index], f"{FIELDS[index]} stayed {texts[index]!r}")
     check_starboard_triangle(texts)
+    events.wait_from_diagram("the diagram's description to change with the drag",
+                             "object:property-change:accessible-desc")
+    check_words(w, texts=texts, side="starboard")
+
+
+def check_words(w, texts, side):
+    """The diagram's name and description state what the fields show, in English."""
+    name, description = w.diagram_words()
+    check(name.startswith("Wind triangle, scale "), f"the diagram is named {name!r}")
+    speed, _, app_speed, app_angle, true_speed, true_angle, _ = (t.strip().rstrip(DEG)
+                                                                 for t in texts)
+    expected = (f"Boat speed {speed} knots. Apparent wind {app_speed} knots, {app_angle} degrees "
+                f"off the bow to {side}. True wind {true_speed} knots, {true_angle} degrees off "
+                f"the bow to {side}.")
+    check(description == expected,
+          f"the diagram's description reads\n  {description!r}\nnot\n  {expected!r}")
 
 
 def check_starboard_triangle(texts):
@@ -648,6 +769,69 @@ def shown_item(root, name):
     return item if item.get_state_set().contains(Atspi.StateType.SHOWING) else None
 
 
+def step_german(session):
+    if not session.locales:
+        print("no compiled German locale given: the German run is left out", flush=True)
+        return
+    session.start_again(GERMAN, {"LC_ALL": "de_DE.UTF-8", "LOCPATH": session.locales,
+                                 "LANGUAGE": ""})
+    w = session.window
+    # Numbers keep their decimal point; the triangle is described in German.
+    w.wait_texts(START_TEXTS, "the start-up values in German")
+    typed = [("6,0", "6.0"), ("90", "90"), ("12,0", "12.0"), ("45", "45")]
+    for name, (keys, shown) in zip(INPUTS, typed):
+        w.type_into(name, keys, shown)
+    w.click("Compute True Wind")
+    w.wait_texts([" 6.0", "090", "12.0", " 45", " 8.8", " 74" + DEG, "164" + DEG],
+                 "the results computed in German")
+    w.settled_handles("the triangle computed in German")
+    name, description = w.diagram_words()
+    check(name == "Winddreieck, Maßstab 20 Knoten", f"the diagram is named {name!r}")
+    expected = ("Fahrt 6.0 Knoten. Scheinbarer Wind 12.0 Knoten, 45 Grad vom Bug an Steuerbord. "
+                "Wahrer Wind 8.8 Knoten, 74 Grad vom Bug an Steuerbord.")
+    check(description == expected, f"the diagram is described as {description!r}")
+    w.save(os.path.join(session.artifacts, "window-de.png"))
+    session.quit_by_keyboard()
+
+
+def step_keyboard(session):
+    """The window by keys alone: no pointer moves and no click."""
+    session.start_again()
+    w = session.window
+    # As a desktop gives a new window the keyboard, which this X server without a window manager
+    # does not do by itself.
+    xdotool("search", "--onlyvisible", "--pid", session.process.pid, "--name",
+            "^HarbrookQuorvane$", "windowfocus")
+    wait_for("the focus in the vessel speed", lambda: w.focused() == "Vessel Speed")
+    for name in TAB_ORDER:
+        xdotool("key", "Tab")
+        wait_for(f"Tab to reach {name!r}", lambda: w.focused() == name)
+    for name, text in zip(INPUTS, ["6", "90", "12", "45"]):
+        wait_for(f"the focus in {name!r}", lambda: w.focused() == name)
+        xdotool("key", "--delay", 20, "ctrl+a")
+        xdotool("type", "--delay", 20, text)
+        wait_for(f"{name!r} to read {text!r}", lambda: w.text(name) == text)
+        xdotool("key", "Tab")
+    # On the marked side; the arrow key takes the other side, which computes.
+    wait_for("the focus on Starboard", lambda: w.focused() == "Starboard")
+    xdotool("key", "Right")
+    w.wait_texts([" 6.0", "090", "12.0", " 45", " 8.8", " 74" + DEG, "016" + DEG],
+                 "the results on the port side by the keyboard")
+    check(w.focused() == "Port", f"the focus went to {w.focused()!r}, not to Port")
+    check_words(w, w.texts(), "port")
+    # Mnemonics: a scale, then the true wind speed with its text selected for copying.
+    xdotool("key", "alt+4")
+    wait_for("Alt+4 to mark 40 Knots", lambda: w.checked(SCALES) == ["40 Knots"])
+    xdotool("key", "alt+t")
+    wait_for("Alt+T to reach the true wind speed", lambda: w.focused() == "True Wind Speed")
+    field = w.controls["True Wind Speed"]
+    selection = Atspi.Text.get_selection(field, 0)
+    check((selection.start_offset, selection.end_offset) == (0, 4),
+          "the true wind speed is not selected whole")
+    w.save(os.path.join(session.artifacts, "window-keyboard.png"))
+    session.quit_by_keyboard()
+
+
 STEPS = [
     ("start the accessibility bus", lambda s: s.start_bus()),
     ("start the program", lambda s: s.start_program()),
@@ -661,12 +845,14 @@ STEPS = [
     ("live instruments", step_live),
     ("a recorded log", step_log),
     ("File, Exit", step_exit),
+    ("the window in German", step_german),
+    ("the window by keyboard alone", step_keyboard),
 ]
 
 
 def main():
     program, artifacts = sys.argv[1:3]
-    session = Session(program, artifacts)
+    session = Session(program, artifacts, sys.argv[3] if len(sys.argv) > 3 else "")
     failed = None
     try:
         for name, step in STEPS:

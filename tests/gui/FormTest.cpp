@@ -306,18 +306,17 @@ void FormTest::tabOrder()
     QTest::mouseClick(Field(IDC_VESSEL_SPEED), Qt::LeftButton);
     QTRY_COMPARE(QApplication::focusWidget(), Control(IDC_VESSEL_SPEED));
 
-    // Once round: the outputs and the radios are never visited.
-    const int cycle[]
-        = {IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE, IDC_COMPUTE, IDC_VESSEL_SPEED, IDC_HEADING};
+    // Once round: each radio group on its marked button, the outputs after the scale.
+    const int cycle[] = {IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE, IDC_STARBOARD, IDC_COMPUTE,
+        IDC_SCALE_20, IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR, IDC_VESSEL_SPEED, IDC_HEADING};
     for (int id : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->accessibleName(), Control(id)->accessibleName());
+        QCOMPARE(QApplication::focusWidget(), Control(id));
     }
     // And back across the wrap.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Control(IDC_COMPUTE));
+    QCOMPARE(QApplication::focusWidget(), Control(IDC_TRUE_DIR));
 }
 
 void FormTest::compute_data()
@@ -537,9 +536,10 @@ void FormTest::numEditFilter_data()
     QTest::addColumn<int>("backspaces");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("letter, sign, comma and blank discarded") << "a-, " << 0 << "";
+    QTest::newRow("letter, sign and blank discarded") << "a- e+" << 0 << "";
     QTest::newRow("digits and point") << "1.5" << 0 << "1.5";
-    QTest::newRow("discarded between digits") << "1a-2, .5" << 0 << "12.5";
+    QTest::newRow("comma enters the point") << "4,5" << 0 << "4.5";
+    QTest::newRow("discarded between digits") << "1a-2 .5" << 0 << "12.5";
     QTest::newRow("backspace deletes") << "123" << 2 << "1";
     QTest::newRow("any number of points") << "1..2." << 0 << "1..2.";
 }

@@ -521,15 +521,18 @@ void RandomUseTest::ExpectPress(Qt::MouseButton button, const QPoint& at)
         m_moving = true;
         return;
     }
-    // A handle within 50 units on both axes, and lying in the box: the boat's, then the speed
-    // point's, then the wind point's.
+    // A handle within 50 units on both axes, or within the units of 8 pixels where they are
+    // more, and lying in the box: the boat's, then the speed point's, then the wind point's.
     const CCornerPoint point = Landed(at);
+    const double e = Model().m_extent;
+    const int reachX = std::max(50, qRound(8 * e / Box().width()));
+    const int reachY = std::max(50, qRound(8 * e / Box().height()));
     const Drag order[] = {Drag::kBoat, Drag::kSpeed, Drag::kWind};
     const Corners corners = CornersNow();
     for (int i = 0; i < 3; ++i) {
         const CCornerPoint& c = corners[i];
-        if (InBox(c, Model().m_extent) && std::abs(c.x - point.x) < 50
-            && std::abs(c.y - point.y) < 50) {
+        if (InBox(c, Model().m_extent) && std::abs(c.x - point.x) < reachX
+            && std::abs(c.y - point.y) < reachY) {
             m_drag = order[i];
             return;
         }

@@ -49,6 +49,52 @@ QAction* FindAction(const QWidget* widget, const QString& text)
     return found == actions.end() ? nullptr : *found;
 }
 
+// A program named xdg-open, alone on the path while it lives, that records the files it is
+// given and ends with status (a status of -2: killed by a signal); with a status of -1 the path
+// holds no xdg-open at all.
+class FakeOpener
+{
+public:
+    explicit FakeOpener(int status)
+        : m_path(qgetenv("PATH"))
+    {
+        if (!m_folder.isValid())
+            return;
+        if (status != -1) {
+            QFile script(m_folder.filePath(QStringLiteral("xdg-open")));
+            if (!script.open(QIODevice::WriteOnly))
+                return;
+            const QString end = status == -2 ? QStringLiteral("kill -KILL $$")
+                                             : QStringLiteral("exit %1").arg(status);
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >>'%1'\n%2\n")
+                    .arg(Record(), end)
+                    .toUtf8());
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        // The shell's own tools stay reachable by their full paths only.
+        qputenv("PATH", QFile::encodeName(m_folder.path()));
+        m_valid = true;
+    }
+    ~FakeOpener() { qputenv("PATH", m_path); }
+
+    bool IsValid() const { return m_valid; }
+    QStringList Opened() const
+    {
+        QFile record(Record());
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QString Record() const { return m_folder.filePath(QStringLiteral("opened")); }
+
+    QTemporaryDir m_folder;
+    QByteArray m_path;
+    bool m_valid = false;
+};
+
 } // namespace
 
 class ShellTest : public QObject
@@ -68,6 +114,8 @@ private slots:
     void helpDocumentMissing_data();
     void helpDocumentMissing();
     void helpDocumentBesideExecutable();
+    void helpDocumentCannotBeOpened_data();
+    void helpDocumentCannotBeOpened();
     void findHelpDocument_data();
     void findHelpDocument();
     void webSiteMenuItem();
@@ -202,15 +250,57 @@ void ShellTest::helpDocumentBesideExecutable()
     file.write("%PDF-1.4\n");
     file.close();
     const auto removeDocument = qScopeGuard([&] { QFile::remove(document); });
+    const FakeOpener opener(0);
+    QVERIFY(opener.IsValid());
 
     Start();
     const MessageBoxCatcher& boxes = *m_boxes;
     QTest::keyClick(m_app->View()->GetDlgItem(IDC_VESSEL_SPEED), Qt::Key_F1);
     ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&Help and True Wind Discussion"));
 
+    const QString path = QFileInfo(document).absoluteFilePath();
+    QTRY_COMPARE(opener.Opened(), QStringList({path, path}));
+    QTest::qWait(100);
     QCOMPARE(boxes.Count(), 0);
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath());
-    QCOMPARE(m_opened, QList<QUrl>({url, url}));
+}
+
+void ShellTest::helpDocumentCannotBeOpened_data()
+{
+    QTest::addColumn<int>("status"); // of xdg-open; -1 for none on the path, -2 killed
+    QTest::newRow("no xdg-open") << -1;
+    QTest::newRow("xdg-open finds no viewer") << 3;
+    QTest::newRow("xdg-open fails") << 4;
+    QTest::newRow("xdg-open killed") << -2;
+}
+
+void ShellTest::helpDocumentCannotBeOpened()
+{
+    QFETCH(int, status);
+
+    const QString document = QDir(QCoreApplication::applicationDirPath()).filePath("Quorvane.pdf");
+    QVERIFY2(!QFile::exists(document), "a help document lies in the way");
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto removeDocument = qScopeGuard([&] { QFile::remove(document); });
+    const FakeOpener opener(status);
+    QVERIFY(opener.IsValid());
+
+    Start();
+    const MessageBoxCatcher& boxes = *m_boxes;
+    const QStringList texts = FieldTexts();
+    QTest::keyClick(m_app->View()->GetDlgItem(IDC_VESSEL_SPEED), Qt::Key_F1);
+
+    // It says that nothing opens the document, and where it is; not that it is missing.
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Last().text,
+        QStringLiteral("No program to open Quorvane.pdf was found.\nThe help document is %1")
+            .arg(QFileInfo(document).absoluteFilePath()));
+    QCOMPARE(boxes.Last().title, kTitle);
+    QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
+    QCOMPARE(FieldTexts(), texts);
+    QTest::qWait(100);
+    QCOMPARE(boxes.Count(), 1);
 }
 
 void ShellTest::findHelpDocument_data()

@@ -31,7 +31,7 @@ has() {
 case $package in
 quorvane)
     has Depends libqt6widgets6 libstdc++6 fonts-liberation2 fonts-dejavu-core
-    has Recommends quorvane-nmea xdg-utils
+    has Recommends quorvane-nmea xdg-utils qt6-translations-l10n
     field Recommends | grep -Fq "quorvane-nmea (= $version)" ||
         fail "quorvane recommends another version of quorvane-nmea: $(field Recommends)"
     ;;

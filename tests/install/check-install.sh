@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# check-install.sh BUILD_DIR PREFIX VERSION APP_ID HELP_LOOKUP FILE_LIST: installs the build into a
+# check-install.sh BUILD_DIR PREFIX VERSION APP_ID DATA_LOOKUP FILE_LIST: installs the build into a
 # temporary DESTDIR and checks what lands where, that the launcher and the metainfo validate, and
-# that a program run from the installed bin/ finds the installed help document.
+# that a program run from the installed bin/ finds the installed help document and translations.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -53,10 +53,17 @@ out=$("$root/bin/quorvane-nmea" --version) || fail "the installed quorvane-nmea 
 [ "$out" = "quorvane-nmea $version" ] || fail "the installed quorvane-nmea --version says '$out'"
 
 # The help document beside the executable comes first, else the installed one.
-cp "$lookup" "$root/bin/help-lookup"
-found=$("$root/bin/help-lookup") || fail "a program in $root/bin finds no help document"
+cp "$lookup" "$root/bin/data-lookup"
+found=$("$root/bin/data-lookup" help) || fail "a program in $root/bin finds no help document"
 [ "$found" = "$root/share/quorvane/Quorvane.pdf" ] || fail "found the help document at $found"
 cp "$root/share/quorvane/Quorvane.pdf" "$root/bin/"
-found=$("$root/bin/help-lookup")
+found=$("$root/bin/data-lookup" help)
 [ "$found" = "$root/bin/Quorvane.pdf" ] || fail "the copy beside the executable lost to $found"
-echo "installed files, launcher, metainfo, man pages, programs and help lookup are right"
+# The installed translations, each in its language; none for English.
+for expected in "de &Backbord" "fr &Bâbord" "es &Babor"; do
+    found=$("$root/bin/data-lookup" translation "${expected%% *}") ||
+        fail "a program in $root/bin finds no ${expected%% *} translation"
+    [ "$found" = "${expected#* }" ] || fail "the ${expected%% *} translation says '$found'"
+done
+"$root/bin/data-lookup" translation en >/dev/null && fail "an English translation was found"
+echo "installed files, launcher, metainfo, man pages, programs, help and translations are right"

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# install-deb.sh DEB VERSION [RUN_E2E ARTIFACT_DIR]: installs one of the Debian packages alone
-# with apt-get, checks the installed program (the window's with the end-to-end check, which
-# RUN_E2E and ARTIFACT_DIR are for) and purges it again, together with any package that the
-# install pulled in. Needs root; exits 77 (skipped) otherwise.
+# install-deb.sh DEB VERSION [RUN_E2E ARTIFACT_DIR [LOCALE_DIR]]: installs one of the Debian
+# packages alone with apt-get, checks the installed program (the window's with the end-to-end
+# check, which RUN_E2E, ARTIFACT_DIR and LOCALE_DIR are for) and purges it again, together with
+# any package that the install pulled in. Needs root; exits 77 (skipped) otherwise.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-deb=$1 version=$2 run_e2e=${3:-} artifacts=${4:-}
+deb=$1 version=$2 run_e2e=${3:-} artifacts=${4:-} locales=${5:-}
 
 skip() {
     echo "SKIPPED: $*"
@@ -64,7 +64,7 @@ quorvane)
     out=$(/usr/bin/quorvane --version) || fail "/usr/bin/quorvane --version failed"
     [ "$out" = "Quorvane $version" ] || fail "/usr/bin/quorvane --version says '$out'"
     [ -x "$run_e2e" ] || fail "$run_e2e is missing: cannot check that the installed program runs"
-    "$run_e2e" /usr/bin/quorvane "$artifacts" ||
+    "$run_e2e" /usr/bin/quorvane "$artifacts" ${locales:+"$locales"} ||
         fail "the installed program failed its end-to-end check (artifacts in $artifacts)"
     ;;
 *) fail "unknown package $package" ;;

@@ -1,5 +1,7 @@
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -44,16 +46,58 @@ TEST_P(ArtResourceTest, IsEmbeddedAtItsSizeWithAPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, ArtResourceTest,
-    testing::Values(ArtCase {":/quorvane/logo.png", {216, 59}, true},
-        ArtCase {":/quorvane/icon.png", {32, 32}, false}),
+    testing::Values(ArtCase {":/quorvane/icon.png", {32, 32}, false}),
     [](const testing::TestParamInfo<ArtCase>& info) {
         return QFileInfo(QString::fromLatin1(info.param.path)).baseName().toStdString();
     });
 
+struct SvgCase
+{
+    const char* name;
+    const char* path;
+    QSize size;
+};
+
+std::ostream& operator<<(std::ostream& out, const SvgCase& c)
+{
+    return out << c.path;
+}
+
+class SvgResourceTest : public testing::TestWithParam<SvgCase>
+{
+};
+
+// The pictures the windows draw from their SVG at the screen's pixel ratio.
+TEST_P(SvgResourceTest, IsEmbeddedAtItsSizeWithAPicture)
+{
+    const SvgCase& c = GetParam();
+    QSvgRenderer renderer {QString::fromLatin1(c.path)};
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.defaultSize(), c.size);
+    for (int ratio : {1, 2}) {
+        QImage image(c.size * ratio, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        EXPECT_GT(DistinctColours(image), 8u) << "at " << ratio << " pixels a pixel";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, SvgResourceTest,
+    testing::Values(SvgCase {"logo", ":/quorvane/logo.svg", {216, 59}},
+        SvgCase {"icon", ":/quorvane/icon.svg", {32, 32}}),
+    [](const testing::TestParamInfo<SvgCase>& info) { return std::string(info.param.name); });
+
 TEST(LogoTest, TopEdgeIsTheFormBackground)
 {
-    const QImage logo(":/quorvane/logo.png");
-    ASSERT_EQ(logo.width(), 216);
+    QSvgRenderer renderer {QStringLiteral(":/quorvane/logo.svg")};
+    QImage logo(renderer.defaultSize() * 2, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    renderer.render(&painter);
+    painter.end();
+    ASSERT_EQ(logo.width(), 432);
     for (int x = 0; x < logo.width(); ++x)
         ASSERT_EQ(logo.pixel(x, 0), qRgb(204, 255, 255)) << "x " << x;
 }

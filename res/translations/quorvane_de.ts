@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Harbrook Quorvane ver %1</source>
+        <translation>Harbrook Quorvane Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click here to &amp;visit Harbrook website now</source>
+        <translation>Hier &amp;klicken für die Website von Harbrook</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>Über Quorvane</translation>
+    </message>
+    <message>
+        <source>(C) 2026 Harbrook Marine, a fictional maker</source>
+        <translation>(C) 2026 Harbrook Marine, ein erfundener Hersteller</translation>
+    </message>
+    <message>
+        <source>Phone 555-0100   Fax 555-0199</source>
+        <translation>Telefon 555-0100   Fax 555-0199</translation>
+    </message>
+    <message>
+        <source>For Harbrook products and services visit www.harbrook.example</source>
+        <translation>Produkte und Service von Harbrook: www.harbrook.example</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte eine Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help and True Wind Discussion</source>
+        <translation>&amp;Hilfe und Erläuterung des wahren Windes</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvane...</source>
+        <translation>&amp;Über Quorvane...</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneApp</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;.
+%2</source>
+        <translation>„%1“ lässt sich nicht öffnen.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneDoc</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneView</name>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Backbord</translation>
+    </message>
+    <message>
+        <source>&amp;Starboard</source>
+        <translation>&amp;Steuerbord</translation>
+    </message>
+    <message>
+        <source>&amp;Compute True Wind</source>
+        <translation>Wahren Wind berech&amp;nen</translation>
+    </message>
+    <message>
+        <source>&amp;10 Knots</source>
+        <translation>&amp;10 Knoten</translation>
+    </message>
+    <message>
+        <source>&amp;20 Knots</source>
+        <translation>&amp;20 Knoten</translation>
+    </message>
+    <message>
+        <source>&amp;30 Knots</source>
+        <translation>&amp;30 Knoten</translation>
+    </message>
+    <message>
+        <source>&amp;40 Knots</source>
+        <translation>&amp;40 Knoten</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>&amp;True Wind Speed =</source>
+        <translation>W&amp;ahre Windgeschw. =</translation>
+    </message>
+    <message>
+        <source>True Wind Ang&amp;le =</source>
+        <translation>Wahrer W&amp;indwinkel =</translation>
+    </message>
+    <message>
+        <source>&amp;Vessel Speed =</source>
+        <translation>&amp;Fahrt =</translation>
+    </message>
+    <message>
+        <source>Vessel H&amp;eading =</source>
+        <translation>&amp;Kurs =</translation>
+    </message>
+    <message>
+        <source>&amp;Apparent Wind Speed =</source>
+        <translation>Scheinb. Wind&amp;geschw. =</translation>
+    </message>
+    <message>
+        <source>Apparent Wind A&amp;ngle =</source>
+        <translation>Scheinb. &amp;Windwinkel =</translation>
+    </message>
+    <message>
+        <source>Drag yellow dots for new computation     Right click drags all</source>
+        <translation>Gelbe Punkte ziehen: neu berechnen     Rechtsklick: alles verschieben</translation>
+    </message>
+    <message>
+        <source>True Wind &amp;Direction =</source>
+        <translation>Wahre Wind&amp;richtung =</translation>
+    </message>
+    <message>
+        <source>The triangle is larger than the box.</source>
+        <translation>Das Dreieck ragt über das Diagramm hinaus.</translation>
+    </message>
+    <message>
+        <source>Knots, 0 to 40</source>
+        <translation>Knoten, 0 bis 40</translation>
+    </message>
+    <message>
+        <source>Degrees, compass, 0 to 360</source>
+        <translation>Grad, Kompass, 0 bis 360</translation>
+    </message>
+    <message>
+        <source>Knots, 0 to 60</source>
+        <translation>Knoten, 0 bis 60</translation>
+    </message>
+    <message>
+        <source>Degrees off the bow, 0 to 180</source>
+        <translation>Grad vom Bug, 0 bis 180</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Degrees off the bow</source>
+        <translation>Grad vom Bug</translation>
+    </message>
+    <message>
+        <source>Degrees, compass</source>
+        <translation>Grad, Kompass</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>No room for more in this field</source>
+        <translation>Kein Platz mehr in diesem Feld</translation>
+    </message>
+    <message>
+        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
+        <translation>Wahrer Wind %1 Knoten, %2 Grad vom Bug, Richtung %3 Grad</translation>
+    </message>
+    <message>
+        <source>Digits and a decimal point only: for a wind from port, choose Port</source>
+        <translation>Nur Ziffern und ein Dezimalpunkt; für Wind von Backbord Backbord wählen</translation>
+    </message>
+    <message>
+        <source>Digits and a decimal point only</source>
+        <translation>Nur Ziffern und ein Dezimalpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>CResultField</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CShellCommands</name>
+    <message>
+        <source>Quorvane.pdf not found.  File must be in same folder as %1</source>
+        <translation>Quorvane.pdf nicht gefunden.  Die Datei muss im selben Ordner liegen wie %1</translation>
+    </message>
+    <message>
+        <source>No program to open Quorvane.pdf was found.
+The help document is %1</source>
+        <translation>Kein Programm zum Öffnen von Quorvane.pdf gefunden.
+Das Hilfedokument ist %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTriangleWords</name>
+    <message>
+        <source>Wind triangle, blank</source>
+        <translation>Winddreieck, leer</translation>
+    </message>
+    <message>
+        <source>Wind triangle, scale %1 knots</source>
+        <translation>Winddreieck, Maßstab %1 Knoten</translation>
+    </message>
+    <message>
+        <source>Blank until the edited values are computed.</source>
+        <translation>Leer, bis die geänderten Werte berechnet sind.</translation>
+    </message>
+    <message>
+        <source>to port</source>
+        <translation>an Backbord</translation>
+    </message>
+    <message>
+        <source>to starboard</source>
+        <translation>an Steuerbord</translation>
+    </message>
+    <message>
+        <source>on the centre line</source>
+        <translation>auf der Mittschiffslinie</translation>
+    </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
+        <translation>Fahrt %1 Knoten. Scheinbarer Wind %2 Knoten, %3 Grad vom Bug %4. Wahrer Wind %5 Knoten, %6 Grad vom Bug %4.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Harbrook Quorvane ver %1</source>
+        <translation>Harbrook Quorvane versión %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Click here to &amp;visit Harbrook website now</source>
+        <translation>&amp;Visitar el sitio web de Harbrook</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>Acerca de Quorvane</translation>
+    </message>
+    <message>
+        <source>(C) 2026 Harbrook Marine, a fictional maker</source>
+        <translation>(C) 2026 Harbrook Marine, un fabricante ficticio</translation>
+    </message>
+    <message>
+        <source>Phone 555-0100   Fax 555-0199</source>
+        <translation>Teléfono 555-0100   Fax 555-0199</translation>
+    </message>
+    <message>
+        <source>For Harbrook products and services visit www.harbrook.example</source>
+        <translation>Productos y servicios de Harbrook: www.harbrook.example</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Introduzca un número.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Introduzca un número entre %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Help and True Wind Discussion</source>
+        <translation>A&amp;yuda y explicación del viento real</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvane...</source>
+        <translation>&amp;Acerca de Quorvane...</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneApp</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;.
+%2</source>
+        <translation>No se puede abrir «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneDoc</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneView</name>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Babor</translation>
+    </message>
+    <message>
+        <source>&amp;Starboard</source>
+        <translation>&amp;Estribor</translation>
+    </message>
+    <message>
+        <source>&amp;Compute True Wind</source>
+        <translation>&amp;Calcular viento real</translation>
+    </message>
+    <message>
+        <source>&amp;10 Knots</source>
+        <translation>&amp;10 nudos</translation>
+    </message>
+    <message>
+        <source>&amp;20 Knots</source>
+        <translation>&amp;20 nudos</translation>
+    </message>
+    <message>
+        <source>&amp;30 Knots</source>
+        <translation>&amp;30 nudos</translation>
+    </message>
+    <message>
+        <source>&amp;40 Knots</source>
+        <translation>&amp;40 nudos</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>&amp;True Wind Speed =</source>
+        <translation>Vel. viento rea&amp;l =</translation>
+    </message>
+    <message>
+        <source>True Wind Ang&amp;le =</source>
+        <translation>Ángulo vien&amp;to real =</translation>
+    </message>
+    <message>
+        <source>&amp;Vessel Speed =</source>
+        <translation>&amp;Velocidad del barco =</translation>
+    </message>
+    <message>
+        <source>Vessel H&amp;eading =</source>
+        <translation>&amp;Rumbo =</translation>
+    </message>
+    <message>
+        <source>&amp;Apparent Wind Speed =</source>
+        <translation>Vel. viento a&amp;parente =</translation>
+    </message>
+    <message>
+        <source>Apparent Wind A&amp;ngle =</source>
+        <translation>Á&amp;ngulo aparente =</translation>
+    </message>
+    <message>
+        <source>Drag yellow dots for new computation     Right click drags all</source>
+        <translation>Arrastre los puntos amarillos para recalcular     Clic derecho: mover todo</translation>
+    </message>
+    <message>
+        <source>True Wind &amp;Direction =</source>
+        <translation>&amp;Dirección viento real =</translation>
+    </message>
+    <message>
+        <source>The triangle is larger than the box.</source>
+        <translation>El triángulo no cabe en el diagrama.</translation>
+    </message>
+    <message>
+        <source>Knots, 0 to 40</source>
+        <translation>Nudos, 0 a 40</translation>
+    </message>
+    <message>
+        <source>Degrees, compass, 0 to 360</source>
+        <translation>Grados, compás, 0 a 360</translation>
+    </message>
+    <message>
+        <source>Knots, 0 to 60</source>
+        <translation>Nudos, 0 a 60</translation>
+    </message>
+    <message>
+        <source>Degrees off the bow, 0 to 180</source>
+        <translation>Grados desde la proa, 0 a 180</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nudos</translation>
+    </message>
+    <message>
+        <source>Degrees off the bow</source>
+        <translation>Grados desde la proa</translation>
+    </message>
+    <message>
+        <source>Degrees, compass</source>
+        <translation>Grados, compás</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>No room for more in this field</source>
+        <translation>No cabe más en este campo</translation>
+    </message>
+    <message>
+        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
+        <translation>Viento real %1 nudos, %2 grados desde la proa, dirección %3 grados</translation>
+    </message>
+    <message>
+        <source>Digits and a decimal point only: for a wind from port, choose Port</source>
+        <translation>Solo cifras y un punto decimal: para viento de babor, elija Babor</translation>
+    </message>
+    <message>
+        <source>Digits and a decimal point only</source>
+        <translation>Solo cifras y un punto decimal</translation>
+    </message>
+</context>
+<context>
+    <name>CResultField</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>CShellCommands</name>
+    <message>
+        <source>Quorvane.pdf not found.  File must be in same folder as %1</source>
+        <translation>No se encontró Quorvane.pdf.  El archivo debe estar en la misma carpeta que %1</translation>
+    </message>
+    <message>
+        <source>No program to open Quorvane.pdf was found.
+The help document is %1</source>
+        <translation>No se encontró ningún programa para abrir Quorvane.pdf.
+El documento de ayuda es %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTriangleWords</name>
+    <message>
+        <source>Wind triangle, blank</source>
+        <translation>Triángulo de vientos, vacío</translation>
+    </message>
+    <message>
+        <source>Wind triangle, scale %1 knots</source>
+        <translation>Triángulo de vientos, escala %1 nudos</translation>
+    </message>
+    <message>
+        <source>Blank until the edited values are computed.</source>
+        <translation>Vacío hasta que se calculen los valores modificados.</translation>
+    </message>
+    <message>
+        <source>to port</source>
+        <translation>a babor</translation>
+    </message>
+    <message>
+        <source>to starboard</source>
+        <translation>a estribor</translation>
+    </message>
+    <message>
+        <source>on the centre line</source>
+        <translation>en la línea de crujía</translation>
+    </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
+        <translation>Velocidad del barco %1 nudos. Viento aparente %2 nudos, %3 grados desde la proa %4. Viento real %5 nudos, %6 grados desde la proa %4.</translation>
+    </message>
+</context>
+</TS>

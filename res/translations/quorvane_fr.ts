@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Harbrook Quorvane ver %1</source>
+        <translation>Harbrook Quorvane version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click here to &amp;visit Harbrook website now</source>
+        <translation>Cliquez ici pour &amp;visiter le site de Harbrook</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>À propos de Quorvane</translation>
+    </message>
+    <message>
+        <source>(C) 2026 Harbrook Marine, a fictional maker</source>
+        <translation>(C) 2026 Harbrook Marine, fabricant fictif</translation>
+    </message>
+    <message>
+        <source>Phone 555-0100   Fax 555-0199</source>
+        <translation>Tél. 555-0100   Fax 555-0199</translation>
+    </message>
+    <message>
+        <source>For Harbrook products and services visit www.harbrook.example</source>
+        <translation>Produits et services Harbrook : www.harbrook.example</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Veuillez saisir un nombre.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Help and True Wind Discussion</source>
+        <translation>&amp;Aide et explication du vent réel</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvane...</source>
+        <translation>À &amp;propos de Quorvane...</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneApp</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d&apos;ouvrir « %1 ».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneDoc</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C&apos;est un dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorvaneView</name>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Bâbord</translation>
+    </message>
+    <message>
+        <source>&amp;Starboard</source>
+        <translation>&amp;Tribord</translation>
+    </message>
+    <message>
+        <source>&amp;Compute True Wind</source>
+        <translation>Calculer le vent &amp;réel</translation>
+    </message>
+    <message>
+        <source>&amp;10 Knots</source>
+        <translation>&amp;10 nœuds</translation>
+    </message>
+    <message>
+        <source>&amp;20 Knots</source>
+        <translation>&amp;20 nœuds</translation>
+    </message>
+    <message>
+        <source>&amp;30 Knots</source>
+        <translation>&amp;30 nœuds</translation>
+    </message>
+    <message>
+        <source>&amp;40 Knots</source>
+        <translation>&amp;40 nœuds</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>&amp;True Wind Speed =</source>
+        <translation>Vit&amp;esse vent réel =</translation>
+    </message>
+    <message>
+        <source>True Wind Ang&amp;le =</source>
+        <translation>Ang&amp;le vent réel =</translation>
+    </message>
+    <message>
+        <source>&amp;Vessel Speed =</source>
+        <translation>&amp;Vitesse du bateau =</translation>
+    </message>
+    <message>
+        <source>Vessel H&amp;eading =</source>
+        <translation>&amp;Cap =</translation>
+    </message>
+    <message>
+        <source>&amp;Apparent Wind Speed =</source>
+        <translation>Vitesse vent a&amp;pparent =</translation>
+    </message>
+    <message>
+        <source>Apparent Wind A&amp;ngle =</source>
+        <translation>A&amp;ngle vent apparent =</translation>
+    </message>
+    <message>
+        <source>Drag yellow dots for new computation     Right click drags all</source>
+        <translation>Tirez les points jaunes pour recalculer     Clic droit : tout déplacer</translation>
+    </message>
+    <message>
+        <source>True Wind &amp;Direction =</source>
+        <translation>&amp;Direction vent réel =</translation>
+    </message>
+    <message>
+        <source>The triangle is larger than the box.</source>
+        <translation>Le triangle dépasse du diagramme.</translation>
+    </message>
+    <message>
+        <source>Knots, 0 to 40</source>
+        <translation>Nœuds, 0 à 40</translation>
+    </message>
+    <message>
+        <source>Degrees, compass, 0 to 360</source>
+        <translation>Degrés, compas, 0 à 360</translation>
+    </message>
+    <message>
+        <source>Knots, 0 to 60</source>
+        <translation>Nœuds, 0 à 60</translation>
+    </message>
+    <message>
+        <source>Degrees off the bow, 0 to 180</source>
+        <translation>Degrés par rapport à l&apos;étrave, 0 à 180</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>Degrees off the bow</source>
+        <translation>Degrés par rapport à l&apos;étrave</translation>
+    </message>
+    <message>
+        <source>Degrees, compass</source>
+        <translation>Degrés, compas</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>No room for more in this field</source>
+        <translation>Plus de place dans ce champ</translation>
+    </message>
+    <message>
+        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
+        <translation>Vent réel %1 nœuds, %2 degrés par rapport à l&apos;étrave, direction %3 degrés</translation>
+    </message>
+    <message>
+        <source>Digits and a decimal point only: for a wind from port, choose Port</source>
+        <translation>Chiffres et point décimal seulement : pour un vent de bâbord, choisissez Bâbord</translation>
+    </message>
+    <message>
+        <source>Digits and a decimal point only</source>
+        <translation>Chiffres et point décimal seulement</translation>
+    </message>
+</context>
+<context>
+    <name>CResultField</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>CShellCommands</name>
+    <message>
+        <source>Quorvane.pdf not found.  File must be in same folder as %1</source>
+        <translation>Quorvane.pdf introuvable.  Le fichier doit être dans le même dossier que %1</translation>
+    </message>
+    <message>
+        <source>No program to open Quorvane.pdf was found.
+The help document is %1</source>
+        <translation>Aucun programme pour ouvrir Quorvane.pdf n&apos;a été trouvé.
+Le document d&apos;aide est %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTriangleWords</name>
+    <message>
+        <source>Wind triangle, blank</source>
+        <translation>Triangle des vents, vide</translation>
+    </message>
+    <message>
+        <source>Wind triangle, scale %1 knots</source>
+        <translation>Triangle des vents, échelle %1 nœuds</translation>
+    </message>
+    <message>
+        <source>Blank until the edited values are computed.</source>
+        <translation>Vide jusqu&apos;au calcul des valeurs modifiées.</translation>
+    </message>
+    <message>
+        <source>to port</source>
+        <translation>à bâbord</translation>
+    </message>
+    <message>
+        <source>to starboard</source>
+        <translation>à tribord</translation>
+    </message>
+    <message>
+        <source>on the centre line</source>
+        <translation>dans l&apos;axe</translation>
+    </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
+        <translation>Vitesse du bateau %1 nœuds. Vent apparent %2 nœuds, %3 degrés par rapport à l&apos;étrave %4. Vent réel %5 nœuds, %6 degrés par rapport à l&apos;étrave %4.</translation>
+    </message>
+</context>
+</TS>
