@@ -37,7 +37,7 @@ void CMainFrame::AddInstrumentCommands(const CInstrumentController& instruments)
     m_file->insertActions(m_exit, {instruments.OpenLogAction(), instruments.CloseLogAction()});
     m_recentEnd = m_file->insertSeparator(m_exit);
 
-    auto* view = new QMenu(tr("&View"), this);
+    auto* view = new QMenu(tr("V&iew"), this);
     view->addAction(instruments.HoldAction());
     view->addMenu(tr("&Damping"))->addActions(instruments.DampingActions()->actions());
     menuBar()->insertMenu(m_help, view);

@@ -35,7 +35,7 @@ QString LogTimeText(const CLogData& log, std::size_t row)
 
 CLogPanel::CLogPanel(QWidget* parent)
     : QWidget(parent)
-    , m_play(new QPushButton(tr("&Play"), this))
+    , m_play(new QPushButton(tr("Pla&y"), this))
     , m_speed(new QComboBox(this))
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_time(new QLabel(this))
@@ -104,7 +104,7 @@ void CLogPanel::ShowRow(std::size_t row)
 void CLogPanel::ShowPlaying(bool playing)
 {
     m_playing = playing;
-    m_play->setText(playing ? tr("&Pause") : tr("&Play"));
+    m_play->setText(playing ? tr("Pa&use") : tr("Pla&y"));
     m_play->setAccessibleName(playing ? tr("Pause") : tr("Play"));
 }
 

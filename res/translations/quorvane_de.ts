@@ -33,6 +33,61 @@
     </message>
 </context>
 <context>
+    <name>CConnectDialog</name>
+    <message>
+        <source>&amp;UDP: the instruments send to this computer</source>
+        <translation>&amp;UDP: die Instrumente senden an diesen Computer</translation>
+    </message>
+    <message>
+        <source>&amp;TCP: a multiplexer serves them</source>
+        <translation>&amp;TCP: ein Multiplexer liefert sie</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>UDP-Port</translation>
+    </message>
+    <message>
+        <source>TCP port</source>
+        <translation>TCP-Port</translation>
+    </message>
+    <message>
+        <source>Connect to Instruments</source>
+        <translation>Mit den Instrumenten verbinden</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>TCP host</source>
+        <translation>TCP-Host</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>Po&amp;rt:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter a number.</source>
@@ -41,6 +96,161 @@
     <message>
         <source>Please enter a number between %1 and %2.</source>
         <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>CInstrumentController</name>
+    <message>
+        <source>&amp;Connect to Instruments...</source>
+        <translation>Mit den &amp;Instrumenten verbinden...</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Trennen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Log...</source>
+        <translation>&amp;Aufzeichnung öffnen...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Log</source>
+        <translation>Aufzeichnung &amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Halten</translation>
+    </message>
+    <message>
+        <source>Hold the shown values (Space)</source>
+        <translation>Die gezeigten Werte halten (Leertaste)</translation>
+    </message>
+    <message>
+        <source>&amp;No Damping</source>
+        <translation>&amp;Keine Dämpfung</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Seconds</source>
+        <translation>&amp;%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Opening the log</source>
+        <translation>Die Aufzeichnung wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Cannot read the instruments from &quot;%1&quot;:
+%2</source>
+        <translation>Die Instrumente lassen sich nicht von „%1“ lesen:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;.
+%2</source>
+        <translation>„%1“ lässt sich nicht öffnen.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
+        <translation>%1 enthält keinen scheinbaren Wind mit einer Fahrt durchs Wasser: es gibt nichts zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;.
+%2</source>
+        <translation>„%1“ lässt sich nicht lesen.
+%2</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
+        <translation>NMEA-0183-Aufzeichnungen (*.log *.nmea *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Gehalten</translation>
+    </message>
+    <message>
+        <source>%1 sentences a second</source>
+        <translation>%1 Sätze je Sekunde</translation>
+    </message>
+    <message>
+        <source>apparent wind %1 s ago</source>
+        <translation>scheinbarer Wind vor %1 s</translation>
+    </message>
+    <message>
+        <source>%1 true winds from %2 lines</source>
+        <translation>%1 wahre Winde aus %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>no speed through water</source>
+        <translation>keine Fahrt durchs Wasser</translation>
+    </message>
+    <message>
+        <source>no apparent wind</source>
+        <translation>kein scheinbarer Wind</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+</context>
+<context>
+    <name>CLogLoader</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>CLogPanel</name>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Abs&amp;pielen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Abspielgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Log position</source>
+        <translation>Stelle in der Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -64,6 +274,14 @@
     <message>
         <source>&amp;About Quorvane...</source>
         <translation>&amp;Über Quorvane...</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>Ansi&amp;cht</translation>
+    </message>
+    <message>
+        <source>&amp;Damping</source>
+        <translation>&amp;Dämpfung</translation>
     </message>
 </context>
 <context>
@@ -223,6 +441,29 @@
 The help document is %1</source>
         <translation>Kein Programm zum Öffnen von Quorvane.pdf gefunden.
 Das Hilfedokument ist %1</translation>
+    </message>
+</context>
+<context>
+    <name>CStripPlot</name>
+    <message>
+        <source>True wind over the log</source>
+        <translation>Wahrer Wind über die Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>True wind speed, knots</source>
+        <translation>Wahre Windgeschwindigkeit, Knoten</translation>
+    </message>
+    <message>
+        <source>True wind direction</source>
+        <translation>Wahre Windrichtung</translation>
+    </message>
+    <message>
+        <source>computed</source>
+        <translation>berechnet</translation>
+    </message>
+    <message>
+        <source>instruments</source>
+        <translation>Instrumente</translation>
     </message>
 </context>
 <context>

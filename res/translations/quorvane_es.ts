@@ -33,6 +33,61 @@
     </message>
 </context>
 <context>
+    <name>CConnectDialog</name>
+    <message>
+        <source>&amp;UDP: the instruments send to this computer</source>
+        <translation>&amp;UDP: los instrumentos envían a este ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;TCP: a multiplexer serves them</source>
+        <translation>&amp;TCP: un multiplexor los sirve</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>Puerto UDP</translation>
+    </message>
+    <message>
+        <source>TCP port</source>
+        <translation>Puerto TCP</translation>
+    </message>
+    <message>
+        <source>Connect to Instruments</source>
+        <translation>Conectar a los instrumentos</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>TCP host</source>
+        <translation>Host TCP</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>Puert&amp;o:</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>Pue&amp;rto:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter a number.</source>
@@ -41,6 +96,161 @@
     <message>
         <source>Please enter a number between %1 and %2.</source>
         <translation>Introduzca un número entre %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CInstrumentController</name>
+    <message>
+        <source>&amp;Connect to Instruments...</source>
+        <translation>&amp;Conectar a los instrumentos...</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Desconectar</translation>
+    </message>
+    <message>
+        <source>&amp;Open Log...</source>
+        <translation>&amp;Abrir registro...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Log</source>
+        <translation>C&amp;errar registro</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Congelar</translation>
+    </message>
+    <message>
+        <source>Hold the shown values (Space)</source>
+        <translation>Congelar los valores mostrados (Espacio)</translation>
+    </message>
+    <message>
+        <source>&amp;No Damping</source>
+        <translation>&amp;Sin amortiguación</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Seconds</source>
+        <translation>&amp;%1 segundos</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instrumentos</translation>
+    </message>
+    <message>
+        <source>Opening the log</source>
+        <translation>Abriendo el registro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Cannot read the instruments from &quot;%1&quot;:
+%2</source>
+        <translation>No se pueden leer los instrumentos desde «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;.
+%2</source>
+        <translation>No se puede abrir «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
+        <translation>%1 no tiene viento aparente con velocidad en el agua: no hay nada que mostrar.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;.
+%2</source>
+        <translation>No se puede leer «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Abrir registro</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
+        <translation>Registros NMEA 0183 (*.log *.nmea *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Abriendo %1</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Congelado</translation>
+    </message>
+    <message>
+        <source>%1 sentences a second</source>
+        <translation>%1 sentencias por segundo</translation>
+    </message>
+    <message>
+        <source>apparent wind %1 s ago</source>
+        <translation>viento aparente hace %1 s</translation>
+    </message>
+    <message>
+        <source>%1 true winds from %2 lines</source>
+        <translation>%1 vientos reales de %2 líneas</translation>
+    </message>
+    <message>
+        <source>no speed through water</source>
+        <translation>sin velocidad en el agua</translation>
+    </message>
+    <message>
+        <source>no apparent wind</source>
+        <translation>sin viento aparente</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>sin datos</translation>
+    </message>
+</context>
+<context>
+    <name>CLogLoader</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>CLogPanel</name>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Repr&amp;oducir</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>Log position</source>
+        <translation>Posición en el registro</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
@@ -64,6 +274,14 @@
     <message>
         <source>&amp;About Quorvane...</source>
         <translation>&amp;Acerca de Quorvane...</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>V&amp;ista</translation>
+    </message>
+    <message>
+        <source>&amp;Damping</source>
+        <translation>&amp;Amortiguación</translation>
     </message>
 </context>
 <context>
@@ -223,6 +441,29 @@
 The help document is %1</source>
         <translation>No se encontró ningún programa para abrir Quorvane.pdf.
 El documento de ayuda es %1</translation>
+    </message>
+</context>
+<context>
+    <name>CStripPlot</name>
+    <message>
+        <source>True wind over the log</source>
+        <translation>Viento real a lo largo del registro</translation>
+    </message>
+    <message>
+        <source>True wind speed, knots</source>
+        <translation>Velocidad del viento real, nudos</translation>
+    </message>
+    <message>
+        <source>True wind direction</source>
+        <translation>Dirección del viento real</translation>
+    </message>
+    <message>
+        <source>computed</source>
+        <translation>calculado</translation>
+    </message>
+    <message>
+        <source>instruments</source>
+        <translation>instrumentos</translation>
     </message>
 </context>
 <context>

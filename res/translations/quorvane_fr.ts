@@ -33,6 +33,61 @@
     </message>
 </context>
 <context>
+    <name>CConnectDialog</name>
+    <message>
+        <source>&amp;UDP: the instruments send to this computer</source>
+        <translation>&amp;UDP : les instruments envoient à cet ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;TCP: a multiplexer serves them</source>
+        <translation>&amp;TCP : un multiplexeur les diffuse</translation>
+    </message>
+    <message>
+        <source>UDP port</source>
+        <translation>Port UDP</translation>
+    </message>
+    <message>
+        <source>TCP port</source>
+        <translation>Port TCP</translation>
+    </message>
+    <message>
+        <source>Connect to Instruments</source>
+        <translation>Se connecter aux instruments</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>TCP host</source>
+        <translation>Hôte TCP</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>Po&amp;rt :</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter a number.</source>
@@ -41,6 +96,161 @@
     <message>
         <source>Please enter a number between %1 and %2.</source>
         <translation>Veuillez saisir un nombre entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CInstrumentController</name>
+    <message>
+        <source>&amp;Connect to Instruments...</source>
+        <translation>&amp;Connecter aux instruments...</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Déconnecter</translation>
+    </message>
+    <message>
+        <source>&amp;Open Log...</source>
+        <translation>&amp;Ouvrir un enregistrement...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose Log</source>
+        <translation>&amp;Fermer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Figer</translation>
+    </message>
+    <message>
+        <source>Hold the shown values (Space)</source>
+        <translation>Figer les valeurs affichées (Espace)</translation>
+    </message>
+    <message>
+        <source>&amp;No Damping</source>
+        <translation>&amp;Sans amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Seconds</source>
+        <translation>&amp;%1 secondes</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Opening the log</source>
+        <translation>Ouverture de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Cannot read the instruments from &quot;%1&quot;:
+%2</source>
+        <translation>Impossible de lire les instruments depuis « %1 » :
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d&apos;ouvrir « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
+        <translation>%1 ne contient aucun vent apparent avec une vitesse surface : il n&apos;y a rien à afficher.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;.
+%2</source>
+        <translation>Impossible de lire « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
+        <translation>Enregistrements NMEA 0183 (*.log *.nmea *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Ouverture de %1</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Figé</translation>
+    </message>
+    <message>
+        <source>%1 sentences a second</source>
+        <translation>%1 phrases par seconde</translation>
+    </message>
+    <message>
+        <source>apparent wind %1 s ago</source>
+        <translation>vent apparent il y a %1 s</translation>
+    </message>
+    <message>
+        <source>%1 true winds from %2 lines</source>
+        <translation>%1 vents réels sur %2 lignes</translation>
+    </message>
+    <message>
+        <source>no speed through water</source>
+        <translation>pas de vitesse surface</translation>
+    </message>
+    <message>
+        <source>no apparent wind</source>
+        <translation>pas de vent apparent</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>pas de données</translation>
+    </message>
+</context>
+<context>
+    <name>CLogLoader</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C&apos;est un dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>CLogPanel</name>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y</source>
+        <translation>Lect&amp;ure</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>Log position</source>
+        <translation>Position dans l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -64,6 +274,14 @@
     <message>
         <source>&amp;About Quorvane...</source>
         <translation>À &amp;propos de Quorvane...</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <source>&amp;Damping</source>
+        <translation>&amp;Amortissement</translation>
     </message>
 </context>
 <context>
@@ -223,6 +441,29 @@
 The help document is %1</source>
         <translation>Aucun programme pour ouvrir Quorvane.pdf n&apos;a été trouvé.
 Le document d&apos;aide est %1</translation>
+    </message>
+</context>
+<context>
+    <name>CStripPlot</name>
+    <message>
+        <source>True wind over the log</source>
+        <translation>Vent réel sur l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>True wind speed, knots</source>
+        <translation>Vitesse du vent réel, nœuds</translation>
+    </message>
+    <message>
+        <source>True wind direction</source>
+        <translation>Direction du vent réel</translation>
+    </message>
+    <message>
+        <source>computed</source>
+        <translation>calculé</translation>
+    </message>
+    <message>
+        <source>instruments</source>
+        <translation>instruments</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,14 @@
 #include "TestWindow.h"
 
 #include "AboutDlg.h"
+#include "InstrumentController.h"
+#include "LogPanel.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -254,7 +257,8 @@ void TranslationTest::mnemonicsDoNotClash()
     QFETCH(QString, language);
 
     Start(language);
-    // Every caption of a field and every button of the form has one, and so has each menu.
+    // Every caption of a field and every button of the form has one, and so have each menu and
+    // the log's Play button.
     QStringList captions;
     for (int id : {IDC_VESSEL_SPEED_LABEL, IDC_HEADING_LABEL, IDC_APP_SPEED_LABEL,
              IDC_APP_ANGLE_LABEL, IDC_TRUE_SPEED_LABEL, IDC_TRUE_ANGLE_LABEL, IDC_TRUE_DIR_LABEL})
@@ -264,7 +268,8 @@ void TranslationTest::mnemonicsDoNotClash()
         captions << qobject_cast<QAbstractButton*>(m_window.Control(id))->text();
     for (const QAction* menu : m_window.App().MainFrame()->menuBar()->actions())
         captions << menu->text();
-    QCOMPARE(captions.size(), 16);
+    captions << m_window.App().Instruments()->LogPanel()->PlayButton()->text();
+    QCOMPARE(captions.size(), 18);
 
     QHash<QKeySequence, QString> taken;
     for (const QString& caption : captions) {

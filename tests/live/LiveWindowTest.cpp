@@ -149,6 +149,8 @@ private slots:
     void logPlays();
     void largeLogOpensInTheBackground();
     void missingRecentLogLeavesTheList();
+    void impossibleSettingsAreIgnored_data();
+    void impossibleSettingsAreIgnored();
     void connectDialogIsRemembered();
     void everyNewControlIsNamed();
 
@@ -506,10 +508,10 @@ void LiveWindowTest::logPlays()
     QTRY_VERIFY(panel->Slider()->isEnabled());
     panel->SpeedBox()->setCurrentIndex(panel->SpeedBox()->findText("60x"));
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
-    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("&Pause"));
+    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pa&use"));
     QTRY_VERIFY(panel->Slider()->value() >= 10);
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
-    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("&Play"));
+    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
     const int paused = panel->Slider()->value();
     QTest::qWait(200);
     QCOMPARE(panel->Slider()->value(), paused);
@@ -580,6 +582,47 @@ void LiveWindowTest::missingRecentLogLeavesTheList()
     m_boxes = std::make_unique<MessageBoxCatcher>();
     QCOMPARE(recent(), QStringList({"&1 " + kLog}));
     QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+}
+
+void LiveWindowTest::impossibleSettingsAreIgnored_data()
+{
+    QTest::addColumn<QString>("damping");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("dampingRead");
+    QTest::addColumn<QString>("portShown");
+    QTest::newRow("remembered") << "5" << "udp://0.0.0.0:2000" << 5 << "2000";
+    QTest::newRow("not one of the choices") << "7" << "udp://0.0.0.0:2000" << 0 << "2000";
+    QTest::newRow("not a number") << "nan" << "udp://0.0.0.0:2000" << 0 << "2000";
+    QTest::newRow("no source") << "2" << "somewhere" << 2 << "10110";
+    QTest::newRow("a file, no network") << "10" << "race.log" << 10 << "10110";
+    QTest::newRow("port out of range") << "0" << "udp://0.0.0.0:99999" << 0 << "10110";
+}
+
+void LiveWindowTest::impossibleSettingsAreIgnored()
+{
+    QFETCH(QString, damping);
+    QFETCH(QString, source);
+    QFETCH(int, dampingRead);
+    QFETCH(QString, portShown);
+    {
+        QSettings settings(SettingsFile(), QSettings::IniFormat);
+        settings.setValue("View/Damping", damping);
+        settings.setValue("Instruments/Source", source);
+    }
+    m_app.reset();
+    Start();
+    QCOMPARE(Instruments()->Damping(), dampingRead);
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        for (QSpinBox* box : dialog->findChildren<QSpinBox*>())
+            if (box->accessibleName() == "UDP port")
+                shown = QString::number(box->value());
+        dialog->reject();
+    });
+    Instruments()->ConnectAction()->trigger();
+    QCOMPARE(shown, portShown);
 }
 
 void LiveWindowTest::connectDialogIsRemembered()

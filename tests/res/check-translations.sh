@@ -12,7 +12,7 @@ failures=0
 for ts in "$@"; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
-    (cd "$sources" && "$lupdate" -silent -no-obsolete -locations none app form diagram \
+    (cd "$sources" && "$lupdate" -silent -no-obsolete -locations none app form diagram live \
         -ts "$work/$name") || {
         echo "FAIL: lupdate failed on $name"
         failures=$((failures + 1))
