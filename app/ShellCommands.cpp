@@ -29,10 +29,18 @@ void CShellCommands::OnHelpFile(QWidget* owner)
     const QPointer<QWidget> window(owner);
     const auto done = [opener, window, document](bool opened) {
         opener->deleteLater();
-        if (!opened && window)
-            ShowWarning(window,
-                tr("No program to open Quorvane.pdf was found.\nThe help document is %1")
-                    .arg(QDir::toNativeSeparators(document)));
+        if (opened || !window)
+            return;
+        // The message box runs an event loop of its own, which must not start inside the
+        // process's signal: Qt may delete the process there while it still emits.
+        QMetaObject::invokeMethod(
+            window.data(),
+            [window, document] {
+                ShowWarning(window,
+                    tr("No program to open Quorvane.pdf was found.\nThe help document is %1")
+                        .arg(QDir::toNativeSeparators(document)));
+            },
+            Qt::QueuedConnection);
     };
     QObject::connect(
         opener, &QProcess::finished, opener, [done](int code, QProcess::ExitStatus how) {

@@ -3,6 +3,7 @@
 #include "LiveSource.h"
 #include "Socket.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 

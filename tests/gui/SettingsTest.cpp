@@ -159,7 +159,8 @@ void SettingsTest::draggedKept()
 void SettingsTest::geometryKept()
 {
     m_window.Start();
-    const QRect place(120, 90, 700, 470);
+    // Inside the offscreen platform's 800 x 600 screen: Qt keeps a restored window on it.
+    const QRect place(60, 90, 700, 470);
     m_window.App().MainFrame()->setGeometry(place);
     QTRY_COMPARE(m_window.App().MainFrame()->geometry(), place);
 
