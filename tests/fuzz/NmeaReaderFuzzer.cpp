@@ -313,7 +313,7 @@ SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, const 
     CRecorder recorder(run.lines);
     CCalibrator calibrator({});
     CWindHistory history;
-    CStreamProcessor processor({kMaxAgeSeconds, settings.checksum, settings.variation},
+    CStreamProcessor processor({kMaxAgeSeconds, settings.checksum, settings.variation, {}},
         {&nmea, &recorder, &csv, &summary, &calibrator, &history});
     CLineSplitter splitter;
     bool inLine = false;
