@@ -81,21 +81,6 @@ wait_lines()
     done
 }
 
-# stop SIGNAL: signals the program and waits, at most 30 seconds, for its exit status.
-stop()
-{
-    kill -"$1" $pid
-    (
-        sleep 30
-        kill -KILL $pid
-    ) >/dev/null 2>&1 &
-    watchdog=$!
-    wait $pid
-    status=$?
-    kill $watchdog 2>/dev/null
-    pid=
-}
-
 # Real irene lines. Several lines in one datagram, some ending in CR LF; a line split across
 # two datagrams; a datagram without a line ending; a VWR followed by the instruments' MWV.
 printf '$IIRMC,164020,A,4629.919,N,00639.938,E,04.0,252,200808,,,A*4D\r\n$IIVHW,,,249,M,03.5,N,,*6D\n$IIVWR,065,L,05.4,N,,,,*7D\r\n' >"$work/d1"
@@ -115,17 +100,29 @@ listening_port()
     sed -n "s/^quorvane-nmea: listening on $shown:\([1-9][0-9]*\)\$/\1/p" "$1"
 }
 
-# wait_exit PID: its exit status, waiting at most 30 seconds.
+# wait_exit PID: its exit status, waiting at most 30 seconds. The watchdog takes its sleep with
+# it when it is stopped.
 wait_exit()
 {
     (
-        sleep 30
+        trap 'kill $sleeper; exit' TERM
+        sleep 30 &
+        sleeper=$!
+        wait $sleeper
         kill -KILL "$1"
     ) >/dev/null 2>&1 &
     watchdog=$!
     wait "$1"
     status=$?
     kill $watchdog 2>/dev/null
+}
+
+# stop SIGNAL: signals the program and waits, at most 30 seconds, for its exit status.
+stop()
+{
+    kill -"$1" $pid
+    wait_exit $pid
+    pid=
 }
 
 if start --udp "$address:0" --format csv --stats; then
