@@ -114,8 +114,11 @@ void CDataExchange::WriteInputs(
         const std::string text = FormatField(input.format, triangle.*input.shown);
         if (ParseFieldNumber(text) == entered.*input.entered)
             SetText(input.id, text);
-        else if (!keepTyped)
+        else if (!keepTyped) {
             SetText(input.id, FormatField("%.15g", entered.*input.entered));
+            // A value longer than its field shows from its first digit.
+            Field(input.id)->setCursorPosition(0);
+        }
     }
     WriteResults(triangle);
 }

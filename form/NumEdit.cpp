@@ -20,7 +20,10 @@ public:
     {
         if (m_edit->Fits(input))
             return Acceptable;
-        emit m_edit->EditTooLong();
+        // The program's own setText validates too, but leaves the field unmodified: only the
+        // user's edits are refused aloud.
+        if (m_edit->isModified())
+            emit m_edit->EditTooLong();
         return Invalid;
     }
 

@@ -53,8 +53,6 @@ private slots:
     void quitByCtrlQ();
 
 private:
-    // The visible label on the form that is none of its controls: the hint, or nullptr.
-    QLabel* ShownHint() const;
     void Focus(QWidget* widget);
 
     CTestWindow m_window;
@@ -68,18 +66,6 @@ void KeyboardTest::init()
 void KeyboardTest::cleanup()
 {
     m_window.Stop();
-}
-
-QLabel* KeyboardTest::ShownHint() const
-{
-    for (QLabel* label : m_window.View()->Form()->findChildren<QLabel*>()) {
-        bool control = false;
-        for (int id = IDC_DIAGRAM_BOX; id <= IDC_FIT_NOTE; ++id)
-            control |= m_window.Control(id) == label;
-        if (label->isVisible() && !control)
-            return label;
-    }
-    return nullptr;
 }
 
 void KeyboardTest::Focus(QWidget* widget)
@@ -112,12 +98,12 @@ void KeyboardTest::refusedKey()
     QLineEdit* edit = m_window.Field(field);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_End);
-    QVERIFY(!ShownHint());
+    QVERIFY(!m_window.ShownHint());
     QTest::keyClicks(edit, key);
 
     // Nothing typed, so nothing edited; the hint stands beside the field.
     QCOMPARE(m_window.FieldTexts(), before);
-    QLabel* shown = ShownHint();
+    QLabel* shown = m_window.ShownHint();
     QVERIFY(shown);
     QCOMPARE(shown->text(), hint);
     const QRect place = shown->geometry();
@@ -132,10 +118,10 @@ void KeyboardTest::hintGoesAway()
     QLineEdit* edit = m_window.Field(IDC_VESSEL_SPEED);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClicks(edit, QStringLiteral("x"));
-    QVERIFY(ShownHint());
+    QVERIFY(m_window.ShownHint());
     QTest::qWait(500);
-    QVERIFY(ShownHint());
-    QTRY_VERIFY_WITH_TIMEOUT(!ShownHint(), 15000);
+    QVERIFY(m_window.ShownHint());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window.ShownHint(), 15000);
 }
 
 void KeyboardTest::tooLong_data()
@@ -160,7 +146,7 @@ void KeyboardTest::tooLong()
         QVERIFY(edit->text().startsWith(QStringLiteral("1277")));
         QVERIFY(edit->text().size() < 22);
     }
-    QLabel* shown = ShownHint();
+    QLabel* shown = m_window.ShownHint();
     QVERIFY(shown);
     QCOMPARE(shown->text(), kNoRoom);
 }
@@ -184,7 +170,7 @@ void KeyboardTest::editingShortcuts()
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("12.512.5"));
     // Commands are no refused characters.
-    QVERIFY(!ShownHint());
+    QVERIFY(!m_window.ShownHint());
     // A paste is an edit, checked at Compute.
     for (int id : kOutputs)
         QCOMPARE(m_window.Field(id)->text(), QString());

@@ -52,6 +52,7 @@ private slots:
     void geometryKept();
     void damagedValues_data();
     void damagedValues();
+    void longValueShownQuietly();
     void unreadableFileLeftAlone();
 
 private:
@@ -250,6 +251,26 @@ void SettingsTest::damagedValues()
         QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
         QCOMPARE(m_window.FieldTexts(), started);
     }
+}
+
+void SettingsTest::longValueShownQuietly()
+{
+    // Good, but longer than its field: shown from its first digit, without the hint that
+    // refuses a typed edit, and computed as it is.
+    const QString speed = QStringLiteral("6.12345678901234");
+    QVERIFY(WriteSettingsFile("[Form]\nVesselSpeed=" + speed.toLatin1()
+        + "\nVesselHeading=90\nApparentWindSpeed=12\nApparentWindAngle=45\nSide=Port\n"));
+    m_window.Start();
+    QLineEdit* field = m_window.Field(IDC_VESSEL_SPEED);
+    QVERIFY(!m_window.ShownHint());
+    QCOMPARE(field->text(), speed);
+    QCOMPARE(field->cursorPosition(), 0);
+
+    const QStringList started = m_window.FieldTexts();
+    QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
+    QCOMPARE(m_window.Boxes().Count(), 0);
+    QCOMPARE(m_window.FieldTexts(), started);
+    QVERIFY(!m_window.ShownHint());
 }
 
 void SettingsTest::unreadableFileLeftAlone()

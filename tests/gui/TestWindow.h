@@ -8,6 +8,7 @@
 #include "QuorvaneView.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -57,6 +58,18 @@ public:
         for (int id : kFields)
             texts << Field(id)->text();
         return texts;
+    }
+    // The visible label on the form that is none of its controls: the input hint, or nullptr.
+    QLabel* ShownHint() const
+    {
+        for (QLabel* label : View()->Form()->findChildren<QLabel*>()) {
+            bool control = false;
+            for (int id = IDC_DIAGRAM_BOX; id <= IDC_FIT_NOTE; ++id)
+                control |= Control(id) == label;
+            if (label->isVisible() && !control)
+                return label;
+        }
+        return nullptr;
     }
     // The identifier of the marked scale radio, or 0 when none is marked.
     int MarkedScale() const
