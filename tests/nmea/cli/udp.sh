@@ -27,24 +27,26 @@ esac
 # The address as the program prints it, as a regular expression.
 shown=$(printf '%s' "$address" | sed 's/[].[]/\\&/g')
 
-# start ARGUMENT...: the program in the background; sets pid, and port once it listens.
+# start ARGUMENT...: the program in the background; sets pid, its output files out and err, of
+# its own, and port once it listens.
+runs=0
 start()
 {
-    # Emptied here, not by the redirections: those run in the child, and until then the files
-    # still hold what the previous program wrote.
-    : >"$work/udp.out"
-    : >"$work/udp.err"
-    "$bin" "$@" </dev/null >"$work/udp.out" 2>"$work/udp.err" &
+    runs=$((runs + 1))
+    out=$work/udp$runs.out
+    err=$work/udp$runs.err
+    : >"$err" # read before the program has opened it
+    "$bin" "$@" </dev/null >"$out" 2>"$err" &
     pid=$!
     tries=0
     port=
     while [ -z "$port" ]; do
-        port=$(sed -n "s/^quorvane-nmea: listening on $shown:\([1-9][0-9]*\)\$/\1/p" "$work/udp.err")
+        port=$(sed -n "s/^quorvane-nmea: listening on $shown:\([1-9][0-9]*\)\$/\1/p" "$err")
         [ -n "$port" ] && break
         tries=$((tries + 1))
         if [ $tries -gt 300 ] || ! kill -0 $pid 2>/dev/null; then
             fail "quorvane-nmea $*: no 'listening on $address:PORT' line"
-            sed 's/^/    stderr: /' "$work/udp.err"
+            sed 's/^/    stderr: /' "$err"
             kill -KILL $pid 2>/dev/null
             wait $pid
             pid=
@@ -71,10 +73,10 @@ EOF
 wait_lines()
 {
     tries=0
-    while [ "$(wc -l <"$work/udp.out")" -lt "$1" ]; do
+    while [ "$(wc -l <"$out")" -lt "$1" ]; do
         tries=$((tries + 1))
         if [ $tries -gt 300 ]; then
-            fail "waited for $1 lines of output, got $(wc -l <"$work/udp.out")"
+            fail "waited for $1 lines of output, got $(wc -l <"$out")"
             return 1
         fi
         sleep 0.1
@@ -100,15 +102,16 @@ listening_port()
     sed -n "s/^quorvane-nmea: listening on $shown:\([1-9][0-9]*\)\$/\1/p" "$1"
 }
 
-# wait_exit PID: its exit status, waiting at most 30 seconds. The watchdog takes its sleep with
-# it when it is stopped.
+# wait_exit PID: its exit status, waiting at most 30 seconds. The watchdog sleeps in short
+# steps, so that stopping it leaves no long sleep behind.
 wait_exit()
 {
     (
-        trap 'kill $sleeper; exit' TERM
-        sleep 30 &
-        sleeper=$!
-        wait $sleeper
+        steps=0
+        while [ $steps -lt 300 ]; do
+            sleep 0.1
+            steps=$((steps + 1))
+        done
         kill -KILL "$1"
     ) >/dev/null 2>&1 &
     watchdog=$!
@@ -128,6 +131,8 @@ stop()
 if start --udp "$address:0" --format csv --stats; then
     first=$pid
     firstPort=$port
+    firstOut=$out
+    firstErr=$err
     # The port is opened with address reuse: a plotter (here a second program) can listen on it
     # as well.
     if start --udp "$address:$firstPort"; then
@@ -136,26 +141,28 @@ if start --udp "$address:0" --format csv --stats; then
     fi
     pid=$first
     port=$firstPort
+    out=$firstOut
+    err=$firstErr
 
     send "$work/d1" "$work/d2" "$work/d3" "$work/d4" "$work/d5"
     # The header and a row for each of the three apparent winds that are whole lines.
     wait_lines 4
     stop TERM
     expect_status 0 "stopped by SIGTERM"
-    tail -n +2 "$work/udp.out" | cut -d, -f1-6,10-11 >"$work/columns"
+    tail -n +2 "$out" | cut -d, -f1-6,10-11 >"$work/columns"
     cat >"$work/expected" <<'EOF'
 2008-08-20T16:40:20Z,-65.0,5.40,3.50,249.0,M,,
 2008-08-20T16:40:20Z,-65.0,5.20,3.50,249.0,M,,
 2008-08-20T16:40:20Z,-67.0,5.30,3.50,249.0,M,-106.0,5.00
 EOF
     same "$work/expected" "$work/columns" "the rows from the datagrams"
-    expect_stat "lines read" 8 "$work/udp.err" "datagrams"
-    expect_stat "true winds computed" 3 "$work/udp.err" "datagrams"
+    expect_stat "lines read" 8 "$err" "datagrams"
+    expect_stat "true winds computed" 3 "$err" "datagrams"
     # The same as reading the lines from a file.
-    cp "$work/udp.out" "$work/udp.csv"
-    grep -q -x -F "datagrams dropped by the system on udp://$address:$port: 0" "$work/udp.err" ||
+    cp "$out" "$work/udp.csv"
+    grep -q -x -F "datagrams dropped by the system on udp://$address:$port: 0" "$err" ||
         fail "datagrams: no count of the datagrams dropped"
-    tail -n +2 "$work/udp.err" | grep -v '^datagrams dropped' >"$work/udp.stats"
+    tail -n +2 "$err" | grep -v '^datagrams dropped' >"$work/udp.stats"
     run --format csv --stats "$work/datagrams.log"
     same "$work/out" "$work/udp.csv" "datagrams and the same lines in a file"
     same "$work/err" "$work/udp.stats" "stats of datagrams and of the same lines in a file"
@@ -208,13 +215,13 @@ if start --udp "$listen" --summary --stats --talker QV; then
     wait_lines 6
     stop INT
     expect_status 0 "stopped by SIGINT"
-    grep -v '^\$QVMW[VD],' "$work/udp.out" >"$work/passed"
+    grep -v '^\$QVMW[VD],' "$out" >"$work/passed"
     same "$work/d6" "$work/passed" "the lines of a datagram passed through"
-    sed -n 4p "$work/udp.out" | grep -q '^\$QVMWV,' || fail "no MWV after the VWR"
-    sed -n 5p "$work/udp.out" | grep -q '^\$QVMWD,' || fail "no MWD after the MWV"
-    grep -q "^Instruments' true wind against the computed one, 1 pairs\$" "$work/udp.err" ||
+    sed -n 4p "$out" | grep -q '^\$QVMWV,' || fail "no MWV after the VWR"
+    sed -n 5p "$out" | grep -q '^\$QVMWD,' || fail "no MWD after the MWV"
+    grep -q "^Instruments' true wind against the computed one, 1 pairs\$" "$err" ||
         fail "SIGINT: no summary of one pair"
-    expect_stat "lines read" 4 "$work/udp.err" "SIGINT"
+    expect_stat "lines read" 4 "$err" "SIGINT"
 fi
 
 finish
