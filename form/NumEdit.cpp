@@ -20,9 +20,9 @@ public:
     {
         if (m_edit->Fits(input))
             return Acceptable;
-        // The program's own setText validates too, but leaves the field unmodified: only the
-        // user's edits are refused aloud.
-        if (m_edit->isModified())
+        // Qt undoes only a user's edit of a text that fitted. The program's own setText, which
+        // leaves the field unmodified, and edits of a longer text it set stay, unrefused.
+        if (m_edit->isModified() && m_edit->TextFits())
             emit m_edit->EditTooLong();
         return Invalid;
     }
@@ -67,6 +67,8 @@ CNumEdit::CNumEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     setValidator(new CFitWidthValidator(this));
+    connect(this, &QLineEdit::textChanged, this,
+        [this](const QString& shown) { m_textFits = Fits(shown); });
 }
 
 bool CNumEdit::Fits(const QString& text) const

@@ -255,8 +255,8 @@ void SettingsTest::damagedValues()
 
 void SettingsTest::longValueShownQuietly()
 {
-    // Good, but longer than its field: shown from its first digit, without the hint that
-    // refuses a typed edit, and computed as it is.
+    // Good, but longer than its field: shown from its first digit, without the hint of a
+    // refused edit, and computed as it is.
     const QString speed = QStringLiteral("6.12345678901234");
     QVERIFY(WriteSettingsFile("[Form]\nVesselSpeed=" + speed.toLatin1()
         + "\nVesselHeading=90\nApparentWindSpeed=12\nApparentWindAngle=45\nSide=Port\n"));
@@ -265,8 +265,17 @@ void SettingsTest::longValueShownQuietly()
     QVERIFY(!m_window.ShownHint());
     QCOMPARE(field->text(), speed);
     QCOMPARE(field->cursorPosition(), 0);
-
     const QStringList started = m_window.FieldTexts();
+
+    // Its edits are no refusals: the key goes in and no hint claims otherwise.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_9);
+    QVERIFY(!m_window.ShownHint());
+    QCOMPARE(field->text(), speed + "9");
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), speed);
+
     QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
     QCOMPARE(m_window.Boxes().Count(), 0);
     QCOMPARE(m_window.FieldTexts(), started);
