@@ -18,17 +18,25 @@ public:
 
     State validate(QString& input, int&) const override
     {
-        if (m_edit->Fits(input))
+        if (m_edit->Fits(input)) {
+            m_fitted = true;
             return Acceptable;
-        // Qt undoes only a user's edit of a text that fitted. The program's own setText, which
-        // leaves the field unmodified, and edits of a longer text it set stay, unrefused.
-        if (m_edit->isModified() && m_edit->TextFits())
-            emit m_edit->EditTooLong();
+        }
+        // Qt undoes only a user's edit of a text that fitted, which then comes back. The
+        // program's own setText, which leaves the field unmodified, and edits of a longer text
+        // it set stay, unrefused.
+        if (!m_edit->isModified() || !m_fitted) {
+            m_fitted = false;
+            return Invalid;
+        }
+        emit m_edit->EditTooLong();
         return Invalid;
     }
 
 private:
     CNumEdit* m_edit;
+    // Whether the text Qt keeps fits.
+    mutable bool m_fitted = true;
 };
 
 bool PassesFilter(const QString& typed)
@@ -67,8 +75,6 @@ CNumEdit::CNumEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     setValidator(new CFitWidthValidator(this));
-    connect(this, &QLineEdit::textChanged, this,
-        [this](const QString& shown) { m_textFits = Fits(shown); });
 }
 
 bool CNumEdit::Fits(const QString& text) const

@@ -14,8 +14,6 @@ public:
 
     // True when text fits the field's visible width.
     bool Fits(const QString& text) const;
-    // Whether the text shown fits; the program may set one that does not.
-    bool TextFits() const { return m_textFits; }
 
 signals:
     // A typed character the field does not take.
@@ -25,7 +23,4 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool m_textFits = true;
 };
