@@ -20,6 +20,17 @@ TEST_PACKAGES=(libgtest-dev clang
     xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales
     desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils)
 
+# cannot_install PACKAGES ADVICE...: says which packages are missing and how to install them,
+# and stops.
+cannot_install() {
+    local packages=$1
+    shift
+    echo "These Debian packages are missing: $packages" >&2
+    echo "Installing them needs root. $*" >&2
+    echo "    apt-get install $packages" >&2
+    exit 1
+}
+
 ensure_packages() {
     local missing=() pkg
     for pkg in "$@"; do
@@ -30,11 +41,14 @@ ensure_packages() {
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "These Debian packages are missing: ${missing[*]}" >&2
-            echo "Installing them needs root. Run this script as root, or install sudo and" \
-                "allow yourself to use it, or install them as root with:" >&2
-            echo "    apt-get install ${missing[*]}" >&2
-            exit 1
+            cannot_install "${missing[*]}" "Run this script as root, or install sudo and allow" \
+                "yourself to use it, or install them as root with:"
+        fi
+        # sudo asks for a password on the terminal; without one it could only fail.
+        if ! sudo -n true 2>/dev/null && ! (: </dev/tty) 2>/dev/null; then
+            cannot_install "${missing[*]}" "sudo needs a password and there is no terminal to" \
+                "type it in. Run this script from a terminal or as root, or install them as" \
+                "root with:"
         fi
         sudo=(sudo)
     fi
