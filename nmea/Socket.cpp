@@ -42,12 +42,12 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
 }
 
 std::vector<SSocketAddress> Resolve(
-    int type, const std::string& host, const std::string& port, std::string& error)
+    int type, int flags, const std::string& host, const std::string& port, std::string& error)
 {
     addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = type;
-    hints.ai_flags = AI_NUMERICSERV;
+    hints.ai_flags = AI_NUMERICSERV | flags;
     addrinfo* found = nullptr;
     std::vector<SSocketAddress> addresses;
     if (const int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0) {
@@ -111,13 +111,19 @@ CFd OpenTcpListener(
 std::vector<SSocketAddress> ResolveStream(
     const std::string& host, const std::string& port, std::string& error)
 {
-    return Resolve(SOCK_STREAM, host, port, error);
+    return Resolve(SOCK_STREAM, 0, host, port, error);
+}
+
+std::vector<SSocketAddress> ResolveNumericStream(const std::string& host, const std::string& port)
+{
+    std::string notNumeric;
+    return Resolve(SOCK_STREAM, AI_NUMERICHOST, host, port, notNumeric);
 }
 
 CFd OpenUdpSender(
     const std::string& host, const std::string& port, SSocketAddress& to, std::string& error)
 {
-    const std::vector<SSocketAddress> addresses = Resolve(SOCK_DGRAM, host, port, error);
+    const std::vector<SSocketAddress> addresses = Resolve(SOCK_DGRAM, 0, host, port, error);
     if (addresses.empty())
         return CFd();
     to = addresses.front();

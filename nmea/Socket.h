@@ -57,6 +57,9 @@ CFd OpenUdpSender(
     const std::string& host, const std::string& port, SSocketAddress& to, std::string& error);
 
 // The addresses of a host and port, looked up by name when they are not numeric; empty with
-// error set when there is none.
+// error set when there is none. A name may take as long as the name service does: see
+// CHostLookup.
 std::vector<SSocketAddress> ResolveStream(
     const std::string& host, const std::string& port, std::string& error);
+// The address of a numeric host and port, at once; empty for a name.
+std::vector<SSocketAddress> ResolveNumericStream(const std::string& host, const std::string& port);

@@ -43,7 +43,9 @@ CTcpClientSource::CTcpClientSource(
 
 void CTcpClientSource::Watch(std::vector<pollfd>& fds) const
 {
-    if (m_state == State::kConnecting)
+    if (m_state == State::kLookingUp)
+        fds.push_back({m_lookup->Fd(), POLLIN, 0});
+    else if (m_state == State::kConnecting)
         fds.push_back({m_socket.Get(), POLLOUT, 0});
     else if (m_state == State::kConnected)
         fds.push_back({m_socket.Get(), POLLIN, 0});
@@ -56,6 +58,7 @@ std::optional<double> CTcpClientSource::WakeAt() const
         return m_nextAttempt;
     case State::kConnecting:
         return m_connectDeadline;
+    case State::kLookingUp:
     case State::kConnected:
         break;
     }
@@ -68,6 +71,10 @@ void CTcpClientSource::OnPolled(const pollfd* fds, double now)
     case State::kWaiting:
         if (now >= m_nextAttempt)
             Attempt(now);
+        break;
+    case State::kLookingUp:
+        if (fds[0].revents != 0)
+            OnLookupDone(now);
         break;
     case State::kConnecting:
         if (fds[0].revents != 0)
@@ -84,15 +91,34 @@ void CTcpClientSource::OnPolled(const pollfd* fds, double now)
 
 void CTcpClientSource::Attempt(double now)
 {
-    if (m_nextAddress >= m_addresses.size()) {
-        std::string error;
-        m_addresses = ResolveStream(m_host, m_port, error);
-        m_nextAddress = 0;
-        if (m_addresses.empty()) {
-            Retry(now, error);
-            return;
-        }
+    if (m_nextAddress < m_addresses.size()) {
+        Connect(now);
+        return;
     }
+    m_lookup = std::make_unique<CHostLookup>(m_host, m_port);
+    if (m_lookup->Done()) {
+        OnLookupDone(now);
+        return;
+    }
+    Say("looking up " + m_host);
+    m_state = State::kLookingUp;
+}
+
+void CTcpClientSource::OnLookupDone(double now)
+{
+    std::string error;
+    m_addresses = m_lookup->Take(error);
+    m_lookup.reset();
+    m_nextAddress = 0;
+    m_state = State::kWaiting;
+    if (m_addresses.empty())
+        Retry(now, error);
+    else
+        Connect(now);
+}
+
+void CTcpClientSource::Connect(double now)
+{
     const SSocketAddress& address = m_addresses[m_nextAddress++];
     Say("connecting to " + address.Text());
     m_socket
@@ -156,7 +182,7 @@ void CTcpClientSource::Retry(double now, const std::string& why)
     if (m_state != State::kConnected && m_nextAddress < m_addresses.size()) {
         Say(why);
         m_state = State::kWaiting;
-        Attempt(now);
+        Connect(now);
         return;
     }
     const bool dropped = m_state == State::kConnected;

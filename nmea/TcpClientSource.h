@@ -1,16 +1,18 @@
 #pragma once
 
+#include "HostLookup.h"
 #include "LiveSource.h"
 #include "Socket.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 // A TCP client of a multiplexer, reading the lines it serves. It connects at once, and after a
 // refused connection or a drop connects again, 1 s later, then 2, 4 and so on up to 30 s, until
-// it is destroyed; each attempt is told. A connection that has gone quiet without closing is
-// found by TCP keep-alive.
+// it is destroyed; each attempt is told. A host name is looked up off the loop that runs it. A
+// connection that has gone quiet without closing is found by TCP keep-alive.
 class CTcpClientSource : public CLiveSource
 {
 public:
@@ -29,10 +31,13 @@ public:
     bool Connected() const { return m_state == State::kConnected; }
 
 private:
-    enum class State { kWaiting, kConnecting, kConnected };
+    enum class State { kWaiting, kLookingUp, kConnecting, kConnected };
 
-    // Tries the addresses of the host from the next one on.
+    // Tries the addresses of the host from the next one on, looking them up again when all
+    // have been tried.
     void Attempt(double now);
+    void OnLookupDone(double now);
+    void Connect(double now);
     void OnConnectDone(double now);
     void Read(double now);
     void Retry(double now, const std::string& why);
@@ -41,6 +46,7 @@ private:
     std::string m_port;
     State m_state = State::kWaiting;
     CFd m_socket;
+    std::unique_ptr<CHostLookup> m_lookup;
     std::vector<SSocketAddress> m_addresses;
     std::size_t m_nextAddress = 0;
     double m_nextAttempt = 0;

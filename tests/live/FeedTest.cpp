@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <netinet/in.h>
 #include <string>
@@ -42,10 +43,10 @@ public:
     }
 
     // Waits until the feed has told count times in all; false after 10 s.
-    bool WaitNotified(int count)
+    bool WaitNotified(int count, std::chrono::seconds longest = 10s)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        return told.wait_for(lock, 10s, [&] { return notified >= count; });
+        return told.wait_for(lock, longest, [&] { return notified >= count; });
     }
     int Notified()
     {
@@ -182,6 +183,25 @@ TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
     EXPECT_EQ(messages[1], watched.feed->Name() + ": connected");
     close(client);
     close(server);
+}
+
+// The window stops the feed on its own thread: that must not wait for a name service.
+TEST(FeedTest, StopsAtOnceWhileItsHostIsLookedUp)
+{
+    if (!std::getenv("QUORVANE_STALLED_DNS"))
+        GTEST_SKIP()
+            << "needs a name server that never answers: run by tests/nmea/cli/namespace.sh";
+    CWatchedFeed watched("tcp://noname.invalid:10110");
+    std::string error;
+    ASSERT_TRUE(watched.feed->Start(error)) << error;
+    EXPECT_TRUE(watched.WaitNotified(1, 2s));
+    const std::vector<std::string> messages = watched.feed->Take().messages;
+    EXPECT_EQ(messages,
+        std::vector<std::string> {"tcp://noname.invalid:10110: looking up noname.invalid"});
+    // The lookup takes 30 s.
+    const double stopping = SteadySeconds();
+    watched.feed.reset();
+    EXPECT_LT(SteadySeconds() - stopping, 1) << "stopping the feed waited for the lookup";
 }
 
 } // namespace
