@@ -4,6 +4,19 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// Clients accepted in one turn, so that a crowd connecting at once holds nothing else back.
+constexpr int kAcceptsPerTurn = 64;
+
+// A connection that went before it was taken; the next one may be taken.
+bool IsLostConnection(int error)
+{
+    return error == EINTR || error == ECONNABORTED || error == EPROTO || error == EPERM;
+}
+
+} // namespace
+
 CTcpServerDestination::CTcpServerDestination(std::string name, CFd listener, Messages messages)
     : m_name(std::move(name))
     , m_listener(std::move(listener))
@@ -74,14 +87,19 @@ void CTcpServerDestination::RemoveGone()
 
 void CTcpServerDestination::Watch(std::vector<pollfd>& fds) const
 {
-    fds.push_back({m_listener.Get(), POLLIN, 0});
+    fds.push_back({m_acceptResumes ? -1 : m_listener.Get(), POLLIN, 0});
     for (const SClient& client : m_clients) {
         const short events = static_cast<short>(POLLIN | (client.backlog.empty() ? 0 : POLLOUT));
         fds.push_back({client.fd.Get(), events, 0});
     }
 }
 
-void CTcpServerDestination::OnPolled(const pollfd* fds, double)
+std::optional<double> CTcpServerDestination::WakeAt() const
+{
+    return m_acceptResumes;
+}
+
+void CTcpServerDestination::OnPolled(const pollfd* fds, double now)
 {
     // The clients as they were watched; the listener's new ones come after.
     for (std::size_t i = 0; i < m_clients.size(); ++i) {
@@ -106,25 +124,45 @@ void CTcpServerDestination::OnPolled(const pollfd* fds, double)
         }
     }
     RemoveGone();
+    if (m_acceptResumes && now >= *m_acceptResumes)
+        m_acceptResumes.reset();
     if (fds[0].revents & POLLIN)
-        Accept();
+        Accept(now);
 }
 
-void CTcpServerDestination::Accept()
+void CTcpServerDestination::Accept(double now)
 {
-    for (;;) {
+    for (int i = 0; i < kAcceptsPerTurn; ++i) {
         SSocketAddress peer;
         peer.length = sizeof peer.storage;
         CFd fd(accept4(m_listener.Get(), reinterpret_cast<sockaddr*>(&peer.storage), &peer.length,
             SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (!fd)
+        if (!fd) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            if (IsLostConnection(errno))
+                continue;
+            PauseAccepting(now, errno);
             return;
+        }
+        m_acceptError = 0;
         ++m_accepted;
         SClient& client = m_clients.emplace_back();
         client.fd = std::move(fd);
         client.address = peer.Text();
         m_messages(m_name + ": client " + client.address + " connected");
     }
+}
+
+void CTcpServerDestination::PauseAccepting(double now, int error)
+{
+    // The listener stays readable while clients wait: watching it meanwhile would spin.
+    m_acceptResumes = now + kAcceptPauseSeconds;
+    if (error == m_acceptError)
+        return;
+    m_acceptError = error;
+    m_messages(m_name + ": cannot accept clients: " + std::strerror(error)
+        + "; they wait, and it tries again every second");
 }
 
 std::string CTcpServerDestination::Stats() const

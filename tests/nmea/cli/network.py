@@ -9,7 +9,9 @@ function below; those that need a name server that never answers run under names
 
 import os
 import re
+import resource
 import signal
+import struct
 import socket
 import subprocess
 import sys
@@ -64,10 +66,15 @@ def expect_stats(run, wanted):
 class Program:
     """quorvane-nmea in the background, its standard error read as it comes."""
 
-    def __init__(self, *arguments):
+    def __init__(self, *arguments, descriptors=None):
+        """With descriptors, it may have that many open at once."""
+        limit = None
+        if descriptors:
+            def limit():
+                resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
         self.process = subprocess.Popen(
             [program, *arguments], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.PIPE, text=True)
+            stderr=subprocess.PIPE, text=True, preexec_fn=limit)
         self.lines = []
         self.changed = threading.Condition()
         threading.Thread(target=self._read, daemon=True).start()
@@ -101,6 +108,12 @@ class Program:
         if status != 0:
             fail("stopped by SIGTERM: exit status %d" % status)
         time.sleep(0.1)
+
+    def cpu_seconds(self):
+        """The processor time it has used so far."""
+        with open("/proc/%d/stat" % self.process.pid) as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def kill(self):
         if self.process.poll() is None:
@@ -337,6 +350,52 @@ def lookup_off_the_loop():
                        ("datagrams dropped by the system on udp://127.0.0.1:" + listening.group(1),
                         0),
                        ("connections to tcp://noname.invalid:10110", 0)))
+
+
+def connecting(port):
+    """A client of 127.0.0.1:port, connecting without waiting; it resets the connection when
+    it is closed."""
+    client = socket.socket()
+    client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    client.setblocking(False)
+    client.connect_ex(("127.0.0.1", port))
+    return client
+
+
+def out_of_descriptors():
+    """With 64 descriptors and 100 clients at once, the server says once that it cannot accept
+    them and leaves them waiting without spinning; when clients have gone it takes new ones."""
+    run = Program("udp://127.0.0.1:0", "--to", "tcp://127.0.0.1:0", descriptors=64)
+    try:
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        listening, _ = run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:(\d+)$")
+        port = int(served.group(1))
+        crowd = [connecting(port) for _ in range(100)]
+        time.sleep(0.5)
+        before = run.cpu_seconds()
+        time.sleep(2)
+        used = run.cpu_seconds() - before
+        if used > 0.5:
+            fail("%.2f s of processor time in 2 s out of descriptors" % used)
+        refusal = re.compile(r"^quorvane-nmea: tcp://127\.0\.0\.1:%d: cannot accept clients: "
+                             r"Too many open files; they wait, and it tries again every second$"
+                             % port)
+        told = [line for line in run.lines if refusal.search(line)]
+        if len(told) != 1:
+            fail("told %d times that it cannot accept clients" % len(told))
+        at = len(run.lines)
+
+        for client in crowd:
+            client.close()
+        late = Reader(socket.create_connection(("127.0.0.1", port), WAIT_SECONDS))
+        run.wait_for(r": client 127\.0\.0\.1:%d connected$" % late.sock.getsockname()[1], at)
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as sender:
+            sender.sendto(b"$IIHDT,90.0,T*1B\r\n", ("127.0.0.1", int(listening.group(1))))
+        if not late.wait_lines(1):
+            fail("a client accepted after the others had gone got nothing")
+        run.stop()
+    finally:
+        run.kill()
 
 
 for name in sys.argv[3:]:
