@@ -147,7 +147,11 @@ TEST(FeedTest, UdpAddressInUseIsSaid)
     CWatchedFeed watched("udp://127.0.0.1:" + std::to_string(PortOf(held)));
     std::string error;
     EXPECT_FALSE(watched.feed->Start(error));
-    EXPECT_NE(error.find("127.0.0.1"), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("cannot listen on 127.0.0.1:" + std::to_string(PortOf(held))
+                      + ": another program already listens on this port",
+                  0),
+        0u)
+        << error;
     close(held);
 }
 
@@ -188,7 +192,7 @@ TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
 // The window stops the feed on its own thread: that must not wait for a name service.
 TEST(FeedTest, StopsAtOnceWhileItsHostIsLookedUp)
 {
-    if (!std::getenv("QUORVANE_STALLED_DNS"))
+    if (!std::getenv("QUORVANE_TEST_NAMESPACE"))
         GTEST_SKIP()
             << "needs a name server that never answers: run by tests/nmea/cli/namespace.sh";
     CWatchedFeed watched("tcp://noname.invalid:10110");

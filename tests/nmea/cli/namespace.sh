@@ -1,7 +1,7 @@
 # sh namespace.sh COMMAND [ARGUMENT]...: COMMAND in network and mount namespaces of its own,
 # as root there: only the loopback, and a name server on 127.0.0.1 that takes every query and
 # never answers, so that looking up a name takes 30 s and fails. The command sees
-# QUORVANE_STALLED_DNS=1. Exits 77 when such namespaces cannot be made here.
+# QUORVANE_TEST_NAMESPACE=1. Exits 77 when such namespaces cannot be made here.
 if [ "$1" != --inside ]; then
     if ! unshare -rnm true 2>/dev/null; then
         echo "SKIP: no network and mount namespaces of our own here (unshare -rnm fails)"
@@ -43,4 +43,4 @@ if [ $? -ne 124 ]; then
     exit 1
 fi
 
-QUORVANE_STALLED_DNS=1 "$@"
+QUORVANE_TEST_NAMESPACE=1 "$@"

@@ -320,7 +320,7 @@ def client_that_never_reads():
 def lookup_off_the_loop():
     """While the name of a TCP source is being looked up, for 30 s, the lines of a UDP source
     at 200 a second reach a TCP client as they come, and SIGTERM ends the program at once."""
-    if not os.environ.get("QUORVANE_STALLED_DNS"):
+    if not os.environ.get("QUORVANE_TEST_NAMESPACE"):
         raise RuntimeError("needs the name server of namespace.sh, which never answers")
     lines = irene_lines()
     expected = file_mode(b"".join(lines))
