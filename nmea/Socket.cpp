@@ -53,10 +53,12 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
         found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol));
     const int on = 1;
     const bool shared = type == SOCK_STREAM || ReachesEverySocket(*found);
+    // The longest queue of connections the system allows: a crowd connecting at once is
+    // accepted in turn, and none is left believing it is connected while never served.
     const bool ok = fd
         && (!shared || setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0)
         && bind(fd.Get(), found->ai_addr, found->ai_addrlen) == 0
-        && (type != SOCK_STREAM || listen(fd.Get(), 16) == 0);
+        && (type != SOCK_STREAM || listen(fd.Get(), SOMAXCONN) == 0);
     const int failure = errno;
     freeaddrinfo(found);
     if (!ok) {

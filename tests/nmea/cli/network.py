@@ -10,6 +10,7 @@ function below; those that need a name server that never answers run under names
 import os
 import re
 import resource
+import select
 import signal
 import struct
 import socket
@@ -393,6 +394,43 @@ def out_of_descriptors():
             sender.sendto(b"$IIHDT,90.0,T*1B\r\n", ("127.0.0.1", int(listening.group(1))))
         if not late.wait_lines(1):
             fail("a client accepted after the others had gone got nothing")
+        run.stop()
+    finally:
+        run.kill()
+
+
+def listen_queue():
+    """300 clients that connect while the program is stopped all complete their connection, and
+    each is served once it goes on."""
+    run = Program("udp://127.0.0.1:0", "--to", "tcp://127.0.0.1:0")
+    try:
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        listening, _ = run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:(\d+)$")
+        run.process.send_signal(signal.SIGSTOP)
+        crowd = [connecting(int(served.group(1))) for _ in range(300)]
+        waiting = select.poll()
+        for client in crowd:
+            waiting.register(client, select.POLLOUT)
+        connected = set()
+        deadline = time.monotonic() + 2
+        while len(connected) < len(crowd) and time.monotonic() < deadline:
+            connected.update(fd for fd, _ in waiting.poll(100))
+        # A connection the listen queue has no room for is not made while the program is stopped.
+        if len(connected) != len(crowd):
+            fail("%d of %d clients connected to the stopped program"
+                 % (len(connected), len(crowd)))
+        run.process.send_signal(signal.SIGCONT)
+        at = 0
+        for _ in crowd:
+            _, at = run.wait_for(r": client 127\.0\.0\.1:\d+ connected$", at + 1)
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as sender:
+            sender.sendto(b"$IIHDT,90.0,T*1B\r\n", ("127.0.0.1", int(listening.group(1))))
+        readers = [Reader(client) for client in crowd]
+        for client in crowd:
+            client.setblocking(True)
+        unserved = sum(not reader.wait_lines(1) for reader in readers)
+        if unserved:
+            fail("%d of %d clients were not served" % (unserved, len(crowd)))
         run.stop()
     finally:
         run.kill()
