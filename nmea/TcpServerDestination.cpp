@@ -85,13 +85,15 @@ void CTcpServerDestination::RemoveGone()
         m_clients.end());
 }
 
+// Clients have nothing to say, so what they send is never read: the kernel's flow control
+// stops one that sends, and one that closes its sending side is still sent every line. A
+// client that has gone is found when a send fails or the connection is reset.
 void CTcpServerDestination::Watch(std::vector<pollfd>& fds) const
 {
     fds.push_back({m_acceptResumes ? -1 : m_listener.Get(), POLLIN, 0});
-    for (const SClient& client : m_clients) {
-        const short events = static_cast<short>(POLLIN | (client.backlog.empty() ? 0 : POLLOUT));
-        fds.push_back({client.fd.Get(), events, 0});
-    }
+    for (const SClient& client : m_clients)
+        fds.push_back(
+            {client.fd.Get(), static_cast<short>(client.backlog.empty() ? 0 : POLLOUT), 0});
 }
 
 std::optional<double> CTcpServerDestination::WakeAt() const
@@ -105,18 +107,12 @@ void CTcpServerDestination::OnPolled(const pollfd* fds, double now)
     for (std::size_t i = 0; i < m_clients.size(); ++i) {
         SClient& client = m_clients[i];
         const short events = fds[i + 1].revents;
-        if (events & (POLLERR | POLLNVAL)) {
-            Drop(client, "connection error");
+        if (events & (POLLERR | POLLHUP | POLLNVAL)) {
+            int error = 0;
+            socklen_t length = sizeof error;
+            getsockopt(client.fd.Get(), SOL_SOCKET, SO_ERROR, &error, &length);
+            Drop(client, error != 0 ? std::strerror(error) : "closed by the client");
             continue;
-        }
-        if (events & (POLLIN | POLLHUP)) {
-            // Clients have nothing to say: what they send is read and dropped.
-            char ignored[512];
-            const ssize_t got = recv(client.fd.Get(), ignored, sizeof ignored, 0);
-            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
-                Drop(client, got == 0 ? "closed by the client" : std::strerror(errno));
-                continue;
-            }
         }
         if (events & POLLOUT) {
             client.writable = true;

@@ -436,6 +436,61 @@ def listen_queue():
         run.kill()
 
 
+def flood(sock, seconds):
+    """Sends to sock for that long, as fast as it takes it; the bytes it took."""
+    line = b"$IIHDT,90.0,T*1B\r\n" * 4096
+    sent = 0
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            sent += sock.send(line, socket.MSG_DONTWAIT)
+        except BlockingIOError:
+            select.select([], [sock], [], 0.01)
+    return sent
+
+
+def clients_that_send_or_stop_sending():
+    """A client that closes its sending side and one that sends all the time both get every
+    line; what they send is not read, so it costs the program nothing."""
+    lines = irene_lines()
+    expected = file_mode(b"".join(lines))
+    run = Program("udp://127.0.0.1:0", "--stats", "--to", "tcp://127.0.0.1:0")
+    try:
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        listening, _ = run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:(\d+)$")
+        address = ("127.0.0.1", int(served.group(1)))
+        quiet = socket.create_connection(address)
+        quiet.shutdown(socket.SHUT_WR)
+        _, at = run.wait_for(r": client 127\.0\.0\.1:\d+ connected$")
+        talking = socket.create_connection(address)
+        run.wait_for(r": client 127\.0\.0\.1:\d+ connected$", at + 1)
+        readers = {"the client that closed its sending side": Reader(quiet),
+                   "the client that sends": Reader(talking)}
+
+        before = run.cpu_seconds()
+        flooded = flood(talking, 2)
+        used = run.cpu_seconds() - before
+        if used > 0.5:
+            fail("%.2f s of processor time in 2 s while a client sent %d MB"
+                 % (used, flooded >> 20))
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as sender:
+            for line in lines:
+                sender.sendto(line, ("127.0.0.1", int(listening.group(1))))
+                time.sleep(0.001)
+        for what, reader in readers.items():
+            if not reader.wait_lines(len(expected)):
+                fail("%s got %d of %d lines"
+                     % (what, reader.received.count(b"\r\n"), len(expected)))
+        run.stop()
+    finally:
+        run.kill()
+    for what, reader in readers.items():
+        expect_file_lines(reader.received, expected, what)
+    name = "tcp://127.0.0.1:" + served.group(1)
+    expect_stats(run, (("clients of " + name, 2), ("lines sent to " + name, 2 * len(expected)),
+                       ("lines lost to " + name, 0)))
+
+
 for name in sys.argv[3:]:
     try:
         globals()[name]()
