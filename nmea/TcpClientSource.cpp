@@ -150,7 +150,6 @@ void CTcpClientSource::OnConnectDone(double now)
     }
     KeepAlive(m_socket.Get());
     m_state = State::kConnected;
-    m_retrySeconds = kFirstRetrySeconds;
     m_addresses.clear();
     ++m_connections;
     Say("connected");
@@ -161,6 +160,9 @@ void CTcpClientSource::Read(double now)
     for (int i = 0; i < kReadsPerTurn; ++i) {
         const ssize_t got = recv(m_socket.Get(), m_buffer.data(), m_buffer.size(), 0);
         if (got > 0) {
+            // A multiplexer that takes connections only to close them has not worked, and is
+            // not tried again sooner.
+            m_retrySeconds = kFirstRetrySeconds;
             Feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(got)), now);
             continue;
         }

@@ -11,8 +11,9 @@
 
 // A TCP client of a multiplexer, reading the lines it serves. It connects at once, and after a
 // refused connection or a drop connects again, 1 s later, then 2, 4 and so on up to 30 s, until
-// it is destroyed; each attempt is told. A host name is looked up off the loop that runs it. A
-// connection that has gone quiet without closing is found by TCP keep-alive.
+// it is destroyed; each attempt is told. The wait is 1 s again once data has come. A host name
+// is looked up off the loop that runs it. A connection that has gone quiet without closing is
+// found by TCP keep-alive.
 class CTcpClientSource : public CLiveSource
 {
 public:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <string>
 #include <unistd.h>
@@ -62,29 +64,53 @@ CTcpClientSource MakeSource(const std::string& port, SRecorded& recorded)
         [&recorded](const std::string& message) { recorded.messages.push_back(message); });
 }
 
-TEST(TcpClientSourceTest, RefusedAttemptsWaitLongerUpTo30Seconds)
+// The times it has said when it tries again.
+std::size_t Retries(const SRecorded& recorded)
 {
-    CLocalPort refusing;
-    SRecorded recorded;
-    CTcpClientSource source = MakeSource(refusing.Port(), recorded);
-    double now = 1000;
-    std::vector<double> waits;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        // The attempt, then its refusal.
-        Turn(source, now);
-        Turn(source, now);
-        ASSERT_TRUE(source.WakeAt().has_value());
-        waits.push_back(*source.WakeAt() - now);
-        now = *source.WakeAt();
+    return static_cast<std::size_t>(std::count_if(
+        recorded.messages.begin(), recorded.messages.end(), [](const std::string& message) {
+            return message.find("; trying again in ") != std::string::npos;
+        }));
+}
+
+// Closes every connection waiting on a listening socket.
+void CloseAccepted(int listener)
+{
+    while (CFd(accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)))
+        ;
+}
+
+TEST(TcpClientSourceTest, FailedAttemptsWaitLongerUpTo30Seconds)
+{
+    // Refused, or accepted and closed before a line came: neither is a connection that worked.
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted and closed" : "refused");
+        CLocalPort multiplexer;
+        if (accepted) {
+            ASSERT_EQ(listen(multiplexer.Fd(), 8), 0);
+            fcntl(multiplexer.Fd(), F_SETFL, O_NONBLOCK);
+        }
+        SRecorded recorded;
+        CTcpClientSource source = MakeSource(multiplexer.Port(), recorded);
+        double now = 1000;
+        std::vector<double> waits;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            for (const std::size_t told = Retries(recorded); Retries(recorded) == told;) {
+                CloseAccepted(multiplexer.Fd());
+                Turn(source, now);
+            }
+            ASSERT_TRUE(source.WakeAt().has_value());
+            waits.push_back(*source.WakeAt() - now);
+            now = *source.WakeAt();
+        }
+        EXPECT_EQ(waits, (std::vector<double> {1, 2, 4, 8, 16, 30, 30, 30}));
+        const std::string name = "tcp://127.0.0.1:" + multiplexer.Port() + ": ";
+        const std::string why = accepted ? "connection lost: closed by the other end"
+                                         : "cannot connect: Connection refused";
+        ASSERT_GE(recorded.messages.size(), 4u);
+        EXPECT_EQ(recorded.messages[0], name + "connecting to 127.0.0.1:" + multiplexer.Port());
+        EXPECT_EQ(recorded.messages.back(), name + why + "; trying again in 30 s");
     }
-    EXPECT_EQ(waits, (std::vector<double> {1, 2, 4, 8, 16, 30, 30, 30}));
-    const std::string name = "tcp://127.0.0.1:" + refusing.Port() + ": ";
-    ASSERT_GE(recorded.messages.size(), 4u);
-    EXPECT_EQ(recorded.messages[0], name + "connecting to 127.0.0.1:" + refusing.Port());
-    EXPECT_EQ(
-        recorded.messages[1], name + "cannot connect: Connection refused; trying again in 1 s");
-    EXPECT_EQ(
-        recorded.messages[3], name + "cannot connect: Connection refused; trying again in 2 s");
 }
 
 TEST(TcpClientSourceTest, ADroppedConnectionIsTriedAgainAfterOneSecond)
