@@ -425,9 +425,9 @@ def listen_queue():
             _, at = run.wait_for(r": client 127\.0\.0\.1:\d+ connected$", at + 1)
         with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as sender:
             sender.sendto(b"$IIHDT,90.0,T*1B\r\n", ("127.0.0.1", int(listening.group(1))))
-        readers = [Reader(client) for client in crowd]
         for client in crowd:
             client.setblocking(True)
+        readers = [Reader(client) for client in crowd]
         unserved = sum(not reader.wait_lines(1) for reader in readers)
         if unserved:
             fail("%d of %d clients were not served" % (unserved, len(crowd)))
