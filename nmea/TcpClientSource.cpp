@@ -33,11 +33,12 @@ std::string Seconds(double seconds)
 } // namespace
 
 CTcpClientSource::CTcpClientSource(
-    std::string host, std::string port, LineHandler lines, Messages messages)
+    std::string host, std::string port, LineHandler lines, Messages messages, double idleSeconds)
     : CLiveSource(SEndpoint {SEndpoint::Kind::kTcp, "", host, port}.Text(), std::move(lines),
           std::move(messages))
     , m_host(std::move(host))
     , m_port(std::move(port))
+    , m_idleSeconds(idleSeconds)
     , m_buffer(1 << 16, '\0')
 { }
 
@@ -58,8 +59,9 @@ std::optional<double> CTcpClientSource::WakeAt() const
         return m_nextAttempt;
     case State::kConnecting:
         return m_connectDeadline;
-    case State::kLookingUp:
     case State::kConnected:
+        return m_lastHeard + m_idleSeconds;
+    case State::kLookingUp:
         break;
     }
     return std::nullopt;
@@ -85,6 +87,8 @@ void CTcpClientSource::OnPolled(const pollfd* fds, double now)
     case State::kConnected:
         if (fds[0].revents != 0)
             Read(now);
+        if (m_state == State::kConnected && now >= m_lastHeard + m_idleSeconds)
+            Retry(now, "nothing received in " + Seconds(m_idleSeconds));
         break;
     }
 }
@@ -150,6 +154,7 @@ void CTcpClientSource::OnConnectDone(double now)
     }
     KeepAlive(m_socket.Get());
     m_state = State::kConnected;
+    m_lastHeard = now;
     m_addresses.clear();
     ++m_connections;
     Say("connected");
@@ -163,6 +168,7 @@ void CTcpClientSource::Read(double now)
             // A multiplexer that takes connections only to close them has not worked, and is
             // not tried again sooner.
             m_retrySeconds = kFirstRetrySeconds;
+            m_lastHeard = now;
             Feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(got)), now);
             continue;
         }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -37,13 +38,16 @@ private:
     std::string m_port;
 };
 
-// Runs the source at the clock's time now, waiting for its descriptor when it has one.
-void Turn(CTcpClientSource& source, double now)
+// Runs the source at the clock's time now, waiting for an event of its descriptor when it has
+// one, or, with waitForEvent false, for nothing.
+void Turn(CTcpClientSource& source, double now, bool waitForEvent = true)
 {
     std::vector<pollfd> fds;
     source.Watch(fds);
-    if (!fds.empty()) {
+    if (!fds.empty() && waitForEvent) {
         ASSERT_GT(poll(fds.data(), fds.size(), 10000), 0) << "no event in 10 s";
+    } else {
+        ASSERT_GE(poll(fds.data(), fds.size(), 0), 0);
     }
     pollfd none {};
     source.OnPolled(fds.empty() ? &none : fds.data(), now);
@@ -55,13 +59,18 @@ struct SRecorded
     std::string text;
 };
 
-CTcpClientSource MakeSource(const std::string& port, SRecorded& recorded)
+// With the idle time given, or the one by default.
+CTcpClientSource MakeSource(
+    const std::string& port, SRecorded& recorded, std::optional<double> idleSeconds = {})
 {
-    return CTcpClientSource(
-        "127.0.0.1", port,
-        [&recorded](
-            const SLinePiece& piece, double) { recorded.text += std::string(piece.text) + "|"; },
-        [&recorded](const std::string& message) { recorded.messages.push_back(message); });
+    const auto lines = [&recorded](const SLinePiece& piece, double) {
+        recorded.text += std::string(piece.text) + "|";
+    };
+    const auto messages
+        = [&recorded](const std::string& message) { recorded.messages.push_back(message); };
+    if (idleSeconds)
+        return CTcpClientSource("127.0.0.1", port, lines, messages, *idleSeconds);
+    return CTcpClientSource("127.0.0.1", port, lines, messages);
 }
 
 // The times it has said when it tries again.
@@ -139,6 +148,44 @@ TEST(TcpClientSourceTest, ADroppedConnectionIsTriedAgainAfterOneSecond)
             + ": connection lost: closed by the other end; trying again in 1 s");
     EXPECT_EQ(source.WakeAt(), 51);
     EXPECT_EQ(source.Stats(), "connections to tcp://127.0.0.1:" + multiplexer.Port() + ": 1\n");
+}
+
+TEST(TcpClientSourceTest, AConnectionThatSendsNothingForTheIdleTimeIsMadeAgain)
+{
+    struct SIdleCase
+    {
+        std::optional<double> given;
+        double idle;
+    };
+    for (const SIdleCase& c : {SIdleCase {std::nullopt, 30}, SIdleCase {5, 5}}) {
+        SCOPED_TRACE(c.idle);
+        CLocalPort multiplexer;
+        ASSERT_EQ(listen(multiplexer.Fd(), 1), 0);
+        SRecorded recorded;
+        CTcpClientSource source = MakeSource(multiplexer.Port(), recorded, c.given);
+        double now = 100;
+        while (!source.Connected())
+            Turn(source, now);
+        EXPECT_EQ(source.WakeAt(), now + c.idle);
+        const CFd served(accept(multiplexer.Fd(), nullptr, nullptr));
+        ASSERT_TRUE(served);
+
+        // A line just before the idle time keeps the connection as long again.
+        const std::string line = "$IIHDT,1.0,T*00\r\n";
+        ASSERT_EQ(write(served.Get(), line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        now += c.idle - 1;
+        Turn(source, now);
+        EXPECT_TRUE(source.Connected());
+        ASSERT_EQ(source.WakeAt(), now + c.idle);
+
+        now = *source.WakeAt();
+        Turn(source, now, false);
+        EXPECT_FALSE(source.Connected());
+        EXPECT_EQ(recorded.messages.back(),
+            "tcp://127.0.0.1:" + multiplexer.Port() + ": connection lost: nothing received in "
+                + std::to_string(static_cast<int>(c.idle)) + " s; trying again in 1 s");
+        EXPECT_EQ(source.WakeAt(), now + 1);
+    }
 }
 
 } // namespace

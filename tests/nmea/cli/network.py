@@ -491,6 +491,31 @@ def clients_that_send_or_stop_sending():
                        ("lines lost to " + name, 0)))
 
 
+def silent_multiplexer():
+    """A multiplexer that sends a line and then nothing, as one that hangs, is told after the
+    time of --idle, and connected to again."""
+    multiplexer = listening_socket()
+    multiplexer.listen()
+    port = multiplexer.getsockname()[1]
+    run = Program("tcp://127.0.0.1:%d" % port, "--idle", "1", "--stats")
+    try:
+        hung = accept(multiplexer)
+        hung.sendall(irene_lines()[0])
+        prefix = r"^quorvane-nmea: tcp://127\.0\.0\.1:%d: " % port
+        _, at = run.wait_for(prefix + "connected$")
+        _, at = run.wait_for(prefix + r"connection lost: nothing received in 1 s; "
+                             r"trying again in 1 s$", at)
+        again = accept(multiplexer)
+        run.wait_for(prefix + "connected$", at)
+        run.stop()
+        hung.close()
+        again.close()
+    finally:
+        run.kill()
+    expect_stats(run, (("lines read", 1), ("connections to tcp://127.0.0.1:%d" % port, 2)))
+    multiplexer.close()
+
+
 for name in sys.argv[3:]:
     try:
         globals()[name]()
