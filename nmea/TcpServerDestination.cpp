@@ -3,16 +3,30 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
 // Clients accepted in one turn, so that a crowd connecting at once holds nothing else back.
 constexpr int kAcceptsPerTurn = 64;
 
+// Descriptors left for the rest of the program, such as a TCP source that connects again, or
+// the checks of a sanitizer: a crowd of clients never takes the last of them.
+constexpr rlim_t kSpareDescriptors = 16;
+
 // A connection that went before it was taken; the next one may be taken.
 bool IsLostConnection(int error)
 {
     return error == EINTR || error == ECONNABORTED || error == EPROTO || error == EPERM;
+}
+
+// Whether a descriptor just opened leaves too few for the rest of the program: it was the
+// lowest free one, so all below it are taken.
+bool LeavesTooFewDescriptors(int fd)
+{
+    rlimit limit {};
+    return getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && static_cast<rlim_t>(fd) + kSpareDescriptors >= limit.rlim_cur;
 }
 
 } // namespace
@@ -139,6 +153,10 @@ void CTcpServerDestination::Accept(double now)
             if (IsLostConnection(errno))
                 continue;
             PauseAccepting(now, errno);
+            return;
+        }
+        if (LeavesTooFewDescriptors(fd.Get())) {
+            PauseAccepting(now, EMFILE);
             return;
         }
         m_acceptError = 0;

@@ -9,8 +9,8 @@
 // A server that sends every line, ending in CR LF, to every client connected. Each client has
 // a backlog of its own; a line that does not fit in it is lost to that client alone and
 // counted, so a client that cannot keep up never holds the others back. Lines too long to be
-// held are not sent. When clients cannot be accepted, as when the program is out of
-// descriptors, it says so once and leaves them waiting for a second at a time.
+// held are not sent. When clients cannot be accepted, as when they would take the last
+// descriptors of the program, it says so once and leaves them waiting for a second at a time.
 class CTcpServerDestination : public CDestination
 {
 public:

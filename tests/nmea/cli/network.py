@@ -365,12 +365,16 @@ def connecting(port):
 
 def out_of_descriptors():
     """With 64 descriptors and 100 clients at once, the server says once that it cannot accept
-    them and leaves them waiting without spinning; when clients have gone it takes new ones."""
-    run = Program("udp://127.0.0.1:0", "--to", "tcp://127.0.0.1:0", descriptors=64)
+    them all and leaves them waiting without spinning; its TCP source can still connect again,
+    and when clients have gone it takes new ones."""
+    multiplexer = listening_socket()
+    multiplexer.listen()
+    mux_port = multiplexer.getsockname()[1]
+    run = Program("tcp://127.0.0.1:%d" % mux_port, "--to", "tcp://127.0.0.1:0", descriptors=64)
     try:
         served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
-        listening, _ = run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:(\d+)$")
         port = int(served.group(1))
+        feed = accept(multiplexer)
         crowd = [connecting(port) for _ in range(100)]
         time.sleep(0.5)
         before = run.cpu_seconds()
@@ -384,19 +388,22 @@ def out_of_descriptors():
         told = [line for line in run.lines if refusal.search(line)]
         if len(told) != 1:
             fail("told %d times that it cannot accept clients" % len(told))
-        at = len(run.lines)
 
+        # The descriptors the clients leave are enough for the source to connect again.
+        feed.close()
+        feed = accept(multiplexer)
         for client in crowd:
             client.close()
         late = Reader(socket.create_connection(("127.0.0.1", port), WAIT_SECONDS))
-        run.wait_for(r": client 127\.0\.0\.1:%d connected$" % late.sock.getsockname()[1], at)
-        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as sender:
-            sender.sendto(b"$IIHDT,90.0,T*1B\r\n", ("127.0.0.1", int(listening.group(1))))
+        run.wait_for(r": client 127\.0\.0\.1:%d connected$" % late.sock.getsockname()[1])
+        feed.sendall(b"$IIHDT,90.0,T*1B\r\n")
         if not late.wait_lines(1):
             fail("a client accepted after the others had gone got nothing")
         run.stop()
+        feed.close()
     finally:
         run.kill()
+    multiplexer.close()
 
 
 def listen_queue():
