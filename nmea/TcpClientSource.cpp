@@ -95,10 +95,6 @@ void CTcpClientSource::OnPolled(const pollfd* fds, double now)
 
 void CTcpClientSource::Attempt(double now)
 {
-    if (m_nextAddress < m_addresses.size()) {
-        Connect(now);
-        return;
-    }
     m_lookup = std::make_unique<CHostLookup>(m_host, m_port);
     if (m_lookup->Done()) {
         OnLookupDone(now);

@@ -38,10 +38,10 @@ public:
 private:
     enum class State { kWaiting, kLookingUp, kConnecting, kConnected };
 
-    // Tries the addresses of the host from the next one on, looking them up again when all
-    // have been tried.
+    // Looks the host up, then tries its addresses in turn.
     void Attempt(double now);
     void OnLookupDone(double now);
+    // Tries the next address of the host.
     void Connect(double now);
     void OnConnectDone(double now);
     void Read(double now);
