@@ -127,6 +127,16 @@ const SOption kOptions[] = {
             o.replaySpeed = *speed;
             return std::nullopt;
         }},
+    {nullptr, "--idle", "SECONDS",
+        "a TCP source that has sent nothing for this long, 1 to 86400, is told and connected "
+        "again (default 30)",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            const std::optional<double> seconds = Number(v);
+            if (!seconds || *seconds < 1 || *seconds > 86400 || *seconds != std::floor(*seconds))
+                return "--idle must be a whole number of seconds from 1 to 86400, not '" + v + "'";
+            o.idleSeconds = *seconds;
+            return std::nullopt;
+        }},
     {nullptr, "--summary", nullptr,
         "how far the instruments' true wind lies from the computed one, on standard error at the "
         "end",

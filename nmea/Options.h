@@ -3,6 +3,7 @@
 #include "Endpoint.h"
 #include "NmeaWriter.h"
 #include "StreamProcessor.h"
+#include "TcpClientSource.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct SOptions
     std::string talker = "II";
     PassThrough passThrough = PassThrough::kAll;
     std::optional<double> replaySpeed;
+    double idleSeconds = CTcpClientSource::kDefaultIdleSeconds;
     // Files, standard input or network sources; standard input when there is none.
     std::vector<SEndpoint> sources;
     // Standard output when there is none.

@@ -3,11 +3,37 @@
 #include <cerrno>
 #include <cstring>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
 namespace {
 
-// A passive socket of the given type on a numeric host and port, with SO_REUSEADDR.
+// The broadcast addresses of the networks are the kernel's to know: it refuses to aim a socket
+// at one unless broadcasting is allowed on it.
+bool IsBroadcast(const addrinfo& address)
+{
+    const CFd probe(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    return probe && connect(probe.Get(), address.ai_addr, address.ai_addrlen) != 0
+        && errno == EACCES;
+}
+
+// Whether each datagram to the address reaches every socket bound to it: so it does on the
+// wildcard address for broadcasts, and on a broadcast or a multicast address. A datagram to a
+// unicast address reaches one of them alone, and the others would silently get nothing.
+bool ReachesEverySocket(const addrinfo& address)
+{
+    if (address.ai_family == AF_INET6) {
+        const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address.ai_addr)->sin6_addr;
+        return IN6_IS_ADDR_UNSPECIFIED(&ip) || IN6_IS_ADDR_MULTICAST(&ip);
+    }
+    const in_addr_t ip
+        = ntohl(reinterpret_cast<const sockaddr_in*>(address.ai_addr)->sin_addr.s_addr);
+    return ip == INADDR_ANY || IN_MULTICAST(ip) || IsBroadcast(address);
+}
+
+// A passive socket of the given type on a numeric host and port. A TCP server may listen again
+// while the connections of its last run linger; a UDP port is shared with other programs where
+// each of them gets every datagram.
 CFd OpenListener(int type, const std::string& host, const std::string& port, std::string& bound,
     std::string& error)
 {
@@ -26,12 +52,22 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
     CFd fd(socket(
         found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol));
     const int on = 1;
-    const bool ok = fd && setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0
+    const bool shared = type == SOCK_STREAM || ReachesEverySocket(*found);
+    // The longest queue of connections the system allows: a crowd connecting at once is
+    // accepted in turn, and none is left believing it is connected while never served.
+    const bool ok = fd
+        && (!shared || setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0)
         && bind(fd.Get(), found->ai_addr, found->ai_addrlen) == 0
-        && (type != SOCK_STREAM || listen(fd.Get(), 16) == 0);
+        && (type != SOCK_STREAM || listen(fd.Get(), SOMAXCONN) == 0);
+    const int failure = errno;
     freeaddrinfo(found);
     if (!ok) {
-        error = "cannot listen on " + shown + ": " + std::strerror(errno);
+        error = "cannot listen on " + shown + ": "
+            + (type == SOCK_DGRAM && failure == EADDRINUSE
+                    ? "another program already listens on this port; programs share a port only "
+                      "for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast "
+                      "address"
+                    : std::strerror(failure));
         return CFd();
     }
     SSocketAddress local;
@@ -42,12 +78,12 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
 }
 
 std::vector<SSocketAddress> Resolve(
-    int type, const std::string& host, const std::string& port, std::string& error)
+    int type, int flags, const std::string& host, const std::string& port, std::string& error)
 {
     addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = type;
-    hints.ai_flags = AI_NUMERICSERV;
+    hints.ai_flags = AI_NUMERICSERV | flags;
     addrinfo* found = nullptr;
     std::vector<SSocketAddress> addresses;
     if (const int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0) {
@@ -111,13 +147,19 @@ CFd OpenTcpListener(
 std::vector<SSocketAddress> ResolveStream(
     const std::string& host, const std::string& port, std::string& error)
 {
-    return Resolve(SOCK_STREAM, host, port, error);
+    return Resolve(SOCK_STREAM, 0, host, port, error);
+}
+
+std::vector<SSocketAddress> ResolveNumericStream(const std::string& host, const std::string& port)
+{
+    std::string notNumeric;
+    return Resolve(SOCK_STREAM, AI_NUMERICHOST, host, port, notNumeric);
 }
 
 CFd OpenUdpSender(
     const std::string& host, const std::string& port, SSocketAddress& to, std::string& error)
 {
-    const std::vector<SSocketAddress> addresses = Resolve(SOCK_DGRAM, host, port, error);
+    const std::vector<SSocketAddress> addresses = Resolve(SOCK_DGRAM, 0, host, port, error);
     if (addresses.empty())
         return CFd();
     to = addresses.front();

@@ -40,10 +40,12 @@ struct SSocketAddress
     std::string Text() const;
 };
 
-// A socket for datagrams received on a numeric address, with address reuse (so that a plotter
-// on the same computer can listen to the same broadcast port) and the kernel's count of the
-// datagrams it dropped. Nothing, with error set, when it cannot be opened; bound is the address
-// it listens on, with the port the system chose when 0 was asked for.
+// A socket for datagrams received on a numeric address, with the kernel's count of the
+// datagrams it dropped. On the wildcard address, a broadcast or a multicast address the port is
+// shared, so that a plotter on the same computer can listen to the same broadcast; on any other
+// address it is this socket's alone. Nothing, with error set, when it cannot be opened, as when
+// another program has the port; bound is the address it listens on, with the port the system
+// chose when 0 was asked for.
 CFd OpenUdpListener(
     const std::string& host, const std::string& port, std::string& bound, std::string& error);
 
@@ -57,6 +59,9 @@ CFd OpenUdpSender(
     const std::string& host, const std::string& port, SSocketAddress& to, std::string& error);
 
 // The addresses of a host and port, looked up by name when they are not numeric; empty with
-// error set when there is none.
+// error set when there is none. A name may take as long as the name service does: see
+// CHostLookup.
 std::vector<SSocketAddress> ResolveStream(
     const std::string& host, const std::string& port, std::string& error);
+// The address of a numeric host and port, at once; empty for a name.
+std::vector<SSocketAddress> ResolveNumericStream(const std::string& host, const std::string& port);

@@ -33,17 +33,20 @@ std::string Seconds(double seconds)
 } // namespace
 
 CTcpClientSource::CTcpClientSource(
-    std::string host, std::string port, LineHandler lines, Messages messages)
+    std::string host, std::string port, LineHandler lines, Messages messages, double idleSeconds)
     : CLiveSource(SEndpoint {SEndpoint::Kind::kTcp, "", host, port}.Text(), std::move(lines),
           std::move(messages))
     , m_host(std::move(host))
     , m_port(std::move(port))
+    , m_idleSeconds(idleSeconds)
     , m_buffer(1 << 16, '\0')
 { }
 
 void CTcpClientSource::Watch(std::vector<pollfd>& fds) const
 {
-    if (m_state == State::kConnecting)
+    if (m_state == State::kLookingUp)
+        fds.push_back({m_lookup->Fd(), POLLIN, 0});
+    else if (m_state == State::kConnecting)
         fds.push_back({m_socket.Get(), POLLOUT, 0});
     else if (m_state == State::kConnected)
         fds.push_back({m_socket.Get(), POLLIN, 0});
@@ -57,6 +60,8 @@ std::optional<double> CTcpClientSource::WakeAt() const
     case State::kConnecting:
         return m_connectDeadline;
     case State::kConnected:
+        return m_lastHeard + m_idleSeconds;
+    case State::kLookingUp:
         break;
     }
     return std::nullopt;
@@ -69,6 +74,10 @@ void CTcpClientSource::OnPolled(const pollfd* fds, double now)
         if (now >= m_nextAttempt)
             Attempt(now);
         break;
+    case State::kLookingUp:
+        if (fds[0].revents != 0)
+            OnLookupDone(now);
+        break;
     case State::kConnecting:
         if (fds[0].revents != 0)
             OnConnectDone(now);
@@ -78,21 +87,38 @@ void CTcpClientSource::OnPolled(const pollfd* fds, double now)
     case State::kConnected:
         if (fds[0].revents != 0)
             Read(now);
+        if (m_state == State::kConnected && now >= m_lastHeard + m_idleSeconds)
+            Retry(now, "nothing received in " + Seconds(m_idleSeconds));
         break;
     }
 }
 
 void CTcpClientSource::Attempt(double now)
 {
-    if (m_nextAddress >= m_addresses.size()) {
-        std::string error;
-        m_addresses = ResolveStream(m_host, m_port, error);
-        m_nextAddress = 0;
-        if (m_addresses.empty()) {
-            Retry(now, error);
-            return;
-        }
+    m_lookup = std::make_unique<CHostLookup>(m_host, m_port);
+    if (m_lookup->Done()) {
+        OnLookupDone(now);
+        return;
     }
+    Say("looking up " + m_host);
+    m_state = State::kLookingUp;
+}
+
+void CTcpClientSource::OnLookupDone(double now)
+{
+    std::string error;
+    m_addresses = m_lookup->Take(error);
+    m_lookup.reset();
+    m_nextAddress = 0;
+    m_state = State::kWaiting;
+    if (m_addresses.empty())
+        Retry(now, error);
+    else
+        Connect(now);
+}
+
+void CTcpClientSource::Connect(double now)
+{
     const SSocketAddress& address = m_addresses[m_nextAddress++];
     Say("connecting to " + address.Text());
     m_socket
@@ -124,7 +150,7 @@ void CTcpClientSource::OnConnectDone(double now)
     }
     KeepAlive(m_socket.Get());
     m_state = State::kConnected;
-    m_retrySeconds = kFirstRetrySeconds;
+    m_lastHeard = now;
     m_addresses.clear();
     ++m_connections;
     Say("connected");
@@ -135,6 +161,10 @@ void CTcpClientSource::Read(double now)
     for (int i = 0; i < kReadsPerTurn; ++i) {
         const ssize_t got = recv(m_socket.Get(), m_buffer.data(), m_buffer.size(), 0);
         if (got > 0) {
+            // A multiplexer that takes connections only to close them has not worked, and is
+            // not tried again sooner.
+            m_retrySeconds = kFirstRetrySeconds;
+            m_lastHeard = now;
             Feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(got)), now);
             continue;
         }
@@ -156,7 +186,7 @@ void CTcpClientSource::Retry(double now, const std::string& why)
     if (m_state != State::kConnected && m_nextAddress < m_addresses.size()) {
         Say(why);
         m_state = State::kWaiting;
-        Attempt(now);
+        Connect(now);
         return;
     }
     const bool dropped = m_state == State::kConnected;

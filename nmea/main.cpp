@@ -167,8 +167,8 @@ private:
             m_processor->ProcessPiece(piece, arrivalSeconds);
         };
         if (source.kind == SEndpoint::Kind::kTcp) {
-            m_sources.push_back(
-                std::make_unique<CTcpClientSource>(source.host, source.port, lines, Say));
+            m_sources.push_back(std::make_unique<CTcpClientSource>(
+                source.host, source.port, lines, Say, m_options.idleSeconds));
         } else {
             std::string bound, error;
             CFd socket = OpenUdpListener(source.host, source.port, bound, error);

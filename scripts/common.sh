@@ -15,10 +15,11 @@ CLANG_FORMAT=clang-format-19
 # And what the tests need besides: GoogleTest; clang (its libFuzzer and sanitizer runtime are
 # installed by clang_runtime_package); an X server, input, a screenshot and the accessibility
 # bus for the real-window test; the sources of the German locale the tests compile; the package
-# checkers; the formatter; an SVG renderer and xz for the pictures and the logs of quorvane-nmea.
+# checkers; the formatter; an SVG renderer and xz for the pictures and the logs of quorvane-nmea;
+# ip for the loopback of the network tests' own namespaces.
 TEST_PACKAGES=(libgtest-dev clang
     xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales
-    desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils)
+    desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils iproute2)
 
 # cannot_install PACKAGES ADVICE...: says which packages are missing and how to install them,
 # and stops.

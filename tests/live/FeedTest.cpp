@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <netinet/in.h>
 #include <string>
@@ -42,10 +43,10 @@ public:
     }
 
     // Waits until the feed has told count times in all; false after 10 s.
-    bool WaitNotified(int count)
+    bool WaitNotified(int count, std::chrono::seconds longest = 10s)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        return told.wait_for(lock, 10s, [&] { return notified >= count; });
+        return told.wait_for(lock, longest, [&] { return notified >= count; });
     }
     int Notified()
     {
@@ -146,7 +147,11 @@ TEST(FeedTest, UdpAddressInUseIsSaid)
     CWatchedFeed watched("udp://127.0.0.1:" + std::to_string(PortOf(held)));
     std::string error;
     EXPECT_FALSE(watched.feed->Start(error));
-    EXPECT_NE(error.find("127.0.0.1"), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("cannot listen on 127.0.0.1:" + std::to_string(PortOf(held))
+                      + ": another program already listens on this port",
+                  0),
+        0u)
+        << error;
     close(held);
 }
 
@@ -182,6 +187,25 @@ TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
     EXPECT_EQ(messages[1], watched.feed->Name() + ": connected");
     close(client);
     close(server);
+}
+
+// The window stops the feed on its own thread: that must not wait for a name service.
+TEST(FeedTest, StopsAtOnceWhileItsHostIsLookedUp)
+{
+    if (!std::getenv("QUORVANE_TEST_NAMESPACE"))
+        GTEST_SKIP()
+            << "needs a name server that never answers: run by tests/nmea/cli/namespace.sh";
+    CWatchedFeed watched("tcp://noname.invalid:10110");
+    std::string error;
+    ASSERT_TRUE(watched.feed->Start(error)) << error;
+    EXPECT_TRUE(watched.WaitNotified(1, 2s));
+    const std::vector<std::string> messages = watched.feed->Take().messages;
+    EXPECT_EQ(messages,
+        std::vector<std::string> {"tcp://noname.invalid:10110: looking up noname.invalid"});
+    // The lookup takes 30 s.
+    const double stopping = SteadySeconds();
+    watched.feed.reset();
+    EXPECT_LT(SteadySeconds() - stopping, 1) << "stopping the feed waited for the lookup";
 }
 
 } // namespace

@@ -1,13 +1,18 @@
-"""quorvane-nmea wired as on a boat, on loopback: python3 network.py PROGRAM DATA.
+"""quorvane-nmea wired as on a boat, on loopback: python3 network.py PROGRAM DATA SCENARIO...
 
 A multiplexer made here serves a real log over TCP, refuses the first connection, drops the
 second halfway and takes the third; quorvane-nmea sends what it computes to a UDP receiver and to
 TCP clients, one of which never reads. What reaches the network must be, line for line, what
-reading the same lines from a file gives. Every wait is bounded.
+reading the same lines from a file gives. Every wait is bounded. Each SCENARIO is the name of a
+function below; those that need a name server that never answers run under namespace.sh.
 """
 
+import os
 import re
+import resource
+import select
 import signal
+import struct
 import socket
 import subprocess
 import sys
@@ -45,13 +50,32 @@ def crlf_lines(received, what, cut_allowed=False):
     return lines
 
 
+def expect_file_lines(received, expected, what):
+    """What came over the network is, line for line, what the file gave."""
+    if crlf_lines(received, what) != expected:
+        fail(what + ": the lines differ from the file's")
+
+
+def expect_stats(run, wanted):
+    """The --stats lines of the run, as pairs of key and value."""
+    for key, value in wanted:
+        got = run.stat(key)
+        if got is not None and got != value:
+            fail("--stats '%s' is %d, expected %d" % (key, got, value))
+
+
 class Program:
     """quorvane-nmea in the background, its standard error read as it comes."""
 
-    def __init__(self, *arguments):
+    def __init__(self, *arguments, descriptors=None):
+        """With descriptors, it may have that many open at once."""
+        limit = None
+        if descriptors:
+            def limit():
+                resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
         self.process = subprocess.Popen(
             [program, *arguments], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.PIPE, text=True)
+            stderr=subprocess.PIPE, text=True, preexec_fn=limit)
         self.lines = []
         self.changed = threading.Condition()
         threading.Thread(target=self._read, daemon=True).start()
@@ -79,10 +103,18 @@ class Program:
                 self.changed.wait(min(left, 0.1))
 
     def stop(self):
+        """Stops it by SIGTERM, which must end it with exit status 0."""
         self.process.send_signal(signal.SIGTERM)
         status = self.process.wait(WAIT_SECONDS)
+        if status != 0:
+            fail("stopped by SIGTERM: exit status %d" % status)
         time.sleep(0.1)
-        return status
+
+    def cpu_seconds(self):
+        """The processor time it has used so far."""
+        with open("/proc/%d/stat" % self.process.pid) as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def kill(self):
         if self.process.poll() is None:
@@ -120,8 +152,8 @@ class Reader:
                 self.received += chunk
                 self.datagrams.append(chunk)
 
-    def wait_lines(self, count):
-        deadline = time.monotonic() + WAIT_SECONDS
+    def wait_lines(self, count, seconds=WAIT_SECONDS):
+        deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             with self.lock:
                 if self.received.count(b"\r\n") >= count:
@@ -144,9 +176,8 @@ def accept(server):
 
 def multiplexer_with_drop():
     """A refused connection, a drop halfway, and the rest: the same as the file to UDP and TCP."""
-    with open(data + "/irene-2008-08-20.log", "rb") as log_file:
-        log = log_file.read()
-    lines = log.splitlines(keepends=True)
+    lines = irene_lines()
+    log = b"".join(lines)
     halves = b"".join(lines[:200]), b"".join(lines[200:])
     expected = file_mode(log, "--talker", "QV")
 
@@ -181,32 +212,25 @@ def multiplexer_with_drop():
         if not client.wait_lines(len(expected)) or not udp.wait_lines(len(expected)):
             fail("the output did not all come: %d lines expected, %d over TCP and %d over UDP"
                  % (len(expected), client.received.count(b"\r\n"), udp.received.count(b"\r\n")))
-        status = run.stop()
+        run.stop()
         second.close()
     finally:
         run.kill()
-    if status != 0:
-        fail("stopped by SIGTERM: exit status %d" % status)
 
-    if crlf_lines(client.received, "the TCP client") != expected:
-        fail("the TCP client's lines differ from the file's")
-    if crlf_lines(udp.received, "the UDP receiver") != expected:
-        fail("the UDP receiver's lines differ from the file's")
+    expect_file_lines(client.received, expected, "the TCP client")
+    expect_file_lines(udp.received, expected, "the UDP receiver")
     for datagram in udp.datagrams:
         if not datagram.endswith(b"\r\n") or len(datagram) > 1472:
             fail("a datagram of %d bytes that is not whole lines" % len(datagram))
     tcp_name = "tcp://127.0.0.1:" + served.group(1)
     udp_name = "udp://127.0.0.1:%d" % plotter.getsockname()[1]
-    for key, wanted in (("lines read", len(lines)),
-                        ("lines sent to " + udp_name, len(expected)),
-                        ("lines lost to " + udp_name, 0),
-                        ("lines sent to " + tcp_name, len(expected)),
-                        ("lines lost to " + tcp_name, 0),
-                        ("clients of " + tcp_name, 1),
-                        ("connections to tcp://127.0.0.1:%d" % mux_port, 2)):
-        got = run.stat(key)
-        if got is not None and got != wanted:
-            fail("--stats '%s' is %d, expected %d" % (key, got, wanted))
+    expect_stats(run, (("lines read", len(lines)),
+                       ("lines sent to " + udp_name, len(expected)),
+                       ("lines lost to " + udp_name, 0),
+                       ("lines sent to " + tcp_name, len(expected)),
+                       ("lines lost to " + tcp_name, 0),
+                       ("clients of " + tcp_name, 1),
+                       ("connections to tcp://127.0.0.1:%d" % mux_port, 2)))
     attempts = [line for line in run.lines if line.startswith("quorvane-nmea: tcp://127.0.0.1:%d"
                                                                % mux_port)]
     if len([line for line in attempts if line.endswith(": connecting to 127.0.0.1:%d" % mux_port)]) != 3:
@@ -215,10 +239,15 @@ def multiplexer_with_drop():
     plotter.close()
 
 
+def irene_lines():
+    """The lines of the short Lake Geneva log, with their endings."""
+    with open(data + "/irene-2008-08-20.log", "rb") as log_file:
+        return log_file.read().splitlines(keepends=True)
+
+
 def client_that_never_reads():
     """A client that never reads loses lines, counted, and the other gets every line."""
-    with open(data + "/irene-2008-08-20.log", "rb") as log_file:
-        log = log_file.read()
+    log = b"".join(irene_lines())
     # More than the kernel and the program hold for the client that never reads, whose
     # receive buffer is small; the reading one has a large one, so that it keeps up at once.
     stream = log * 400
@@ -248,14 +277,11 @@ def client_that_never_reads():
         if not reader.wait_lines(len(expected)):
             fail("the reading client got %d of %d lines"
                  % (reader.received.count(b"\r\n"), len(expected)))
-        status = run.stop()
+        run.stop()
         feed.close()
     finally:
         run.kill()
-    if status != 0:
-        fail("stopped by SIGTERM: exit status %d" % status)
-    if crlf_lines(reader.received, "the reading client") != expected:
-        fail("the reading client's lines differ from the file's")
+    expect_file_lines(reader.received, expected, "the reading client")
 
     # What the idle client was sent is whole lines, in order, some of the file's.
     idle.setblocking(False)
@@ -292,11 +318,216 @@ def client_that_never_reads():
     multiplexer.close()
 
 
-for scenario in (multiplexer_with_drop, client_that_never_reads):
+def lookup_off_the_loop():
+    """While the name of a TCP source is being looked up, for 30 s, the lines of a UDP source
+    at 200 a second reach a TCP client as they come, and SIGTERM ends the program at once."""
+    if not os.environ.get("QUORVANE_TEST_NAMESPACE"):
+        raise RuntimeError("needs the name server of namespace.sh, which never answers")
+    lines = irene_lines()
+    expected = file_mode(b"".join(lines))
+    run = Program("tcp://noname.invalid:10110", "udp://127.0.0.1:0", "--stats",
+                  "--to", "tcp://127.0.0.1:0")
     try:
-        scenario()
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        listening, _ = run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:(\d+)$")
+        client = Reader(socket.create_connection(("127.0.0.1", int(served.group(1)))))
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as sender:
+            for line in lines:
+                sender.sendto(line, ("127.0.0.1", int(listening.group(1))))
+                time.sleep(0.005)
+        if not client.wait_lines(len(expected), 3):
+            fail("3 s after the last datagram the TCP client had %d of %d lines"
+                 % (client.received.count(b"\r\n"), len(expected)))
+        stopping = time.monotonic()
+        run.stop()
+        if time.monotonic() - stopping > 3:
+            fail("SIGTERM took %.1f s" % (time.monotonic() - stopping))
+    finally:
+        run.kill()
+    expect_file_lines(client.received, expected, "the TCP client")
+    if "quorvane-nmea: tcp://noname.invalid:10110: looking up noname.invalid" not in run.lines:
+        fail("the lookup was not told: " + "; ".join(run.lines))
+    expect_stats(run, (("lines read", len(lines)),
+                       ("datagrams dropped by the system on udp://127.0.0.1:" + listening.group(1),
+                        0),
+                       ("connections to tcp://noname.invalid:10110", 0)))
+
+
+def connecting(port):
+    """A client of 127.0.0.1:port, connecting without waiting; it resets the connection when
+    it is closed."""
+    client = socket.socket()
+    client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    client.setblocking(False)
+    client.connect_ex(("127.0.0.1", port))
+    return client
+
+
+def out_of_descriptors():
+    """With 64 descriptors and 100 clients at once, the server says once that it cannot accept
+    them all and leaves them waiting without spinning; its TCP source can still connect again,
+    and when clients have gone it takes new ones."""
+    multiplexer = listening_socket()
+    multiplexer.listen()
+    mux_port = multiplexer.getsockname()[1]
+    run = Program("tcp://127.0.0.1:%d" % mux_port, "--to", "tcp://127.0.0.1:0", descriptors=64)
+    try:
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        port = int(served.group(1))
+        feed = accept(multiplexer)
+        crowd = [connecting(port) for _ in range(100)]
+        time.sleep(0.5)
+        before = run.cpu_seconds()
+        time.sleep(2)
+        used = run.cpu_seconds() - before
+        if used > 0.5:
+            fail("%.2f s of processor time in 2 s out of descriptors" % used)
+        refusal = re.compile(r"^quorvane-nmea: tcp://127\.0\.0\.1:%d: cannot accept clients: "
+                             r"Too many open files; they wait, and it tries again every second$"
+                             % port)
+        told = [line for line in run.lines if refusal.search(line)]
+        if len(told) != 1:
+            fail("told %d times that it cannot accept clients" % len(told))
+
+        # The descriptors the clients leave are enough for the source to connect again.
+        feed.close()
+        feed = accept(multiplexer)
+        for client in crowd:
+            client.close()
+        late = Reader(socket.create_connection(("127.0.0.1", port), WAIT_SECONDS))
+        run.wait_for(r": client 127\.0\.0\.1:%d connected$" % late.sock.getsockname()[1])
+        feed.sendall(b"$IIHDT,90.0,T*1B\r\n")
+        if not late.wait_lines(1):
+            fail("a client accepted after the others had gone got nothing")
+        run.stop()
+        feed.close()
+    finally:
+        run.kill()
+    multiplexer.close()
+
+
+def listen_queue():
+    """300 clients that connect while the program is stopped all complete their connection, and
+    each is served once it goes on."""
+    run = Program("udp://127.0.0.1:0", "--to", "tcp://127.0.0.1:0")
+    try:
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        listening, _ = run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:(\d+)$")
+        run.process.send_signal(signal.SIGSTOP)
+        crowd = [connecting(int(served.group(1))) for _ in range(300)]
+        waiting = select.poll()
+        for client in crowd:
+            waiting.register(client, select.POLLOUT)
+        connected = set()
+        deadline = time.monotonic() + 2
+        while len(connected) < len(crowd) and time.monotonic() < deadline:
+            connected.update(fd for fd, _ in waiting.poll(100))
+        # A connection the listen queue has no room for is not made while the program is stopped.
+        if len(connected) != len(crowd):
+            fail("%d of %d clients connected to the stopped program"
+                 % (len(connected), len(crowd)))
+        run.process.send_signal(signal.SIGCONT)
+        at = 0
+        for _ in crowd:
+            _, at = run.wait_for(r": client 127\.0\.0\.1:\d+ connected$", at + 1)
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as sender:
+            sender.sendto(b"$IIHDT,90.0,T*1B\r\n", ("127.0.0.1", int(listening.group(1))))
+        for client in crowd:
+            client.setblocking(True)
+        readers = [Reader(client) for client in crowd]
+        unserved = sum(not reader.wait_lines(1) for reader in readers)
+        if unserved:
+            fail("%d of %d clients were not served" % (unserved, len(crowd)))
+        run.stop()
+    finally:
+        run.kill()
+
+
+def flood(sock, seconds):
+    """Sends to sock for that long, as fast as it takes it; the bytes it took."""
+    line = b"$IIHDT,90.0,T*1B\r\n" * 4096
+    sent = 0
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            sent += sock.send(line, socket.MSG_DONTWAIT)
+        except BlockingIOError:
+            select.select([], [sock], [], 0.01)
+    return sent
+
+
+def clients_that_send_or_stop_sending():
+    """A client that closes its sending side and one that sends all the time both get every
+    line; what they send is not read, so it costs the program nothing."""
+    lines = irene_lines()
+    expected = file_mode(b"".join(lines))
+    run = Program("udp://127.0.0.1:0", "--stats", "--to", "tcp://127.0.0.1:0")
+    try:
+        served, _ = run.wait_for(r"^quorvane-nmea: serving on tcp://127\.0\.0\.1:(\d+)$")
+        listening, _ = run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:(\d+)$")
+        address = ("127.0.0.1", int(served.group(1)))
+        quiet = socket.create_connection(address)
+        quiet.shutdown(socket.SHUT_WR)
+        _, at = run.wait_for(r": client 127\.0\.0\.1:\d+ connected$")
+        talking = socket.create_connection(address)
+        run.wait_for(r": client 127\.0\.0\.1:\d+ connected$", at + 1)
+        readers = {"the client that closed its sending side": Reader(quiet),
+                   "the client that sends": Reader(talking)}
+
+        before = run.cpu_seconds()
+        flooded = flood(talking, 2)
+        used = run.cpu_seconds() - before
+        if used > 0.5:
+            fail("%.2f s of processor time in 2 s while a client sent %d MB"
+                 % (used, flooded >> 20))
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as sender:
+            for line in lines:
+                sender.sendto(line, ("127.0.0.1", int(listening.group(1))))
+                time.sleep(0.001)
+        for what, reader in readers.items():
+            if not reader.wait_lines(len(expected)):
+                fail("%s got %d of %d lines"
+                     % (what, reader.received.count(b"\r\n"), len(expected)))
+        run.stop()
+    finally:
+        run.kill()
+    for what, reader in readers.items():
+        expect_file_lines(reader.received, expected, what)
+    name = "tcp://127.0.0.1:" + served.group(1)
+    expect_stats(run, (("clients of " + name, 2), ("lines sent to " + name, 2 * len(expected)),
+                       ("lines lost to " + name, 0)))
+
+
+def silent_multiplexer():
+    """A multiplexer that sends a line and then nothing, as one that hangs, is told after the
+    time of --idle, and connected to again."""
+    multiplexer = listening_socket()
+    multiplexer.listen()
+    port = multiplexer.getsockname()[1]
+    run = Program("tcp://127.0.0.1:%d" % port, "--idle", "1", "--stats")
+    try:
+        hung = accept(multiplexer)
+        hung.sendall(irene_lines()[0])
+        prefix = r"^quorvane-nmea: tcp://127\.0\.0\.1:%d: " % port
+        _, at = run.wait_for(prefix + "connected$")
+        _, at = run.wait_for(prefix + r"connection lost: nothing received in 1 s; "
+                             r"trying again in 1 s$", at)
+        again = accept(multiplexer)
+        run.wait_for(prefix + "connected$", at)
+        run.stop()
+        hung.close()
+        again.close()
+    finally:
+        run.kill()
+    expect_stats(run, (("lines read", 1), ("connections to tcp://127.0.0.1:%d" % port, 2)))
+    multiplexer.close()
+
+
+for name in sys.argv[3:]:
+    try:
+        globals()[name]()
     except Exception as error:  # a wait that timed out, or a socket error
-        fail("%s: %s" % (scenario.__name__, error))
+        fail("%s: %s" % (name, error))
 
 if failures:
     print("%d failures" % len(failures))

@@ -6,7 +6,7 @@ for flag in --help -h; do
     expect_status 0 "$flag"
     head -1 "$work/out" | grep -q '^Usage: quorvane-nmea ' || fail "$flag: no usage line first"
     for option in --format --to --udp --replace --only-computed --talker --max-age --variation \
-        --awa-offset --stw-factor --accept-no-checksum --replay --summary --stats --calibrate \
+        --awa-offset --stw-factor --accept-no-checksum --replay --idle --summary --stats --calibrate \
         --plot --help --version; do
         grep -q -e "$option" "$work/out" || fail "$flag: $option is not listed"
     done
@@ -59,6 +59,10 @@ rejects -1 --max-age -1
 rejects soon --max-age soon
 rejects --max-age --max-age
 rejects --summary --summary=yes
+rejects "'0'" --idle 0 tcp://127.0.0.1:10110
+rejects "'1.5'" --idle 1.5 tcp://127.0.0.1:10110
+rejects "'86401'" --idle 86401 tcp://127.0.0.1:10110
+rejects "'soon'" --idle soon tcp://127.0.0.1:10110
 rejects "files and network" --udp 10110 "$data/plaka.log"
 rejects "files and network" "$data/plaka.log" --udp 10110
 rejects "files and network" - tcp://127.0.0.1:10110

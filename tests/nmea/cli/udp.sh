@@ -133,12 +133,12 @@ if start --udp "$address:0" --format csv --stats; then
     firstPort=$port
     firstOut=$out
     firstErr=$err
-    # The port is opened with address reuse: a plotter (here a second program) can listen on it
-    # as well.
-    if start --udp "$address:$firstPort"; then
-        stop TERM
-        expect_status 0 "a second program on $address:$firstPort"
-    fi
+    # A unicast datagram would reach one of two programs on the port: the second is refused, and
+    # the first gets every datagram below.
+    run --udp "$address:$firstPort"
+    expect_status 2 "a second program on $address:$firstPort"
+    grep -q -x -F "quorvane-nmea: cannot listen on $address:$firstPort: another program already listens on this port; programs share a port only for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast address" "$work/err" ||
+        fail "a second program on the port: '$(cat "$work/err")'"
     pid=$first
     port=$firstPort
     out=$firstOut
@@ -189,7 +189,7 @@ kill $holder 2>/dev/null
 expect_status 2 "a port held without reuse"
 head -1 "$work/err" | grep -q -F "quorvane-nmea: cannot listen on $address:$heldPort: " ||
     fail "held port: '$(head -1 "$work/err")'"
-grep -q 'listening on' "$work/err" && fail "held port: says it listens"
+grep -q '^quorvane-nmea: listening on' "$work/err" && fail "held port: says it listens"
 
 # When the output cannot be written, it says so and ends with exit status 2.
 "$bin" --udp "$address:0" </dev/null >/dev/full 2>"$work/full.err" &
@@ -222,6 +222,36 @@ if start --udp "$listen" --summary --stats --talker QV; then
     grep -q "^Instruments' true wind against the computed one, 1 pairs\$" "$err" ||
         fail "SIGINT: no summary of one pair"
     expect_stat "lines read" 4 "$err" "SIGINT"
+fi
+
+# Broadcast on the loopback: each of two programs on the broadcast address gets every line.
+if [ "$1" = 4 ]; then
+    log=$data/irene-2008-08-20.log
+    # The lines sent: those of the log, with the true winds computed.
+    run "$log"
+    lines=$(wc -l <"$work/out")
+    unicast=$shown
+    shown='127\.255\.255\.255'
+    if start --udp 127.255.255.255:0 --stats; then
+        first=$pid
+        firstOut=$out
+        firstErr=$err
+        if start --udp "127.255.255.255:$port" --stats; then
+            run --to "udp://127.255.255.255:$port" "$log"
+            expect_status 0 "a broadcast to two programs"
+            for receiver in second first; do
+                if [ $receiver = first ]; then
+                    pid=$first
+                    out=$firstOut
+                    err=$firstErr
+                fi
+                wait_lines "$lines"
+                stop TERM
+                expect_stat "lines read" "$lines" "$err" "the $receiver program on the broadcast"
+            done
+        fi
+    fi
+    shown=$unicast
 fi
 
 finish

@@ -1,0 +1,87 @@
+// Two programs listening on one UDP port: where each datagram reaches both, they share it;
+// elsewhere the second is refused, since it would silently take the datagrams of the first.
+#include "Socket.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct SListenerCase
+{
+    const char* host;
+    bool shared;
+    // Where a datagram to both goes: a broadcast of the loopback, or nothing to send.
+    const char* broadcast;
+    // The wildcard address listens on every network: only inside the test's own namespaces.
+    bool ownNetwork = false;
+};
+
+// Whether a datagram is waiting on fd within 2 s.
+bool Received(const CFd& fd)
+{
+    pollfd entry {fd.Get(), POLLIN, 0};
+    return poll(&entry, 1, 2000) == 1;
+}
+
+void SendBroadcast(const std::string& host, const std::string& port)
+{
+    std::string error;
+    SSocketAddress to;
+    const CFd sender = OpenUdpSender(host, port, to, error);
+    ASSERT_TRUE(sender) << error;
+    const char line[] = "$IIHDT,90.0,T*1B\r\n";
+    ASSERT_EQ(sendto(sender.Get(), line, sizeof line - 1, 0, to.Get(), to.length),
+        static_cast<ssize_t>(sizeof line - 1));
+}
+
+TEST(UdpListenerTest, APortIsSharedWhereEveryListenerGetsEachDatagram)
+{
+    const SListenerCase cases[] = {
+        {"127.0.0.1", false, nullptr},
+        {"::1", false, nullptr},
+        {"127.255.255.255", true, "127.255.255.255"},
+        {"0.0.0.0", true, "127.255.255.255", true},
+        {"::", true, nullptr, true},
+    };
+    const bool ownNetwork = std::getenv("QUORVANE_TEST_NAMESPACE") != nullptr;
+    for (const SListenerCase& c : cases) {
+        SCOPED_TRACE(c.host);
+        if (c.ownNetwork && !ownNetwork) {
+            std::printf("%s left out: run by tests/nmea/cli/namespace.sh\n", c.host);
+            continue;
+        }
+        std::string bound, error;
+        const CFd first = OpenUdpListener(c.host, "0", bound, error);
+        if (!first && std::string(c.host).find(':') != std::string::npos) {
+            std::printf("%s left out: %s\n", c.host, error.c_str());
+            continue;
+        }
+        ASSERT_TRUE(first) << error;
+        const std::string port = bound.substr(bound.rfind(':') + 1);
+        std::string secondBound;
+        const CFd second = OpenUdpListener(c.host, port, secondBound, error);
+        if (!c.shared) {
+            EXPECT_FALSE(second);
+            EXPECT_EQ(error,
+                "cannot listen on " + bound
+                    + ": another program already listens on this port; programs share a port "
+                      "only for broadcast datagrams, each listening on 0.0.0.0, :: or the "
+                      "broadcast address");
+            continue;
+        }
+        ASSERT_TRUE(second) << error;
+        EXPECT_EQ(secondBound, bound);
+        if (c.broadcast) {
+            SendBroadcast(c.broadcast, port);
+            EXPECT_TRUE(Received(first));
+            EXPECT_TRUE(Received(second));
+        }
+    }
+}
+
+} // namespace
