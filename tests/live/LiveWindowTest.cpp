@@ -1,6 +1,7 @@
 // The real window driven by instruments over UDP and TCP on 127.0.0.1, and by a recorded log,
 // against quorvane-nmea's CSV of the same lines.
 #include "FieldTyping.h"
+#include "HeapInUse.h"
 #include "MessageBoxCatcher.h"
 #include "TestMain.h"
 
@@ -145,6 +146,7 @@ private slots:
     void holdFreezesAndDragWorks();
     void typingHoldsByItself();
     void dampingAveragesAsVectors();
+    void floodKeepsTheDampedMeanInBoundedMemory();
     void logSliderToItsEnd();
     void logPlays();
     void largeLogOpensInTheBackground();
@@ -463,6 +465,34 @@ void LiveWindowTest::dampingAveragesAsVectors()
     Start();
     QCOMPARE(Instruments()->Damping(), 2);
     QVERIFY(DampingAction(2)->isChecked());
+}
+
+void LiveWindowTest::floodKeepsTheDampedMeanInBoundedMemory()
+{
+    // 200,000 apparent winds of 10 knots, 30 and 60 degrees in turn, as fast as they are read:
+    // damped, a wind of 9.66 knots 45 degrees off the bow.
+    QByteArray flood;
+    for (int i = 0; i < 100000; ++i)
+        flood += (WindLines(30) + WindLines(60)).toLatin1();
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    DampingAction(10)->trigger();
+    const std::optional<std::size_t> heapBefore = HeapInUse();
+    QVERIFY(Instruments()->Connect(QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort())));
+    QVERIFY(server.waitForNewConnection(10000));
+    QTcpSocket* client = server.nextPendingConnection();
+    client->write(flood);
+    client->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(Status().contains("connection lost"), 60000);
+    const std::optional<std::size_t> heapAfter = HeapInUse();
+
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QCOMPARE(Field(IDC_APP_SPEED)->text(), QStringLiteral(" 9.7"));
+    QVERIFY(std::fabs(View()->Triangle().m_appAngle - 45) < 1e-6);
+    // Not the 13 MB of every input.
+    if (heapBefore && heapAfter)
+        QVERIFY2(*heapAfter < *heapBefore + (4 << 20),
+            qPrintable(QStringLiteral("%1 MB more").arg((*heapAfter - *heapBefore) / 1e6)));
 }
 
 void LiveWindowTest::logSliderToItsEnd()
