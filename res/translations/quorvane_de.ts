@@ -212,10 +212,18 @@
     </message>
 </context>
 <context>
-    <name>CLogLoader</name>
+    <name>CLogFile</name>
     <message>
         <source>It is a folder.</source>
         <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
     </message>
 </context>
 <context>
@@ -291,13 +299,6 @@
 %2</source>
         <translation>„%1“ lässt sich nicht öffnen.
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQuorvaneDoc</name>
-    <message>
-        <source>It is a folder.</source>
-        <translation>Es ist ein Ordner.</translation>
     </message>
 </context>
 <context>

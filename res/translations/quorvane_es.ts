@@ -212,10 +212,18 @@
     </message>
 </context>
 <context>
-    <name>CLogLoader</name>
+    <name>CLogFile</name>
     <message>
         <source>It is a folder.</source>
         <translation>Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es una tubería con nombre, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es un dispositivo, no un archivo.</translation>
     </message>
 </context>
 <context>
@@ -291,13 +299,6 @@
 %2</source>
         <translation>No se puede abrir «%1».
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQuorvaneDoc</name>
-    <message>
-        <source>It is a folder.</source>
-        <translation>Es una carpeta.</translation>
     </message>
 </context>
 <context>

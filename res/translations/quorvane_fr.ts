@@ -212,10 +212,18 @@
     </message>
 </context>
 <context>
-    <name>CLogLoader</name>
+    <name>CLogFile</name>
     <message>
         <source>It is a folder.</source>
         <translation>C&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>C&apos;est un tube nommé, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>C&apos;est un périphérique, pas un fichier.</translation>
     </message>
 </context>
 <context>
@@ -291,13 +299,6 @@
 %2</source>
         <translation>Impossible d&apos;ouvrir « %1 ».
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>CQuorvaneDoc</name>
-    <message>
-        <source>It is a folder.</source>
-        <translation>C&apos;est un dossier.</translation>
     </message>
 </context>
 <context>

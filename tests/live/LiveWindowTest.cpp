@@ -43,6 +43,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,7 +151,8 @@ private slots:
     void logSliderToItsEnd();
     void logPlays();
     void largeLogOpensInTheBackground();
-    void missingRecentLogLeavesTheList();
+    void unopenableRecentLogLeavesTheList_data();
+    void unopenableRecentLogLeavesTheList();
     void impossibleSettingsAreIgnored_data();
     void impossibleSettingsAreIgnored();
     void connectDialogIsRemembered();
@@ -583,34 +585,51 @@ void LiveWindowTest::largeLogOpensInTheBackground()
     QCOMPARE(panel->Slider()->maximum() + 1, 600 * CsvOf(kLog).size());
 }
 
-void LiveWindowTest::missingRecentLogLeavesTheList()
+void LiveWindowTest::unopenableRecentLogLeavesTheList_data()
 {
+    QTest::addColumn<bool>("pipe"); // a named pipe that no one writes to, or nothing at all
+    QTest::newRow("gone") << false;
+    QTest::newRow("named pipe") << true;
+}
+
+void LiveWindowTest::unopenableRecentLogLeavesTheList()
+{
+    QFETCH(bool, pipe);
     QTemporaryDir dir;
-    const QString gone = dir.filePath("gone.log");
+    const QString bad = dir.filePath("bad.log");
+    if (pipe)
+        QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
     {
         QSettings settings(SettingsFile(), QSettings::IniFormat);
-        settings.setValue("Recent File List/File1", gone);
+        settings.setValue("Recent File List/File1", bad);
         settings.setValue("Recent File List/File2", kLog);
     }
     m_app.reset();
     Start();
     const auto recent = [this] {
-        QStringList texts;
+        QList<QAction*> actions;
         for (QAction* action : m_app->MainFrame()->findChildren<QAction*>())
             if (QRegularExpression("^&[1-6] /").match(action->text()).hasMatch())
-                texts << action->text();
-        std::sort(texts.begin(), texts.end());
+                actions << action;
+        std::sort(actions.begin(), actions.end(),
+            [](QAction* a, QAction* b) { return a->text() < b->text(); });
+        return actions;
+    };
+    const auto texts = [](const QList<QAction*>& actions) {
+        QStringList texts;
+        for (QAction* action : actions)
+            texts << action->text();
         return texts;
     };
-    QCOMPARE(recent(), QStringList({"&1 " + gone, "&2 " + kLog}));
-    QCOMPARE(m_app->RecentFiles().Files(), QStringList({gone, kLog}));
+    QCOMPARE(texts(recent()), QStringList({"&1 " + bad, "&2 " + kLog}));
+    QCOMPARE(m_app->RecentFiles().Files(), QStringList({bad, kLog}));
 
-    QVERIFY(!m_app->OpenLog(gone));
+    recent().first()->trigger();
     QTRY_COMPARE(m_boxes->Count(), 1);
-    QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + gone + "\"."),
+    QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + bad + "\"."),
         qPrintable(m_boxes->Last().text));
     m_boxes = std::make_unique<MessageBoxCatcher>();
-    QCOMPARE(recent(), QStringList({"&1 " + kLog}));
+    QCOMPARE(texts(recent()), QStringList({"&1 " + kLog}));
     QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
 }
 
