@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "AppTitle.h"
 #include "FormSettings.h"
+#include "FrameGeometry.h"
 #include "InstrumentController.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
@@ -78,8 +79,8 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     if (const std::optional<CEnteredValues> inputs
         = CFormSettings::ReadInputs(settings, m_view->InputsShown()))
         m_view->ShowEntered(*inputs, CFormSettings::ReadScale(settings));
-    // A geometry that does not restore leaves the window fitted to the form.
-    m_frame->restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    // A geometry that cannot be used leaves the window fitted to the form.
+    RestoreFrameGeometry(*m_frame, settings.value(kGeometryKey).toByteArray());
 
     m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
