@@ -33,6 +33,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <mutex>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -85,6 +86,13 @@ long StatusKilobytes(const char* key)
         if (line.startsWith(key))
             return line.mid(qstrlen(key) + 1).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+// Bytes the allocator has handed out, in its arenas and mapped on their own.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 struct SLatency
@@ -205,6 +213,7 @@ int MeasureOpening(CQuorvaneApp& app, const QString& log, double megabytes)
     repeated.close();
 
     const long rssBefore = StatusKilobytes("VmRSS:");
+    const std::size_t heapBefore = HeapInUse();
     const Clock::time_point start = Clock::now();
     const double cpuBefore = ProcessCpu();
     app.OpenLog(path);
@@ -229,9 +238,14 @@ int MeasureOpening(CQuorvaneApp& app, const QString& log, double megabytes)
                 "longest wait meanwhile %.1f ms\n",
         repeated.size() / 1e6, qPrintable(QFileInfo(log).fileName()), slider->maximum() + 1,
         seconds, repeated.size() / 1e6 / seconds, cpu, longestTurn * 1000);
+    const long rssGrowth = StatusKilobytes("VmRSS:") - rssBefore;
+    const std::size_t heapGrowth = HeapInUse() - heapBefore;
+    const double rows = slider->maximum() + 1;
     std::printf("memory: resident %.1f MB before, %.1f MB after (%.1f MB more), peak %.1f MB\n",
-        rssBefore / 1024.0, StatusKilobytes("VmRSS:") / 1024.0,
-        (StatusKilobytes("VmRSS:") - rssBefore) / 1024.0, StatusKilobytes("VmHWM:") / 1024.0);
+        rssBefore / 1024.0, StatusKilobytes("VmRSS:") / 1024.0, rssGrowth / 1024.0,
+        StatusKilobytes("VmHWM:") / 1024.0);
+    std::printf("a row: %.1f bytes resident, %.1f bytes of heap\n", rssGrowth * 1024.0 / rows,
+        heapGrowth / rows);
     return 0;
 }
 

@@ -1,10 +1,32 @@
 #include "LogFile.h"
 
+#include "LineSplitter.h"
+#include "LogData.h"
+
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kSampleBytes = 256 * 1024;
+
+class CTrueWindCount : public CWindOutput
+{
+public:
+    void OnTrueWind(const SComputedWind&) override { ++m_count; }
+    qint64 Count() const { return m_count; }
+
+private:
+    qint64 m_count = 0;
+};
+
+} // namespace
 
 CLogFile::CLogFile(const QString& path)
 {
@@ -25,4 +47,23 @@ CLogFile::CLogFile(const QString& path)
         m_fd = std::move(fd);
         m_size = info.st_size;
     }
+}
+
+qint64 CLogFile::RowMemory(const SReadingRules& rules) const
+{
+    std::string sample(static_cast<std::size_t>(std::min(m_size, kSampleBytes)), '\0');
+    const ssize_t got = pread(m_fd.Get(), sample.data(), sample.size(), 0);
+    if (got <= 0)
+        return 0;
+    sample.resize(static_cast<std::size_t>(got));
+    CTrueWindCount trueWinds;
+    CStreamProcessor processor(rules, {&trueWinds});
+    CLineSplitter splitter;
+    const auto onPiece
+        = [&processor](const SLinePiece& piece) { processor.ProcessPiece(piece, 0); };
+    splitter.Feed(sample, onPiece);
+    splitter.Finish(onPiece);
+    processor.EndOfLog();
+    const double rows = static_cast<double>(trueWinds.Count()) * m_size / got;
+    return static_cast<qint64>(rows * CLogData::BytesPerRow());
 }

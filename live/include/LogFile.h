@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Socket.h"
+#include "StreamProcessor.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,6 +19,9 @@ public:
     bool IsOpen() const { return bool(m_fd); }
     const QString& Error() const { return m_error; }
     qint64 Size() const { return m_size; }
+    // About the memory that the window takes to hold the log's rows, judged before reading it by
+    // the true winds of its first quarter of a megabyte.
+    qint64 RowMemory(const SReadingRules& rules) const;
     // The descriptor, for the reader to close.
     CFd Take() { return std::move(m_fd); }
 

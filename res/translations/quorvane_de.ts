@@ -300,6 +300,12 @@
         <translation>„%1“ lässt sich nicht öffnen.
 %2</translation>
     </message>
+    <message>
+        <source>%1 is a log of %2 MB. Its rows would take about %3 MB of this computer&apos;s %4 MB of memory, which may leave too little for the rest.
+Read it all the same?</source>
+        <translation>%1 ist eine Aufzeichnung von %2 MB. Ihre Zeilen würden etwa %3 MB der %4 MB Arbeitsspeicher dieses Computers belegen, sodass für anderes zu wenig bleiben kann.
+Trotzdem lesen?</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvaneView</name>

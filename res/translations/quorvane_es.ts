@@ -300,6 +300,12 @@
         <translation>No se puede abrir «%1».
 %2</translation>
     </message>
+    <message>
+        <source>%1 is a log of %2 MB. Its rows would take about %3 MB of this computer&apos;s %4 MB of memory, which may leave too little for the rest.
+Read it all the same?</source>
+        <translation>%1 es un registro de %2 MB. Sus filas ocuparían unos %3 MB de los %4 MB de memoria de este ordenador, lo que puede dejar muy poca para lo demás.
+¿Leerlo de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvaneView</name>

@@ -300,6 +300,12 @@
         <translation>Impossible d&apos;ouvrir « %1 ».
 %2</translation>
     </message>
+    <message>
+        <source>%1 is a log of %2 MB. Its rows would take about %3 MB of this computer&apos;s %4 MB of memory, which may leave too little for the rest.
+Read it all the same?</source>
+        <translation>%1 est un enregistrement de %2 Mo. Ses lignes occuperaient environ %3 Mo des %4 Mo de mémoire de cet ordinateur, ce qui risque d&apos;en laisser trop peu pour le reste.
+Le lire quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvaneView</name>

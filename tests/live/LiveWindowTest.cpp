@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -44,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,6 +153,7 @@ private slots:
     void logSliderToItsEnd();
     void logPlays();
     void largeLogOpensInTheBackground();
+    void logTooLargeForTheMemoryIsAskedAbout();
     void unopenableRecentLogLeavesTheList_data();
     void unopenableRecentLogLeavesTheList();
     void impossibleSettingsAreIgnored_data();
@@ -583,6 +586,56 @@ void LiveWindowTest::largeLogOpensInTheBackground()
     QCOMPARE(told.last(), 100);
     QVERIFY(!progress->isVisible());
     QCOMPARE(panel->Slider()->maximum() + 1, 600 * CsvOf(kLog).size());
+}
+
+void LiveWindowTest::logTooLargeForTheMemoryIsAskedAbout()
+{
+    // Irene's race over its first 256 KiB, by which its rows are reckoned, and then nothing to
+    // twice the computer's memory: a file with holes, which takes no room on the disk.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.log");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QFile race(kLog);
+    QVERIFY(race.open(QIODevice::ReadOnly));
+    const QByteArray lines = race.readAll();
+    while (file.size() < 256 * 1024)
+        file.write(lines);
+    const qint64 memory = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    if (!file.resize(2 * memory))
+        QSKIP("the file system takes no file of twice the memory");
+    file.close();
+
+    // Not read unless the user says so.
+    QVERIFY(!m_app->OpenLog(path));
+    QCOMPARE(m_boxes->Count(), 1);
+    const MessageBoxCatcher::Box asked = m_boxes->Last();
+    QVERIFY2(asked.text.startsWith(QStringLiteral("huge.log is a log of %1 MB. Its rows would take "
+                                                  "about ")
+                     .arg((2 * memory + 500000) / 1000000)),
+        qPrintable(asked.text));
+    QVERIFY2(asked.text.contains(QStringLiteral(" MB of this computer's %1 MB of memory")
+                     .arg((memory + 500000) / 1000000)),
+        qPrintable(asked.text));
+    QCOMPARE(asked.icon, QMessageBox::Question);
+    QCOMPARE(asked.buttons, QMessageBox::Open | QMessageBox::Cancel);
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+
+    // Enter goes on, and the log is read until it is closed.
+    m_boxes.reset();
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(10);
+    QVERIFY(m_app->OpenLog(path));
+    answer.stop();
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kLog);
+    QVERIFY2(Status().startsWith("Opening huge.log"), qPrintable(Status()));
+    Instruments()->CloseLog();
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
 }
 
 void LiveWindowTest::unopenableRecentLogLeavesTheList_data()
