@@ -3,15 +3,19 @@
 #include "AboutDlg.h"
 #include "AppTitle.h"
 #include "FormSettings.h"
+#include "FrameGeometry.h"
 #include "InstrumentController.h"
+#include "LogFile.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "QuorvaneView.h"
 #include "Strings.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStyleFactory>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +26,16 @@ const QString kGeometryKey = QStringLiteral("Window/Geometry");
 QString CannotOpen(const QString& path, const QString& error)
 {
     return CQuorvaneApp::tr("Cannot open \"%1\".\n%2").arg(path, error);
+}
+
+qint64 PhysicalMemory()
+{
+    return qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+}
+
+QString Megabytes(qint64 bytes)
+{
+    return QString::number((bytes + 500000) / 1000000);
 }
 
 QSettings Settings()
@@ -78,13 +92,13 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     if (const std::optional<CEnteredValues> inputs
         = CFormSettings::ReadInputs(settings, m_view->InputsShown()))
         m_view->ShowEntered(*inputs, CFormSettings::ReadScale(settings));
-    // A geometry that does not restore leaves the window fitted to the form.
-    m_frame->restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    // A geometry that cannot be used leaves the window fitted to the form.
+    RestoreFrameGeometry(*m_frame, settings.value(kGeometryKey).toByteArray());
 
     m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
     if (!m_document.PathName().isEmpty())
-        m_instruments->OpenLog(m_document.PathName());
+        ReadLog();
     return true;
 }
 
@@ -99,7 +113,27 @@ bool CQuorvaneApp::OpenLog(const QString& path)
     }
     m_recentFiles.Add(m_document.PathName());
     m_frame->SetRecentLogs(m_recentFiles.Files());
-    return m_instruments->OpenLog(m_document.PathName());
+    return ReadLog();
+}
+
+bool CQuorvaneApp::ReadLog()
+{
+    const QString& path = m_document.PathName();
+    const CLogFile file(path);
+    const qint64 memory = PhysicalMemory();
+    const qint64 rowMemory = file.IsOpen() ? file.RowMemory(m_instruments->ReadingRules()) : 0;
+    if (memory > 0 && rowMemory > memory / 4) {
+        QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle),
+            tr("%1 is a log of %2 MB. Its rows would take about %3 MB of this computer's %4 MB "
+               "of memory, which may leave too little for the rest.\nRead it all the same?")
+                .arg(m_document.Title(), Megabytes(file.Size()), Megabytes(rowMemory),
+                    Megabytes(memory)),
+            QMessageBox::Open | QMessageBox::Cancel, m_frame.get());
+        box.setDefaultButton(QMessageBox::Open);
+        if (box.exec() != QMessageBox::Open)
+            return false;
+    }
+    return m_instruments->OpenLog(path);
 }
 
 void CQuorvaneApp::ExitInstance()

@@ -1,8 +1,8 @@
 #include "QuorvaneDoc.h"
 
+#include "LogFile.h"
 #include "Strings.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 bool CQuorvaneDoc::OnNewDocument()
@@ -14,17 +14,12 @@ bool CQuorvaneDoc::OnNewDocument()
 
 bool CQuorvaneDoc::OnOpenDocument(const QString& path, QString* error)
 {
+    const CLogFile file(path);
+    if (!file.IsOpen()) {
+        *error = file.Error();
+        return false;
+    }
     const QFileInfo info(path);
-    // A folder opens as a file on Linux, but it is no document.
-    if (info.isDir()) {
-        *error = tr("It is a folder.");
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
     m_pathName = info.absoluteFilePath();
     m_title = info.fileName();
     return true;

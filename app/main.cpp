@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "InstrumentController.h"
+#include "QuitSignals.h"
 #include "QuorvaneApp.h"
 
 #include <QApplication>
@@ -39,6 +40,10 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    // Ended by the session or a kill, the window closes as File, Exit closes it.
+    CQuitSignals quitSignals;
+    QObject::connect(
+        &quitSignals, &CQuitSignals::Received, &application, &QApplication::closeAllWindows);
     CQuorvaneApp quorvane;
     if (!quorvane.InitInstance(commandLine.File(), commandLine.ReadingRules()))
         return 1;

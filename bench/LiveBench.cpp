@@ -4,6 +4,10 @@
 //                                        second, and the window's CPU use at 10 a second
 //   quorvane_live_bench open LOG [MB]    opening the log repeated to MB megabytes (100 unless
 //                                        given): the time until it shows, and the memory
+//   quorvane_live_bench flood [SECONDS]  a TCP source on 127.0.0.1 that sends as fast as it is
+//                                        read for SECONDS (20 unless given), with 10 s damping:
+//                                        the memory and the event loop's longest wait, during
+//                                        the flood and for as long again after it
 #include "ControlIds.h"
 #include "InstrumentController.h"
 #include "LogPanel.h"
@@ -25,12 +29,18 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <mutex>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -76,6 +86,13 @@ long StatusKilobytes(const char* key)
         if (line.startsWith(key))
             return line.mid(qstrlen(key) + 1).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+// Bytes the allocator has handed out, in its arenas and mapped on their own.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 struct SLatency
@@ -196,6 +213,7 @@ int MeasureOpening(CQuorvaneApp& app, const QString& log, double megabytes)
     repeated.close();
 
     const long rssBefore = StatusKilobytes("VmRSS:");
+    const std::size_t heapBefore = HeapInUse();
     const Clock::time_point start = Clock::now();
     const double cpuBefore = ProcessCpu();
     app.OpenLog(path);
@@ -220,9 +238,115 @@ int MeasureOpening(CQuorvaneApp& app, const QString& log, double megabytes)
                 "longest wait meanwhile %.1f ms\n",
         repeated.size() / 1e6, qPrintable(QFileInfo(log).fileName()), slider->maximum() + 1,
         seconds, repeated.size() / 1e6 / seconds, cpu, longestTurn * 1000);
+    const long rssGrowth = StatusKilobytes("VmRSS:") - rssBefore;
+    const std::size_t heapGrowth = HeapInUse() - heapBefore;
+    const double rows = slider->maximum() + 1;
     std::printf("memory: resident %.1f MB before, %.1f MB after (%.1f MB more), peak %.1f MB\n",
-        rssBefore / 1024.0, StatusKilobytes("VmRSS:") / 1024.0,
-        (StatusKilobytes("VmRSS:") - rssBefore) / 1024.0, StatusKilobytes("VmHWM:") / 1024.0);
+        rssBefore / 1024.0, StatusKilobytes("VmRSS:") / 1024.0, rssGrowth / 1024.0,
+        StatusKilobytes("VmHWM:") / 1024.0);
+    std::printf("a row: %.1f bytes resident, %.1f bytes of heap\n", rssGrowth * 1024.0 / rows,
+        heapGrowth / rows);
+    return 0;
+}
+
+// A multiplexer on 127.0.0.1 that writes to its one client as fast as the client reads, for
+// the seconds: a speed through water and an apparent wind turning through every angle.
+class CFloodServer
+{
+public:
+    CFloodServer()
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) == 0
+            && listen(m_listener, 1) == 0
+            && getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+        for (int tenths = 1; tenths < 3600; ++tenths)
+            m_lines += Sentence("VWVHW,90.0,T,,M,5.0,N,9.3,K")
+                + Sentence("WIMWV," + QByteArray::number(tenths / 10.0, 'f', 1) + ",R,12.0,N,A");
+    }
+    ~CFloodServer()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        close(m_listener);
+    }
+
+    quint16 Port() const { return m_port; }
+    double SentMegabytes() const { return m_sent / 1e6; }
+    bool Done() const { return m_done; }
+
+    void Start(double seconds)
+    {
+        m_thread = std::thread([this, seconds] {
+            const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            const Clock::time_point begin = Clock::now();
+            while (client >= 0 && Seconds(begin, Clock::now()) < seconds) {
+                const ssize_t written = send(client, m_lines.constData(), m_lines.size(), 0);
+                if (written <= 0)
+                    break;
+                m_sent += written;
+            }
+            if (client >= 0)
+                close(client);
+            m_done = true;
+        });
+    }
+
+private:
+    int m_listener = -1;
+    quint16 m_port = 0;
+    QByteArray m_lines;
+    std::thread m_thread;
+    std::atomic<qint64> m_sent = 0;
+    std::atomic<bool> m_done = false;
+};
+
+int MeasureFlood(CQuorvaneApp& app, double seconds)
+{
+    CFloodServer server;
+    CInstrumentController* instruments = app.Instruments();
+    instruments->SetDamping(10);
+    server.Start(seconds);
+    const long rssBefore = StatusKilobytes("VmRSS:");
+    if (!instruments->Connect(QStringLiteral("tcp://127.0.0.1:%1").arg(server.Port())))
+        return 1;
+    // The longest gap between the ticks of a 10 ms timer, and the memory at each.
+    double longestFlood = 0, longestAfter = 0;
+    long rssFloodPeak = 0;
+    const Clock::time_point begin = Clock::now();
+    Clock::time_point turn = begin, floodEnd {};
+    QEventLoop loop;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+        const Clock::time_point now = Clock::now();
+        double& longest = server.Done() ? longestAfter : longestFlood;
+        longest = std::max(longest, Seconds(turn, now));
+        turn = now;
+        if (!server.Done()) {
+            rssFloodPeak = std::max(rssFloodPeak, StatusKilobytes("VmRSS:"));
+            return;
+        }
+        if (floodEnd == Clock::time_point {}) {
+            floodEnd = now;
+            std::printf("flood of %.1f s: %.0f MB sent, resident %.1f MB at the end\nstatus: %s\n",
+                Seconds(begin, now), server.SentMegabytes(), StatusKilobytes("VmRSS:") / 1024.0,
+                qPrintable(instruments->StatusLine()->text()));
+        }
+        if (Seconds(floodEnd, now) >= seconds)
+            loop.quit();
+    });
+    ticks.start(10);
+    loop.exec();
+    std::printf("resident %.1f MB before, %.1f MB at most during the flood, %.1f MB %.0f s after "
+                "it\n",
+        rssBefore / 1024.0, rssFloodPeak / 1024.0, StatusKilobytes("VmRSS:") / 1024.0, seconds);
+    std::printf("the window's longest wait: %.1f ms during the flood, %.1f ms after it\n",
+        longestFlood * 1000, longestAfter * 1000);
     return 0;
 }
 
@@ -244,6 +368,8 @@ int main(int argc, char* argv[])
         return MeasureOpening(
             quorvane, arguments[1], arguments.size() > 2 ? arguments[2].toDouble() : 100);
     }
+    if (arguments.value(0) == QLatin1String("flood"))
+        return MeasureFlood(quorvane, arguments.size() > 1 ? arguments[1].toDouble() : 20);
 
     const double seconds = arguments.isEmpty() ? 10 : std::max(1.0, arguments[0].toDouble());
     CInstrumentController* instruments = quorvane.Instruments();

@@ -3,7 +3,26 @@
 #include "TcpClientSource.h"
 #include "UdpSource.h"
 
-// Counts what the processor reads, and keeps the true winds.
+namespace {
+
+// Puts an arrival after the others, into the last one when it is of the same hundredth.
+void AppendArrival(
+    std::vector<CInstrumentFeed::SArrival>& arrivals, const CInstrumentFeed::SArrival& arrival)
+{
+    if (arrivals.empty() || !SWindSlot::Same(arrivals.back().seconds, arrival.seconds)) {
+        arrivals.push_back(arrival);
+        return;
+    }
+    CInstrumentFeed::SArrival& merged = arrivals.back();
+    merged.seconds = arrival.seconds;
+    merged.sentences += arrival.sentences;
+    merged.apparentWinds += arrival.apparentWinds;
+    merged.trueWinds += arrival.trueWinds;
+}
+
+} // namespace
+
+// Counts what the processor reads, and keeps the true winds' inputs.
 class CInstrumentFeed::COutput : public CWindOutput
 {
 public:
@@ -19,7 +38,8 @@ public:
     void OnTrueWind(const SComputedWind& computed) override
     {
         ++m_feed.m_arrival.trueWinds;
-        m_feed.m_gathering.samples.push_back({m_feed.m_arrival.seconds, computed});
+        AppendSlot(
+            m_feed.m_gathering.winds, SWindSlot::Of(m_feed.m_arrival.seconds, computed.wind.input));
     }
 
 private:
@@ -91,14 +111,16 @@ void CInstrumentFeed::Publish()
     bool notify = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        const auto append = [](auto& to, auto& from) {
-            to.insert(to.end(), std::make_move_iterator(from.begin()),
-                std::make_move_iterator(from.end()));
-            from.clear();
-        };
-        append(m_waiting.arrivals, m_gathering.arrivals);
-        append(m_waiting.samples, m_gathering.samples);
-        append(m_waiting.messages, m_gathering.messages);
+        for (const SArrival& arrival : m_gathering.arrivals)
+            AppendArrival(m_waiting.arrivals, arrival);
+        for (const SWindSlot& slot : m_gathering.winds)
+            AppendSlot(m_waiting.winds, slot);
+        m_waiting.messages.insert(m_waiting.messages.end(),
+            std::make_move_iterator(m_gathering.messages.begin()),
+            std::make_move_iterator(m_gathering.messages.end()));
+        m_gathering.arrivals.clear();
+        m_gathering.winds.clear();
+        m_gathering.messages.clear();
         notify = !m_notified;
         m_notified = true;
     }

@@ -4,6 +4,7 @@
 #include "LiveSource.h"
 #include "PollLoop.h"
 #include "StreamProcessor.h"
+#include "WindDamper.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,17 +16,13 @@
 
 // A live source of instrument data read on a thread of its own, through the reader of
 // quorvane-nmea: its sentences, checks and max age. What it gives is gathered in batches that any
-// thread takes.
+// thread takes, summed by the hundredth of a second, so that a batch that waits grows with the
+// time it waits and not with the rate of the source.
 class CInstrumentFeed
 {
 public:
-    // A true wind with the time its apparent wind arrived, on SteadySeconds().
-    struct SSample
-    {
-        double arrival = 0;
-        SComputedWind computed;
-    };
-    // The sentences of one arrival, among them apparent winds, some of which gave true winds.
+    // The sentences that arrived in a hundredth of a second, by the last arrival's time, among
+    // them apparent winds, some of which gave true winds.
     struct SArrival
     {
         double seconds = 0;
@@ -36,7 +33,9 @@ public:
     struct SBatch
     {
         std::vector<SArrival> arrivals;
-        std::vector<SSample> samples;
+        // The inputs of the true winds, by the time their apparent winds arrived, on
+        // SteadySeconds().
+        std::vector<SWindSlot> winds;
         // What the source tells: connections made and lost.
         std::vector<std::string> messages;
     };

@@ -36,10 +36,10 @@ void CLiveSession::TakeBatch()
     const CInstrumentFeed::SBatch batch = m_feed->Take();
     for (const CInstrumentFeed::SArrival& arrival : batch.arrivals)
         m_monitor.Add(arrival.seconds, arrival.sentences, arrival.apparentWinds, arrival.trueWinds);
-    for (const CInstrumentFeed::SSample& sample : batch.samples) {
-        m_damper.Add(sample.arrival, sample.computed.wind.input);
-        m_lastSample = sample.arrival;
-        ++m_version;
+    for (const SWindSlot& slot : batch.winds) {
+        m_damper.Add(slot);
+        m_lastSample = slot.last;
+        m_version += slot.sum.Count();
     }
     if (!batch.messages.empty()) {
         // Told as the source's name and what happened.

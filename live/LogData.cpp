@@ -5,12 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
+
+// A value as a whole number of hundredths below 65,500 that gives it back to the last bit, when
+// there is one.
+std::optional<std::uint16_t> Hundredths(double value)
+{
+    if (!(value >= 0 && value < 655) || std::signbit(value))
+        return std::nullopt;
+    const auto hundredths = static_cast<std::uint16_t>(std::lround(value * 100));
+    if (hundredths / 100.0 != value)
+        return std::nullopt;
+    return hundredths;
+}
 
 std::optional<double> Known(double value)
 {
@@ -29,11 +42,28 @@ std::optional<double> CLogData::RowSeconds(std::size_t index) const
     return Known(m_rows[index].logSeconds);
 }
 
-SApparentInput CLogData::Input(std::size_t index) const
+SApparentInput CLogData::Measured(std::size_t index) const
 {
     const SRow& row = m_rows[index];
-    return {
-        row.angle, row.knots, row.waterKnots, Known(row.headingTrue), Known(row.headingMagnetic)};
+    if (row.flags & kExact) {
+        const auto exact = std::lower_bound(m_exact.begin(), m_exact.end(), index,
+            [](const auto& entry, std::size_t row) { return entry.first < row; });
+        return exact->second;
+    }
+    const auto value = [&row](int field) { return row.hundredths[field] / 100.0; };
+    const auto heading = [&](int field) {
+        return row.hundredths[field] == kNoHeading ? std::nullopt : std::optional(value(field));
+    };
+    return {value(0), value(1), value(2), heading(3), heading(4)};
+}
+
+SApparentInput CLogData::Input(std::size_t index) const
+{
+    // As the reader corrects what it reads.
+    SApparentInput input = Measured(index);
+    input.angle = m_corrections.Angle(input.angle);
+    input.waterKnots = m_corrections.WaterKnots(input.waterKnots);
+    return input;
 }
 
 SActivity CLogData::ActivityAt(std::size_t row, double seconds) const
@@ -58,9 +88,22 @@ void CLogData::AddRow(const SComparedWind& compared, std::uint32_t line)
     const SComputedWind& computed = compared.computed;
     const STrueWind& wind = computed.wind;
     const SApparentInput& input = wind.input;
-    m_rows.push_back({computed.logSeconds.value_or(kUnknown), input.angle, input.knots,
-        input.waterKnots, input.headingTrue.value_or(kUnknown),
-        input.headingMagnetic.value_or(kUnknown), line, computed.logDated});
+    const SApparentInput& measured = computed.measured;
+    SRow row {computed.logSeconds.value_or(kUnknown), line, {},
+        static_cast<std::uint8_t>(computed.logDated ? kDated : 0)};
+    const std::optional<double> values[] = {measured.angle, measured.knots, measured.waterKnots,
+        measured.headingTrue, measured.headingMagnetic};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const std::optional<std::uint16_t> hundredths
+            = values[i] ? Hundredths(*values[i]) : std::optional(kNoHeading);
+        if (!hundredths) {
+            row.flags |= kExact;
+            m_exact.emplace_back(m_rows.size(), measured);
+            break;
+        }
+        row.hundredths[i] = *hundredths;
+    }
+    m_rows.push_back(row);
 
     const std::optional<double> heading = HeadingUsed(input);
     const std::optional<double> direction
@@ -85,7 +128,7 @@ void CLogData::AddSentence(double seconds, bool apparentWind, std::size_t rowsBe
             return;
         }
     }
-    m_events.push_back({rowsBefore, seconds, apparentWind});
+    m_events.push_back({seconds, static_cast<std::uint32_t>(rowsBefore), apparentWind});
 }
 
 void CLogData::Finish()
@@ -101,6 +144,7 @@ void CLogData::Finish()
     if (northward != 0 || eastward != 0)
         m_meanDirection = WrapDegrees(std::atan2(eastward, northward) / kRadiansPerDegree);
     m_rows.shrink_to_fit();
+    m_exact.shrink_to_fit();
     m_plot.shrink_to_fit();
     m_events.shrink_to_fit();
 }

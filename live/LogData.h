@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ComputedWind.h"
+#include "Corrections.h"
 #include "Freshness.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A recorded log as the window shows it: one row for each true wind the reader computed from it,
@@ -14,17 +16,6 @@
 class CLogData
 {
 public:
-    struct SRow
-    {
-        // The log's clock, not a number before the log gives one.
-        double logSeconds;
-        // SApparentInput, a heading not a number when unknown.
-        double angle, knots, waterKnots, headingTrue, headingMagnetic;
-        // The line of the apparent wind, counted from 1.
-        std::uint32_t line;
-        bool dated;
-    };
-
     // The true wind speed and direction, computed and the instruments' own, for the plot; each not
     // a number when unknown.
     struct SPlotPoint
@@ -32,10 +23,25 @@ public:
         float knots, direction, instrumentKnots, instrumentDirection;
     };
 
+    // The rows give the inputs with these corrections, as the reader gave them.
+    explicit CLogData(const SInstrumentCorrections& corrections = {})
+        : m_corrections(corrections)
+    { }
+
+    // The most memory that a row takes with its plot point and what the log gave after it.
+    static constexpr std::size_t BytesPerRow()
+    {
+        return sizeof(SRow) + sizeof(SPlotPoint) + sizeof(SEvent);
+    }
+
     std::size_t Rows() const { return m_rows.size(); }
-    const SRow& Row(std::size_t index) const { return m_rows[index]; }
     const std::vector<SPlotPoint>& Plot() const { return m_plot; }
+    // The log's clock at the row, when it had one.
     std::optional<double> RowSeconds(std::size_t index) const;
+    bool RowDated(std::size_t index) const { return m_rows[index].flags & kDated; }
+    // The line of the row's apparent wind, counted from 1.
+    std::uint32_t RowLine(std::size_t index) const { return m_rows[index].line; }
+    // What the row's true wind was computed from, to the last bit.
     SApparentInput Input(std::size_t index) const;
     // The lines of the log.
     std::uint64_t Lines() const { return m_lines; }
@@ -58,15 +64,36 @@ public:
     void Finish();
 
 private:
+    // A row in 24 bytes: the measured values in hundredths, which hold those of most instruments
+    // exactly; a row with any other value keeps them whole in m_exact.
+    struct SRow
+    {
+        // The log's clock, not a number before the log gives one.
+        double logSeconds;
+        std::uint32_t line;
+        // Angle, knots, water knots, heading true and magnetic; kNoHeading for one not known.
+        std::uint16_t hundredths[5];
+        std::uint8_t flags;
+    };
+    static_assert(sizeof(SRow) == 24);
+    static constexpr std::uint8_t kDated = 1, kExact = 2;
+    static constexpr std::uint16_t kNoHeading = 0xffff;
+
     struct SEvent
     {
-        // The rows before it.
-        std::size_t rowsBefore;
         double seconds;
+        // The rows before it, counted in 32 bits as the lines are.
+        std::uint32_t rowsBefore;
         bool apparentWind;
     };
 
+    // The measured input of a row, before the corrections.
+    SApparentInput Measured(std::size_t index) const;
+
+    SInstrumentCorrections m_corrections;
     std::vector<SRow> m_rows;
+    // The measured inputs of the rows with kExact, by row.
+    std::vector<std::pair<std::size_t, SApparentInput>> m_exact;
     std::vector<SPlotPoint> m_plot;
     std::vector<SEvent> m_events;
     std::uint64_t m_lines = 0;

@@ -1,13 +1,7 @@
 #include "LogLoader.h"
 
+#include "LogFile.h"
 #include "LogLoading.h"
-
-#include <QFile>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 CLogLoader::CLogLoader(QObject* parent)
     : QObject(parent)
@@ -31,18 +25,15 @@ void CLogLoader::Cancel()
 bool CLogLoader::Start(const QString& path, const SReadingRules& rules, QString& error)
 {
     Cancel();
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        error = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : tr("It is a folder.");
-        if (fd >= 0)
-            close(fd);
+    CLogFile file(path);
+    if (!file.IsOpen()) {
+        error = file.Error();
         return false;
     }
     m_loop = std::make_unique<CPollLoop>();
-    const qint64 size = info.st_size;
+    const qint64 size = file.Size();
     const quint64 reading = ++m_reading;
-    m_thread = std::thread([this, fd, size, rules, reading, loop = m_loop.get()] {
+    m_thread = std::thread([this, fd = file.Take(), size, rules, reading, loop = m_loop.get()] {
         auto log = std::make_shared<CLogData>();
         qint64 toldAt = -1;
         const auto progress = [&](std::uint64_t bytes) {
@@ -60,8 +51,7 @@ bool CLogLoader::Start(const QString& path, const SReadingRules& rules, QString&
                 Qt::QueuedConnection);
         };
         std::string reason;
-        const CLogReader::Result result = LoadLog(fd, rules, *loop, progress, *log, reason);
-        close(fd);
+        const CLogReader::Result result = LoadLog(fd.Get(), rules, *loop, progress, *log, reason);
         if (result == CLogReader::Result::kInterrupted)
             return;
         QMetaObject::invokeMethod(

@@ -56,6 +56,7 @@ private:
 CLogReader::Result LoadLog(int fd, const SReadingRules& rules, CPollLoop& loop,
     const std::function<void(std::uint64_t)>& progress, CLogData& data, std::string& error)
 {
+    data = CLogData(rules.corrections);
     CLogRecorder recorder(data);
     CStreamProcessor processor(rules, {&recorder});
     recorder.SetProcessor(processor);

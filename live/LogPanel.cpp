@@ -21,8 +21,8 @@ QString LogTimeText(const CLogData& log, std::size_t row)
 {
     const std::optional<double> seconds = log.RowSeconds(row);
     if (!seconds)
-        return CLogPanel::tr("line %1").arg(log.Row(row).line);
-    const bool dated = log.Row(row).dated;
+        return CLogPanel::tr("line %1").arg(log.RowLine(row));
+    const bool dated = log.RowDated(row);
     // 2008-08-20T16:40:20Z, read more easily.
     QString text = QString::fromStdString(FormatLogTime(*seconds, dated));
     if (dated) {

@@ -1,6 +1,25 @@
 #include "WindDamper.h"
 
-#include "WindMean.h"
+#include <cmath>
+
+SWindSlot SWindSlot::Of(double seconds, const SApparentInput& input)
+{
+    SWindSlot slot {seconds, input, {}};
+    slot.sum.Add(input);
+    return slot;
+}
+
+bool SWindSlot::Same(double a, double b)
+{
+    return std::floor(a / kSeconds) == std::floor(b / kSeconds);
+}
+
+void SWindSlot::Merge(const SWindSlot& later)
+{
+    last = later.last;
+    input = later.input;
+    sum.Merge(later.sum);
+}
 
 void CWindDamper::SetSeconds(double seconds)
 {
@@ -8,23 +27,26 @@ void CWindDamper::SetSeconds(double seconds)
     Clear();
 }
 
-void CWindDamper::Add(double seconds, const SApparentInput& input)
+void CWindDamper::Add(const SWindSlot& slot)
 {
-    if (!m_inputs.empty() && seconds < m_inputs.back().first)
+    if (!m_slots.empty() && slot.last < m_slots.back().last)
         Clear();
-    m_inputs.emplace_back(seconds, input);
-    while (m_inputs.size() > 1 && seconds - m_inputs.front().first >= m_seconds)
-        m_inputs.pop_front();
+    AppendSlot(m_slots, slot);
+    while (m_slots.size() > 1 && slot.last - m_slots.front().last >= m_seconds)
+        m_slots.pop_front();
 }
 
 SApparentInput CWindDamper::Mean() const
 {
-    // One input stays as it is, to the last bit.
-    if (m_inputs.size() == 1)
-        return m_inputs.front().second;
+    if (m_slots.empty())
+        return {};
+    // One input stays as it is, to the last bit; so does the last without damping, even when
+    // others came in its hundredth.
+    if (m_seconds <= 0 || (m_slots.size() == 1 && m_slots.front().sum.Count() == 1))
+        return m_slots.back().input;
     CWindMean mean;
-    for (const auto& [seconds, input] : m_inputs)
-        mean.Add(input);
+    for (const SWindSlot& slot : m_slots)
+        mean.Merge(slot.sum);
     // The inputs were corrected as they were read.
     return mean.Input(SInstrumentCorrections {});
 }

@@ -1,9 +1,39 @@
 #pragma once
 
 #include "TrueWind.h"
+#include "WindMean.h"
 
 #include <deque>
-#include <utility>
+
+// The inputs that came within one hundredth of a second of a clock, summed. Damping keeps these
+// rather than the inputs themselves, so that what it holds does not grow with the rate they come
+// at; the mean over a span is then off by at most a hundredth of a second of inputs at its start.
+struct SWindSlot
+{
+    static constexpr double kSeconds = 0.01;
+
+    // A slot of one input.
+    static SWindSlot Of(double seconds, const SApparentInput& input);
+    // Whether two times fall in the same hundredth.
+    static bool Same(double a, double b);
+
+    // Adds the inputs of a later slot of the same hundredth.
+    void Merge(const SWindSlot& later);
+
+    // The time of the last input, and that input to the last bit.
+    double last = 0;
+    SApparentInput input;
+    CWindMean sum;
+};
+
+// Puts a slot after the others, into the last one when it is of the same hundredth.
+template <typename Container> void AppendSlot(Container& to, const SWindSlot& slot)
+{
+    if (!to.empty() && SWindSlot::Same(to.back().last, slot.last))
+        to.back().Merge(slot);
+    else
+        to.push_back(slot);
+}
 
 // Damping of what the instruments send: the mean (CWindMean) of the apparent winds, speeds
 // through water and headings of the last seconds, each wind as a vector off the bow and each
@@ -20,11 +50,12 @@ public:
     // A new span forgets what was kept.
     void SetSeconds(double seconds);
 
-    // Keeps the input of a time and forgets those older than the span before it; a time before
-    // the last one starts afresh.
-    void Add(double seconds, const SApparentInput& input);
-    void Clear() { m_inputs.clear(); }
-    bool Empty() const { return m_inputs.empty(); }
+    // Keeps the inputs and forgets the slots whose last input is the span or more before the
+    // newest; a time before the last one starts afresh.
+    void Add(double seconds, const SApparentInput& input) { Add(SWindSlot::Of(seconds, input)); }
+    void Add(const SWindSlot& slot);
+    void Clear() { m_slots.clear(); }
+    bool Empty() const { return m_slots.empty(); }
 
     // The mean of what is kept, with a heading when every input kept had one of the same kind;
     // nothing kept gives a calm.
@@ -32,5 +63,6 @@ public:
 
 private:
     double m_seconds;
-    std::deque<std::pair<double, SApparentInput>> m_inputs;
+    // Oldest first, a hundredth of a second each at most: a 10 s span keeps 1,001 at most.
+    std::deque<SWindSlot> m_slots;
 };

@@ -26,7 +26,8 @@ public:
     // reads the file as a log with the rules; false when the program must end.
     bool InitInstance(const QString& file, const SReadingRules& rules = {});
     // A log chosen in the File menu, as the document: it joins the recent files. False, told in a
-    // message, when it cannot be opened; a recent one then leaves the list.
+    // message, when it cannot be opened, a recent one then leaving the list; false also when the
+    // user chooses not to read a log too large for the computer's memory.
     bool OpenLog(const QString& path);
     // Writes the settings back, unless their file could not be read as settings.
     void ExitInstance();
@@ -40,6 +41,10 @@ public:
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
 
 private:
+    // Reads the document as a log, unless its rows would take more than a quarter of the
+    // computer's memory and the user, asked, chooses not to.
+    bool ReadLog();
+
     CTranslations m_translations;
     CQuorvaneDoc m_document;
     CRecentFileList m_recentFiles;

@@ -11,7 +11,7 @@ class CQuorvaneDoc
 
 public:
     bool OnNewDocument();
-    // Opens the file for reading and closes it again; on failure, error says why.
+    // Opens the file as a log (CLogFile) and closes it again; on failure, error says why.
     bool OnOpenDocument(const QString& path, QString* error);
 
     const QString& Title() const { return m_title; }

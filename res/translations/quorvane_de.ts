@@ -212,10 +212,18 @@
     </message>
 </context>
 <context>
-    <name>CLogLoader</name>
+    <name>CLogFile</name>
     <message>
         <source>It is a folder.</source>
         <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
     </message>
 </context>
 <context>
@@ -292,12 +300,11 @@
         <translation>„%1“ lässt sich nicht öffnen.
 %2</translation>
     </message>
-</context>
-<context>
-    <name>CQuorvaneDoc</name>
     <message>
-        <source>It is a folder.</source>
-        <translation>Es ist ein Ordner.</translation>
+        <source>%1 is a log of %2 MB. Its rows would take about %3 MB of this computer&apos;s %4 MB of memory, which may leave too little for the rest.
+Read it all the same?</source>
+        <translation>%1 ist eine Aufzeichnung von %2 MB. Ihre Zeilen würden etwa %3 MB der %4 MB Arbeitsspeicher dieses Computers belegen, sodass für anderes zu wenig bleiben kann.
+Trotzdem lesen?</translation>
     </message>
 </context>
 <context>

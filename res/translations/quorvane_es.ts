@@ -212,10 +212,18 @@
     </message>
 </context>
 <context>
-    <name>CLogLoader</name>
+    <name>CLogFile</name>
     <message>
         <source>It is a folder.</source>
         <translation>Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es una tubería con nombre, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es un dispositivo, no un archivo.</translation>
     </message>
 </context>
 <context>
@@ -292,12 +300,11 @@
         <translation>No se puede abrir «%1».
 %2</translation>
     </message>
-</context>
-<context>
-    <name>CQuorvaneDoc</name>
     <message>
-        <source>It is a folder.</source>
-        <translation>Es una carpeta.</translation>
+        <source>%1 is a log of %2 MB. Its rows would take about %3 MB of this computer&apos;s %4 MB of memory, which may leave too little for the rest.
+Read it all the same?</source>
+        <translation>%1 es un registro de %2 MB. Sus filas ocuparían unos %3 MB de los %4 MB de memoria de este ordenador, lo que puede dejar muy poca para lo demás.
+¿Leerlo de todos modos?</translation>
     </message>
 </context>
 <context>

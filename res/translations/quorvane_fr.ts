@@ -212,10 +212,18 @@
     </message>
 </context>
 <context>
-    <name>CLogLoader</name>
+    <name>CLogFile</name>
     <message>
         <source>It is a folder.</source>
         <translation>C&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>C&apos;est un tube nommé, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>C&apos;est un périphérique, pas un fichier.</translation>
     </message>
 </context>
 <context>
@@ -292,12 +300,11 @@
         <translation>Impossible d&apos;ouvrir « %1 ».
 %2</translation>
     </message>
-</context>
-<context>
-    <name>CQuorvaneDoc</name>
     <message>
-        <source>It is a folder.</source>
-        <translation>C&apos;est un dossier.</translation>
+        <source>%1 is a log of %2 MB. Its rows would take about %3 MB of this computer&apos;s %4 MB of memory, which may leave too little for the rest.
+Read it all the same?</source>
+        <translation>%1 est un enregistrement de %2 Mo. Ses lignes occuperaient environ %3 Mo des %4 Mo de mémoire de cet ordinateur, ce qui risque d&apos;en laisser trop peu pour le reste.
+Le lire quand même ?</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -50,6 +52,8 @@ private slots:
     void computedKept();
     void draggedKept();
     void geometryKept();
+    void unusableGeometryIgnored_data();
+    void unusableGeometryIgnored();
     void damagedValues_data();
     void damagedValues();
     void longValueShownQuietly();
@@ -167,6 +171,40 @@ void SettingsTest::geometryKept()
 
     Restart();
     QCOMPARE(m_window.App().MainFrame()->geometry(), place);
+}
+
+void SettingsTest::unusableGeometryIgnored_data()
+{
+    QTest::addColumn<QRect>("place"); // the window's at the end of the run
+    QTest::addColumn<bool>("damaged"); // the saved rectangles overwritten after it
+    QTest::newRow("too small") << QRect(60, 90, 68, 105) << false;
+    QTest::newRow("off every screen") << QRect(5000, 4000, 700, 470) << false;
+    QTest::newRow("damaged") << QRect(60, 90, 700, 470) << true;
+}
+
+void SettingsTest::unusableGeometryIgnored()
+{
+    QFETCH(QRect, place);
+    QFETCH(bool, damaged);
+
+    m_window.Start();
+    QMainWindow* frame = m_window.App().MainFrame();
+    frame->setGeometry(place);
+    QTRY_COMPARE(frame->geometry(), place);
+    m_window.Exit();
+    if (damaged) {
+        QSettings settings(SettingsFile(), QSettings::IniFormat);
+        QByteArray geometry = settings.value("Window/Geometry").toByteArray();
+        // After the format's magic number and version: the frame's and the normal geometry.
+        QVERIFY(geometry.size() > 40);
+        geometry.replace(8, 32, QByteArray(32, '\x7f'));
+        settings.setValue("Window/Geometry", geometry);
+    }
+
+    m_window.Start();
+    frame = m_window.App().MainFrame();
+    QCOMPARE(frame->size(), frame->sizeHint());
+    QVERIFY(frame->screen()->availableGeometry().contains(frame->geometry()));
 }
 
 void SettingsTest::damagedValues_data()

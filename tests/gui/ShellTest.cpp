@@ -24,7 +24,10 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -487,29 +490,38 @@ void ShellTest::recentFileList()
 
 void ShellTest::unopenableFile_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("folder");
-    QTest::newRow("missing file") << "missing.qvn" << false;
-    QTest::newRow("folder") << "charts" << true;
+    QTest::addColumn<QString>("name"); // in a new folder, or a path of its own
+    QTest::addColumn<QString>("made"); // what is made there first, if anything
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "missing.qvn" << ""
+                                  << QString::fromLocal8Bit(strerror(ENOENT));
+    QTest::newRow("folder") << "charts" << "folder" << "It is a folder.";
+    // Opened as a file, it would wait for a writer for good.
+    QTest::newRow("named pipe") << "instruments.fifo" << "pipe"
+                                << "It is a named pipe, not a file.";
+    QTest::newRow("device") << "/dev/zero" << "" << "It is a device, not a file.";
 }
 
 void ShellTest::unopenableFile()
 {
     QFETCH(QString, name);
-    QFETCH(bool, folder);
+    QFETCH(QString, made);
+    QFETCH(QString, reason);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(name);
-    if (folder)
+    const QString path = QDir(dir.path()).filePath(name);
+    if (made == "folder")
         QVERIFY(QDir(dir.path()).mkdir(name));
+    if (made == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
     const MessageBoxCatcher& boxes = *m_boxes;
     m_app = std::make_unique<CQuorvaneApp>();
     QVERIFY(!m_app->InitInstance(path));
 
     QCOMPARE(boxes.Count(), 1);
-    QVERIFY2(boxes.Last().text.contains(path), qPrintable(boxes.Last().text));
+    QCOMPARE(boxes.Last().text, QStringLiteral("Cannot open \"%1\".\n%2").arg(path, reason));
     QCOMPARE(boxes.Last().title, kTitle);
     QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
     QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -2,6 +2,7 @@
 // sentence rate.
 #include "ActivityMonitor.h"
 #include "Freshness.h"
+#include "HeapInUse.h"
 #include "ScaleHysteresis.h"
 #include "WindDamper.h"
 
@@ -111,7 +112,9 @@ TEST(WindDamperTest, NoDampingGivesTheLastInputItself)
     const SApparentInput first = Input(33.3, 12.34, 5.67, 271.1);
     const SApparentInput last = Input(0.1 + 0.2, 7.0 / 3, 1.0 / 7, {}, 359.99);
     damper.Add(1, first);
-    damper.Add(1.5, last);
+    // Within the hundredth of a second of the last.
+    damper.Add(1.501, first);
+    damper.Add(1.502, last);
     const SApparentInput mean = damper.Mean();
     EXPECT_EQ(mean.angle, last.angle);
     EXPECT_EQ(mean.knots, last.knots);
@@ -161,6 +164,33 @@ TEST(WindDamperTest, KeepsTheSpanBeforeTheLastInput)
     EXPECT_NEAR(damper.Mean().knots, 6, 1e-9);
     damper.SetSeconds(10);
     EXPECT_TRUE(damper.Empty());
+}
+
+// Ten thousand inputs a second: 10 knots from ahead for 20 s, then from the beam to starboard.
+// At 25 s, the span of 10 s holds as much of each, a wind of 7.07 knots 45 degrees off the bow,
+// the hundredth of a second at its start being the most that the mean can be off by.
+TEST(WindDamperTest, AFloodOfInputsKeepsTheMeanOfTheSpanInBoundedMemory)
+{
+    CWindDamper damper(10);
+    const std::optional<std::size_t> heapBefore = HeapInUse();
+    const SApparentInput ahead = Input(0, 10, 5, 100), beam = Input(90, 10, 7, 110);
+    for (int tick = 0; tick <= 250000; ++tick)
+        damper.Add(tick / 1e4, tick < 200000 ? ahead : beam);
+    const std::optional<std::size_t> heapAfter = HeapInUse();
+
+    const SApparentInput mean = damper.Mean();
+    // A hundredth of a second more or less of the wind from ahead, a hundred inputs, turns the
+    // mean by 0.057 degrees and the heading by 0.005, and moves the speed through water by 0.001
+    // knots.
+    EXPECT_NEAR(mean.angle, 45, 0.06);
+    EXPECT_NEAR(mean.knots, 10 * std::sqrt(0.5), 1e-4);
+    EXPECT_NEAR(mean.waterKnots, 6, 0.0011);
+    ASSERT_TRUE(mean.headingTrue);
+    EXPECT_NEAR(*mean.headingTrue, 105, 0.0051);
+    // A thousand hundredths of a second, not a hundred thousand inputs.
+    if (heapBefore && heapAfter) {
+        EXPECT_LT(*heapAfter, *heapBefore + (1 << 20));
+    }
 }
 
 TEST(WindDamperTest, HeadingOnlyWhenEveryInputHadOneOfTheSameKind)

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -113,12 +114,20 @@ TEST(FeedTest, UdpDatagramsGiveTrueWindsInBatches)
     EXPECT_EQ(watched.Notified(), 1);
 
     const CInstrumentFeed::SBatch batch = watched.feed->Take();
-    ASSERT_EQ(batch.samples.size(), 2u);
-    EXPECT_EQ(batch.samples[0].computed.wind.input.angle, 45);
-    EXPECT_EQ(batch.samples[1].computed.wind.input.angle, 315);
-    EXPECT_TRUE(batch.samples[1].computed.wind.port);
-    EXPECT_EQ(batch.samples[0].computed.wind.input.waterKnots, 5);
-    EXPECT_EQ(batch.samples[0].computed.wind.input.knots, 10);
+    // 45 and 315 degrees of 10 knots, in one slot or two: a head wind of 7.07 knots.
+    CWindMean winds;
+    for (const SWindSlot& slot : batch.winds) {
+        EXPECT_GE(slot.last, before);
+        EXPECT_LE(slot.last, SteadySeconds());
+        winds.Merge(slot.sum);
+    }
+    ASSERT_EQ(winds.Count(), 2u);
+    ASSERT_FALSE(batch.winds.empty());
+    EXPECT_EQ(batch.winds.back().input.angle, 315);
+    const SApparentInput mean = winds.Input({});
+    EXPECT_NEAR(mean.knots, 10 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(mean.waterKnots, 5, 1e-9);
+    EXPECT_NEAR(DirectionChange(0, mean.angle), 0, 1e-9);
     std::uint64_t sentences = 0, apparentWinds = 0, trueWinds = 0;
     for (const CInstrumentFeed::SArrival& arrival : batch.arrivals) {
         EXPECT_GE(arrival.seconds, before);
@@ -130,12 +139,14 @@ TEST(FeedTest, UdpDatagramsGiveTrueWindsInBatches)
     EXPECT_EQ(sentences, 5u);
     EXPECT_EQ(apparentWinds, 2u);
     EXPECT_EQ(trueWinds, 2u);
-    EXPECT_GE(batch.samples[1].arrival, batch.samples[0].arrival);
 
     // After the taking, the next datagram is told again.
     SendDatagram(port, WindLines("090"));
     ASSERT_TRUE(watched.WaitNotified(2));
-    EXPECT_EQ(watched.feed->Take().samples.size(), 1u);
+    const CInstrumentFeed::SBatch next = watched.feed->Take();
+    ASSERT_EQ(next.winds.size(), 1u);
+    EXPECT_EQ(next.winds[0].sum.Count(), 1u);
+    EXPECT_EQ(next.winds[0].input.angle, 90);
 }
 
 TEST(FeedTest, UdpAddressInUseIsSaid)
@@ -173,14 +184,15 @@ TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
     ASSERT_EQ(write(client, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
 
     std::vector<std::string> messages;
-    std::vector<CInstrumentFeed::SSample> samples;
-    for (int told = 1; samples.empty() && watched.WaitNotified(told); ++told) {
+    std::vector<SWindSlot> winds;
+    for (int told = 1; winds.empty() && watched.WaitNotified(told); ++told) {
         CInstrumentFeed::SBatch batch = watched.feed->Take();
         messages.insert(messages.end(), batch.messages.begin(), batch.messages.end());
-        samples.insert(samples.end(), batch.samples.begin(), batch.samples.end());
+        winds.insert(winds.end(), batch.winds.begin(), batch.winds.end());
     }
-    ASSERT_EQ(samples.size(), 1u);
-    EXPECT_EQ(samples[0].computed.wind.input.angle, 30);
+    ASSERT_EQ(winds.size(), 1u);
+    EXPECT_EQ(winds[0].sum.Count(), 1u);
+    EXPECT_EQ(winds[0].input.angle, 30);
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(
         messages[0], watched.feed->Name() + ": connecting to 127.0.0.1:" + std::to_string(port));
@@ -206,6 +218,45 @@ TEST(FeedTest, StopsAtOnceWhileItsHostIsLookedUp)
     const double stopping = SteadySeconds();
     watched.feed.reset();
     EXPECT_LT(SteadySeconds() - stopping, 1) << "stopping the feed waited for the lookup";
+}
+
+TEST(FeedTest, AWaitingBatchGrowsWithTheTimeNotWithTheRate)
+{
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in any = Loopback(0);
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&any), sizeof any), 0);
+    ASSERT_EQ(listen(server, 1), 0);
+    CWatchedFeed watched("tcp://127.0.0.1:" + std::to_string(PortOf(server)));
+    std::string error;
+    ASSERT_TRUE(watched.feed->Start(error)) << error;
+    const int client = accept(server, nullptr, nullptr);
+    ASSERT_GE(client, 0);
+
+    // 4,000 true winds in as many reads, and a batch left to wait for them.
+    constexpr std::uint64_t kWinds = 4000;
+    const std::string lines = WindLines("030") + WindLines("060");
+    double taken = SteadySeconds();
+    for (std::uint64_t i = 0; i < kWinds / 2; ++i) {
+        ASSERT_EQ(write(client, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+        std::this_thread::sleep_for(20us);
+    }
+    close(client);
+    std::this_thread::sleep_for(300ms);
+
+    std::uint64_t winds = 0;
+    for (int told = 1; winds < kWinds && watched.WaitNotified(told); ++told) {
+        const CInstrumentFeed::SBatch batch = watched.feed->Take();
+        const double now = SteadySeconds();
+        // A slot, and an arrival, for each hundredth of a second since the last taking at most.
+        const auto hundredths = static_cast<std::size_t>((now - taken) / SWindSlot::kSeconds) + 2;
+        EXPECT_LE(batch.winds.size(), hundredths);
+        EXPECT_LE(batch.arrivals.size(), hundredths);
+        for (const SWindSlot& slot : batch.winds)
+            winds += slot.sum.Count();
+        taken = now;
+    }
+    EXPECT_EQ(winds, kWinds);
+    close(server);
 }
 
 } // namespace

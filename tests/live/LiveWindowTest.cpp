@@ -1,6 +1,7 @@
 // The real window driven by instruments over UDP and TCP on 127.0.0.1, and by a recorded log,
 // against quorvane-nmea's CSV of the same lines.
 #include "FieldTyping.h"
+#include "HeapInUse.h"
 #include "MessageBoxCatcher.h"
 #include "TestMain.h"
 
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,6 +44,8 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -145,10 +149,13 @@ private slots:
     void holdFreezesAndDragWorks();
     void typingHoldsByItself();
     void dampingAveragesAsVectors();
+    void floodKeepsTheDampedMeanInBoundedMemory();
     void logSliderToItsEnd();
     void logPlays();
     void largeLogOpensInTheBackground();
-    void missingRecentLogLeavesTheList();
+    void logTooLargeForTheMemoryIsAskedAbout();
+    void unopenableRecentLogLeavesTheList_data();
+    void unopenableRecentLogLeavesTheList();
     void impossibleSettingsAreIgnored_data();
     void impossibleSettingsAreIgnored();
     void connectDialogIsRemembered();
@@ -465,6 +472,34 @@ void LiveWindowTest::dampingAveragesAsVectors()
     QVERIFY(DampingAction(2)->isChecked());
 }
 
+void LiveWindowTest::floodKeepsTheDampedMeanInBoundedMemory()
+{
+    // 200,000 apparent winds of 10 knots, 30 and 60 degrees in turn, as fast as they are read:
+    // damped, a wind of 9.66 knots 45 degrees off the bow.
+    QByteArray flood;
+    for (int i = 0; i < 100000; ++i)
+        flood += (WindLines(30) + WindLines(60)).toLatin1();
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    DampingAction(10)->trigger();
+    const std::optional<std::size_t> heapBefore = HeapInUse();
+    QVERIFY(Instruments()->Connect(QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort())));
+    QVERIFY(server.waitForNewConnection(10000));
+    QTcpSocket* client = server.nextPendingConnection();
+    client->write(flood);
+    client->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(Status().contains("connection lost"), 60000);
+    const std::optional<std::size_t> heapAfter = HeapInUse();
+
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QCOMPARE(Field(IDC_APP_SPEED)->text(), QStringLiteral(" 9.7"));
+    QVERIFY(std::fabs(View()->Triangle().m_appAngle - 45) < 1e-6);
+    // Not the 13 MB of every input.
+    if (heapBefore && heapAfter)
+        QVERIFY2(*heapAfter < *heapBefore + (4 << 20),
+            qPrintable(QStringLiteral("%1 MB more").arg((*heapAfter - *heapBefore) / 1e6)));
+}
+
 void LiveWindowTest::logSliderToItsEnd()
 {
     QCOMPARE(Instruments()->Damping(), 0);
@@ -553,34 +588,101 @@ void LiveWindowTest::largeLogOpensInTheBackground()
     QCOMPARE(panel->Slider()->maximum() + 1, 600 * CsvOf(kLog).size());
 }
 
-void LiveWindowTest::missingRecentLogLeavesTheList()
+void LiveWindowTest::logTooLargeForTheMemoryIsAskedAbout()
 {
+    // Irene's race over its first 256 KiB, by which its rows are reckoned, and then nothing to
+    // twice the computer's memory: a file with holes, which takes no room on the disk.
     QTemporaryDir dir;
-    const QString gone = dir.filePath("gone.log");
+    const QString path = dir.filePath("huge.log");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QFile race(kLog);
+    QVERIFY(race.open(QIODevice::ReadOnly));
+    const QByteArray lines = race.readAll();
+    while (file.size() < 256 * 1024)
+        file.write(lines);
+    const qint64 memory = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    if (!file.resize(2 * memory))
+        QSKIP("the file system takes no file of twice the memory");
+    file.close();
+
+    // Not read unless the user says so.
+    QVERIFY(!m_app->OpenLog(path));
+    QCOMPARE(m_boxes->Count(), 1);
+    const MessageBoxCatcher::Box asked = m_boxes->Last();
+    QVERIFY2(asked.text.startsWith(QStringLiteral("huge.log is a log of %1 MB. Its rows would take "
+                                                  "about ")
+                     .arg((2 * memory + 500000) / 1000000)),
+        qPrintable(asked.text));
+    QVERIFY2(asked.text.contains(QStringLiteral(" MB of this computer's %1 MB of memory")
+                     .arg((memory + 500000) / 1000000)),
+        qPrintable(asked.text));
+    QCOMPARE(asked.icon, QMessageBox::Question);
+    QCOMPARE(asked.buttons, QMessageBox::Open | QMessageBox::Cancel);
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+
+    // Enter goes on, and the log is read until it is closed.
+    m_boxes.reset();
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(10);
+    QVERIFY(m_app->OpenLog(path));
+    answer.stop();
+    m_boxes = std::make_unique<MessageBoxCatcher>();
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kLog);
+    QVERIFY2(Status().startsWith("Opening huge.log"), qPrintable(Status()));
+    Instruments()->CloseLog();
+    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+}
+
+void LiveWindowTest::unopenableRecentLogLeavesTheList_data()
+{
+    QTest::addColumn<bool>("pipe"); // a named pipe that no one writes to, or nothing at all
+    QTest::newRow("gone") << false;
+    QTest::newRow("named pipe") << true;
+}
+
+void LiveWindowTest::unopenableRecentLogLeavesTheList()
+{
+    QFETCH(bool, pipe);
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("bad.log");
+    if (pipe)
+        QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
     {
         QSettings settings(SettingsFile(), QSettings::IniFormat);
-        settings.setValue("Recent File List/File1", gone);
+        settings.setValue("Recent File List/File1", bad);
         settings.setValue("Recent File List/File2", kLog);
     }
     m_app.reset();
     Start();
     const auto recent = [this] {
-        QStringList texts;
+        QList<QAction*> actions;
         for (QAction* action : m_app->MainFrame()->findChildren<QAction*>())
             if (QRegularExpression("^&[1-6] /").match(action->text()).hasMatch())
-                texts << action->text();
-        std::sort(texts.begin(), texts.end());
+                actions << action;
+        std::sort(actions.begin(), actions.end(),
+            [](QAction* a, QAction* b) { return a->text() < b->text(); });
+        return actions;
+    };
+    const auto texts = [](const QList<QAction*>& actions) {
+        QStringList texts;
+        for (QAction* action : actions)
+            texts << action->text();
         return texts;
     };
-    QCOMPARE(recent(), QStringList({"&1 " + gone, "&2 " + kLog}));
-    QCOMPARE(m_app->RecentFiles().Files(), QStringList({gone, kLog}));
+    QCOMPARE(texts(recent()), QStringList({"&1 " + bad, "&2 " + kLog}));
+    QCOMPARE(m_app->RecentFiles().Files(), QStringList({bad, kLog}));
 
-    QVERIFY(!m_app->OpenLog(gone));
+    recent().first()->trigger();
     QTRY_COMPARE(m_boxes->Count(), 1);
-    QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + gone + "\"."),
+    QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + bad + "\"."),
         qPrintable(m_boxes->Last().text));
     m_boxes = std::make_unique<MessageBoxCatcher>();
-    QCOMPARE(recent(), QStringList({"&1 " + kLog}));
+    QCOMPARE(texts(recent()), QStringList({"&1 " + kLog}));
     QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
 }
 

@@ -1,12 +1,16 @@
 // A recorded log read into the rows the window scrubs and plays.
 #include "Freshness.h"
+#include "HeapInUse.h"
 #include "LogLoading.h"
 #include "LogPlayback.h"
+#include "LogReading.h"
 #include "NmeaTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -39,7 +43,8 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 // The log read through a pipe, as from a file.
-CLogData Load(const std::string& log, std::vector<std::uint64_t>* progress = nullptr)
+CLogData Load(const std::string& log, std::vector<std::uint64_t>* progress = nullptr,
+    const SReadingRules& rules = {})
 {
     int fds[2];
     EXPECT_EQ(pipe(fds), 0);
@@ -54,8 +59,7 @@ CLogData Load(const std::string& log, std::vector<std::uint64_t>* progress = nul
         if (progress)
             progress->push_back(bytes);
     };
-    EXPECT_EQ(LoadLog(fds[0], SReadingRules {}, loop, told, data, error), CLogReader::Result::kEnd)
-        << error;
+    EXPECT_EQ(LoadLog(fds[0], rules, loop, told, data, error), CLogReader::Result::kEnd) << error;
     close(fds[0]);
     return data;
 }
@@ -113,21 +117,24 @@ TEST(LogTest, RowsPointAtTheirApparentWinds)
 
     std::size_t withInstruments = 0;
     for (std::size_t i = 0; i < data.Rows(); ++i) {
-        const CLogData::SRow& row = data.Row(i);
-        ASSERT_GE(row.line, 1u);
-        ASSERT_LE(row.line, lines.size());
-        const std::optional<double> knots = ApparentKnots(lines[row.line - 1]);
-        ASSERT_TRUE(knots) << lines[row.line - 1];
-        EXPECT_EQ(row.knots, *knots) << row.line;
+        const std::uint32_t line = data.RowLine(i);
+        ASSERT_GE(line, 1u);
+        ASSERT_LE(line, lines.size());
+        const std::optional<double> knots = ApparentKnots(lines[line - 1]);
+        ASSERT_TRUE(knots) << lines[line - 1];
+        const SApparentInput input = data.Input(i);
+        EXPECT_EQ(input.knots, *knots) << line;
+        const std::optional<double> seconds = data.RowSeconds(i);
+        ASSERT_TRUE(seconds);
         if (i > 0) {
-            EXPECT_GT(row.line, data.Row(i - 1).line);
-            EXPECT_GE(row.logSeconds, data.Row(i - 1).logSeconds);
+            EXPECT_GT(line, data.RowLine(i - 1));
+            EXPECT_GE(*seconds, *data.RowSeconds(i - 1));
         }
         // 2008-08-20 from 16:40:20 UTC on, a magnetic heading only.
-        EXPECT_GE(row.logSeconds, 14111 * 86400.0 + 16 * 3600 + 40 * 60 + 20);
-        EXPECT_TRUE(row.dated);
-        EXPECT_TRUE(std::isnan(row.headingTrue));
-        EXPECT_FALSE(std::isnan(row.headingMagnetic));
+        EXPECT_GE(*seconds, 14111 * 86400.0 + 16 * 3600 + 40 * 60 + 20);
+        EXPECT_TRUE(data.RowDated(i));
+        EXPECT_FALSE(input.headingTrue);
+        EXPECT_TRUE(input.headingMagnetic);
 
         const CLogData::SPlotPoint& point = data.Plot()[i];
         EXPECT_FALSE(std::isnan(point.knots));
@@ -135,15 +142,105 @@ TEST(LogTest, RowsPointAtTheirApparentWinds)
         EXPECT_LT(point.direction, 360);
         if (!std::isnan(point.instrumentKnots)) {
             ++withInstruments;
-            const std::vector<double> near = InstrumentKnotsNear(lines, row.line);
+            const std::vector<double> near = InstrumentKnotsNear(lines, line);
             EXPECT_TRUE(std::any_of(near.begin(), near.end(), [&](double knots) {
                 return static_cast<float>(knots) == point.instrumentKnots;
-            })) << row.line;
+            })) << line;
             EXPECT_GE(point.instrumentDirection, 0);
             EXPECT_LT(point.instrumentDirection, 360);
         }
     }
     EXPECT_GT(withInstruments, data.Rows() / 2);
+}
+
+// The inputs of the true winds as the reader computes them, in the order of the log.
+std::vector<SApparentInput> ReaderInputs(const std::string& log, const SReadingRules& rules)
+{
+    struct CInputs : CWindOutput
+    {
+        void OnTrueWind(const SComputedWind& computed) override
+        {
+            inputs.push_back(computed.wind.input);
+        }
+        std::vector<SApparentInput> inputs;
+    } output;
+    CStreamProcessor processor(rules, {&output});
+    NmeaTest::ReadLog(processor, log);
+    return output.inputs;
+}
+
+std::uint64_t Bits(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Kept in hundredths where they are exact, the rows still give every input to the last bit.
+TEST(LogTest, RowsGiveTheReadersInputsToTheLastBit)
+{
+    SReadingRules corrected;
+    corrected.corrections = {3.5, 1.08};
+    // Speeds in kilometres an hour and metres a second, a third decimal, a heading true from a
+    // magnetic one and its variation, and one too large for hundredths.
+    const std::string units = Checked("HCHDG,101.3,,,2.7,W") + "\n"
+        + Checked("VWVHW,,T,,M,,N,11.1,K") + "\n" + Checked("WIMWV,33.333,R,7.5,M,A") + "\n"
+        + Checked("WIMWV,045.5,R,12.2,N,A") + "\n" + Checked("VWVHW,,T,,M,5.25,N,,K") + "\n"
+        + Checked("WIMWV,359.99,R,0,N,A") + "\n" + Checked("HCHDT,359.999,T") + "\n"
+        + Checked("WIMWV,180,R,59.99,N,A") + "\n";
+    const struct
+    {
+        const char* name;
+        std::string log;
+        SReadingRules rules;
+    } cases[] = {
+        {"magnetic headings", ReadFixture("irene-2008-08-20.log"), {}},
+        {"corrected", ReadFixture("irene-2008-08-20.log"), corrected},
+        {"no heading", ReadFixture("plaka.log"), {}},
+        {"variation", ReadFixture("merrimac-dock.log"), {}},
+        {"units and decimals", units, {}},
+        {"units and decimals corrected", units, corrected},
+    };
+    for (const auto& c : cases) {
+        const std::vector<SApparentInput> expected = ReaderInputs(c.log, c.rules);
+        const CLogData data = Load(c.log, nullptr, c.rules);
+        ASSERT_EQ(data.Rows(), expected.size()) << c.name;
+        ASSERT_GT(data.Rows(), 0u) << c.name;
+        for (std::size_t i = 0; i < data.Rows(); ++i) {
+            const SApparentInput input = data.Input(i);
+            const auto bits = [](const SApparentInput& in) {
+                return std::vector<std::uint64_t> {Bits(in.angle), Bits(in.knots),
+                    Bits(in.waterKnots), in.headingTrue ? Bits(*in.headingTrue) : 1,
+                    in.headingMagnetic ? Bits(*in.headingMagnetic) : 1};
+            };
+            EXPECT_EQ(bits(input), bits(expected[i])) << c.name << ", row " << i;
+        }
+    }
+}
+
+// What the window reckons a row takes before reading a log is the most that one takes.
+TEST(LogTest, ARowTakesNoMoreThanReckoned)
+{
+    const std::string race = ReadFixture("irene-2008-08-20.log");
+    char path[] = "/tmp/quorvane-rows-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    unlink(path);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(write(fd, race.data(), race.size()), static_cast<ssize_t>(race.size()));
+    ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+
+    const std::optional<std::size_t> before = HeapInUse();
+    CLogData data;
+    CPollLoop loop;
+    std::string error;
+    ASSERT_EQ(LoadLog(fd, SReadingRules {}, loop, {}, data, error), CLogReader::Result::kEnd);
+    const std::optional<std::size_t> after = HeapInUse();
+    close(fd);
+    ASSERT_EQ(data.Rows(), 300 * Load(race).Rows());
+    if (!before || !after)
+        GTEST_SKIP() << "the allocator does not tell what it holds";
+    EXPECT_LE(static_cast<double>(*after - *before) / data.Rows(), CLogData::BytesPerRow());
 }
 
 TEST(LogTest, LogWithoutAClockHasRowsWithoutTimes)
