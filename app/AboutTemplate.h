@@ -5,7 +5,7 @@
 #include "Maker.h"
 
 // The About box, 295 x 99 dialog units. Its texts are translated in the context "CAboutDlg".
-inline constexpr CDialogItem kAboutItems[] = {
+inline constexpr SDialogItem kAboutItems[] = {
     {kNoId, ControlKind::Icon, ":/quorvane/icon.svg", 7, 7, 20, 20, kNoStyle},
     // %1 is the version.
     {IDC_VERSION, ControlKind::StaticText,
@@ -21,6 +21,6 @@ inline constexpr CDialogItem kAboutItems[] = {
     {kNoId, ControlKind::StaticText, kMakerPhoneFax, 30, 40, 124, 8, kNoStyle},
 };
 
-inline constexpr CDialogTemplate kAboutTemplate
+inline constexpr SDialogTemplate kAboutTemplate
     = {"CAboutDlg", QT_TRANSLATE_NOOP("CAboutDlg", "About Quorvane"), 295, 99, kAboutItems,
         sizeof(kAboutItems) / sizeof(kAboutItems[0])};

@@ -11,15 +11,15 @@ namespace {
 struct InputKey
 {
     const char* key;
-    double CEnteredValues::* value;
+    double SEnteredValues::* value;
     double maximum; // every input starts at 0
 };
 
 constexpr InputKey kInputs[] = {
-    {"Form/VesselSpeed", &CEnteredValues::boatSpeed, 40},
-    {"Form/VesselHeading", &CEnteredValues::heading, 360},
-    {"Form/ApparentWindSpeed", &CEnteredValues::appSpeed, 60},
-    {"Form/ApparentWindAngle", &CEnteredValues::appAngle, 180},
+    {"Form/VesselSpeed", &SEnteredValues::boatSpeed, 40},
+    {"Form/VesselHeading", &SEnteredValues::heading, 360},
+    {"Form/ApparentWindSpeed", &SEnteredValues::appSpeed, 60},
+    {"Form/ApparentWindAngle", &SEnteredValues::appAngle, 180},
 };
 
 const QString kSideKey = QStringLiteral("Form/Side");
@@ -41,8 +41,8 @@ std::optional<double> ReadNumber(const QSettings& settings, const char* key, dou
 
 } // namespace
 
-std::optional<CEnteredValues> CFormSettings::ReadInputs(
-    const QSettings& settings, CEnteredValues inputs)
+std::optional<SEnteredValues> CFormSettings::ReadInputs(
+    const QSettings& settings, SEnteredValues inputs)
 {
     bool any = false;
     for (const InputKey& input : kInputs) {
@@ -71,7 +71,7 @@ int CFormSettings::ReadScale(const QSettings& settings)
     return -1;
 }
 
-void CFormSettings::Write(QSettings& settings, const CEnteredValues& inputs, int scale)
+void CFormSettings::Write(QSettings& settings, const SEnteredValues& inputs, int scale)
 {
     // A value no field takes, such as the angle of a calm, is no input to keep.
     for (const InputKey& input : kInputs) {

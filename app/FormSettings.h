@@ -14,9 +14,9 @@ class CFormSettings
 public:
     // The inputs and side over those given, or nothing when the settings hold none that is
     // usable.
-    static std::optional<CEnteredValues> ReadInputs(
-        const QSettings& settings, CEnteredValues inputs);
+    static std::optional<SEnteredValues> ReadInputs(
+        const QSettings& settings, SEnteredValues inputs);
     // The scale index, or -1 when the settings hold none that is usable.
     static int ReadScale(const QSettings& settings);
-    static void Write(QSettings& settings, const CEnteredValues& inputs, int scale);
+    static void Write(QSettings& settings, const SEnteredValues& inputs, int scale);
 };

@@ -89,7 +89,7 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     connect(m_instruments, &CInstrumentController::OpenLogRequested, this, &CQuorvaneApp::OpenLog);
     m_view->OnInitialUpdate();
     // A value the settings do not hold stays as the form starts.
-    if (const std::optional<CEnteredValues> inputs
+    if (const std::optional<SEnteredValues> inputs
         = CFormSettings::ReadInputs(settings, m_view->InputsShown()))
         m_view->ShowEntered(*inputs, CFormSettings::ReadScale(settings));
     // A geometry that cannot be used leaves the window fitted to the form.
@@ -146,7 +146,7 @@ void CQuorvaneApp::ExitInstance()
     if (m_instruments)
         m_instruments->WriteSettings(settings);
     settings.setValue(kGeometryKey, m_frame->saveGeometry());
-    if (const std::optional<CEnteredValues>& inputs = m_view->ComputedInputs())
+    if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
 }
 

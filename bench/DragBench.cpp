@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     };
 
     // A drag of the wind point to and fro, each step through to the repainted pixels.
-    const CCornerPoint wind = diagram->Triangle().m_ptWind;
+    const SCornerPoint wind = diagram->Triangle().m_ptWind;
     SendMouse(diagram, QEvent::MouseButtonPress, boxPoint(wind.x, wind.y), Qt::LeftButton,
         Qt::LeftButton);
     const Summary drag = Measure(runs, [&](int run) {

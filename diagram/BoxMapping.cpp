@@ -9,21 +9,21 @@ CBoxMapping::CBoxMapping(const QPoint& offset, const QSize& size, int extent)
     , m_extent(extent)
 { }
 
-QPoint CBoxMapping::ToDevice(const CCornerPoint& logical) const
+QPoint CBoxMapping::ToDevice(const SCornerPoint& logical) const
 {
     const double w = m_size.width(), h = m_size.height();
     return {m_offset.x() + qRound(logical.x * w / m_extent),
         m_offset.y() + m_size.height() - qRound(logical.y * h / m_extent)};
 }
 
-CCornerPoint CBoxMapping::ToLogical(const QPoint& device) const
+SCornerPoint CBoxMapping::ToLogical(const QPoint& device) const
 {
     const double e = m_extent;
     return {qRound((device.x() - m_offset.x()) * e / m_size.width()),
         qRound((m_offset.y() + m_size.height() - device.y()) * e / m_size.height())};
 }
 
-QRect CBoxMapping::ToDevice(const CLogicalRect& logical) const
+QRect CBoxMapping::ToDevice(const SLogicalRect& logical) const
 {
     const QPoint a = ToDevice(logical.left, logical.top);
     const QPoint b = ToDevice(logical.right, logical.bottom);

@@ -14,12 +14,12 @@ class CBoxMapping
 public:
     CBoxMapping(const QPoint& offset, const QSize& size, int extent);
 
-    QPoint ToDevice(const CCornerPoint& logical) const;
-    QPoint ToDevice(int x, int y) const { return ToDevice(CCornerPoint {x, y}); }
-    CCornerPoint ToLogical(const QPoint& device) const;
+    QPoint ToDevice(const SCornerPoint& logical) const;
+    QPoint ToDevice(int x, int y) const { return ToDevice(SCornerPoint {x, y}); }
+    SCornerPoint ToLogical(const QPoint& device) const;
 
     // The pixel rectangle spanned by two logical corners, whatever their order.
-    QRect ToDevice(const CLogicalRect& logical) const;
+    QRect ToDevice(const SLogicalRect& logical) const;
     // A logical width and height in pixels, never thinner than one pixel.
     int WidthToDevice(int logicalWidth) const;
     // A pixel size in logical units.

@@ -1,7 +1,7 @@
 #pragma once
 
 // A rectangle in the diagram's logical units: top holds the larger y.
-struct CLogicalRect
+struct SLogicalRect
 {
     int left = 0;
     int top = 0;

@@ -15,14 +15,14 @@ constexpr int kMinSpeedLength = 50;
 constexpr int kVerticalMargin = 220;
 
 bool Hits(
-    const CCornerPoint& corner, const CCornerPoint& point, int extent, const CCornerPoint& reach)
+    const SCornerPoint& corner, const SCornerPoint& point, int extent, const SCornerPoint& reach)
 {
     const bool inBox = corner.x >= 0 && corner.x <= extent && corner.y >= 0 && corner.y <= extent;
     return inBox && std::abs(corner.x - point.x) < std::max(kHitTolerance, reach.x)
         && std::abs(corner.y - point.y) < std::max(kHitTolerance, reach.y);
 }
 
-CLogicalRect DragBounds(const CWindTriangle& triangle)
+SLogicalRect DragBounds(const CWindTriangle& triangle)
 {
     const int extent = triangle.m_extent;
     const int margin = CWindTriangle::MarginForScale(triangle.m_scale);
@@ -32,7 +32,7 @@ CLogicalRect DragBounds(const CWindTriangle& triangle)
 } // namespace
 
 CTriangleDrag::DragMode CTriangleDrag::HitCorner(
-    const CWindTriangle& triangle, const CCornerPoint& point, const CCornerPoint& reach)
+    const CWindTriangle& triangle, const SCornerPoint& point, const SCornerPoint& reach)
 {
     const int extent = triangle.m_extent;
     if (Hits(triangle.m_ptBoat, point, extent, reach))
@@ -50,14 +50,14 @@ void CTriangleDrag::BeginDrag(DragMode mode, const CWindTriangle& triangle)
     m_dragBounds = DragBounds(triangle);
 }
 
-void CTriangleDrag::BeginPan(const CCornerPoint& point, const CWindTriangle& triangle)
+void CTriangleDrag::BeginPan(const SCornerPoint& point, const CWindTriangle& triangle)
 {
     m_panning = true;
     m_panLast = point;
     m_dragBounds = DragBounds(triangle);
 }
 
-CCornerPoint CTriangleDrag::Clamp(const CCornerPoint& point) const
+SCornerPoint CTriangleDrag::Clamp(const SCornerPoint& point) const
 {
     return {std::clamp(point.x, m_dragBounds.left, std::max(m_dragBounds.left, m_dragBounds.right)),
         std::clamp(point.y, m_dragBounds.bottom, std::max(m_dragBounds.bottom, m_dragBounds.top))};
@@ -69,11 +69,11 @@ int CTriangleDrag::OutsideBounds(int x, int y) const
         | (y < m_dragBounds.bottom || y > m_dragBounds.top ? 1 : 0);
 }
 
-CWindTriangle CTriangleDrag::Reshaped(const CWindTriangle& triangle, CCornerPoint& point) const
+CWindTriangle CTriangleDrag::Reshaped(const CWindTriangle& triangle, SCornerPoint& point) const
 {
     CWindTriangle reshaped = triangle;
-    CCornerPoint& boat = reshaped.m_ptBoat;
-    CCornerPoint& speed = reshaped.m_ptSpeed;
+    SCornerPoint& boat = reshaped.m_ptBoat;
+    SCornerPoint& speed = reshaped.m_ptSpeed;
     switch (m_dragMode) {
     case kDragBoat: {
         // The speed point travels with the boat point, keeping the boat-speed vector upright.
@@ -99,17 +99,17 @@ CWindTriangle CTriangleDrag::Reshaped(const CWindTriangle& triangle, CCornerPoin
 }
 
 std::optional<CWindTriangle> CTriangleDrag::Panned(
-    const CWindTriangle& triangle, const CCornerPoint& point)
+    const CWindTriangle& triangle, const SCornerPoint& point)
 {
     const int dx = point.x - m_panLast.x, dy = point.y - m_panLast.y;
     int blocked = 0;
-    for (const CCornerPoint* corner : {&triangle.m_ptBoat, &triangle.m_ptSpeed, &triangle.m_ptWind})
+    for (const SCornerPoint* corner : {&triangle.m_ptBoat, &triangle.m_ptSpeed, &triangle.m_ptWind})
         blocked |= OutsideBounds(corner->x + dx, corner->y + dy);
     // Blocked on both axes: nothing moves, and the last applied point stays.
     if (blocked == 3)
         return std::nullopt;
     CWindTriangle moved = triangle;
-    for (CCornerPoint* corner : {&moved.m_ptBoat, &moved.m_ptSpeed, &moved.m_ptWind}) {
+    for (SCornerPoint* corner : {&moved.m_ptBoat, &moved.m_ptSpeed, &moved.m_ptWind}) {
         if (blocked != 2)
             corner->x += dx;
         if (blocked != 1)

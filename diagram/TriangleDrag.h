@@ -19,12 +19,12 @@ public:
     // then the wind point, each lying in the box itself, with the press less than 50 units off
     // on both axes, or less than reach where that is larger.
     static DragMode HitCorner(
-        const CWindTriangle& triangle, const CCornerPoint& point, const CCornerPoint& reach);
+        const CWindTriangle& triangle, const SCornerPoint& point, const SCornerPoint& reach);
 
     // Starts dragging a corner of the triangle, with the drag bounds of its scale.
     void BeginDrag(DragMode mode, const CWindTriangle& triangle);
     // Starts moving the whole triangle from the point.
-    void BeginPan(const CCornerPoint& point, const CWindTriangle& triangle);
+    void BeginPan(const SCornerPoint& point, const CWindTriangle& triangle);
     void EndDrag() { m_dragMode = kNoDrag; }
     void EndPan() { m_panning = false; }
 
@@ -33,13 +33,13 @@ public:
     bool Active() const { return Dragging() || Panning(); }
 
     // The point held to the drag bounds.
-    CCornerPoint Clamp(const CCornerPoint& point) const;
+    SCornerPoint Clamp(const SCornerPoint& point) const;
     // The triangle with the dragged corner moved toward the clamped point. point becomes the
     // working point of a whole-triangle move in the same step.
-    CWindTriangle Reshaped(const CWindTriangle& triangle, CCornerPoint& point) const;
+    CWindTriangle Reshaped(const CWindTriangle& triangle, SCornerPoint& point) const;
     // The triangle moved by the mouse's travel since the last applied point, on each axis on
     // which no corner would leave the bounds; nothing when both axes are blocked.
-    std::optional<CWindTriangle> Panned(const CWindTriangle& triangle, const CCornerPoint& point);
+    std::optional<CWindTriangle> Panned(const CWindTriangle& triangle, const SCornerPoint& point);
 
 private:
     // 2 when x lies outside the bounds, 1 when y does, 3 when both do.
@@ -47,6 +47,6 @@ private:
 
     DragMode m_dragMode = kNoDrag;
     bool m_panning = false;
-    CCornerPoint m_panLast;
-    CLogicalRect m_dragBounds;
+    SCornerPoint m_panLast;
+    SLogicalRect m_dragBounds;
 };

@@ -1,5 +1,6 @@
 #include "TrianglePainter.h"
 
+#include "Angles.h"
 #include "NumericCast.h"
 #include "Palette.h"
 #include "WindTriangle.h"
@@ -16,10 +17,10 @@ constexpr int kVectorWidth = 8;
 // Direction of a pixel from a centre, counterclockwise from 3 o'clock as seen on screen.
 double ScreenAngle(const QPointF& centre, const QPoint& point)
 {
-    return std::atan2(centre.y() - point.y(), point.x() - centre.x()) * 180 / M_PI;
+    return RadiansToDegrees(std::atan2(centre.y() - point.y(), point.x() - centre.x()));
 }
 
-CLogicalRect HandleSquare(const CCornerPoint& corner)
+SLogicalRect HandleSquare(const SCornerPoint& corner)
 {
     return {corner.x - kHandleRadius, corner.y + kHandleRadius, corner.x + kHandleRadius,
         corner.y - kHandleRadius};
@@ -40,8 +41,8 @@ QPen CTrianglePainter::DevicePen(QRgb colour, int logicalWidth) const
     return pen;
 }
 
-void CTrianglePainter::DrawSector(QPainter& painter, const CLogicalRect& bounds,
-    const CCornerPoint& start, const CCornerPoint& end) const
+void CTrianglePainter::DrawSector(QPainter& painter, const SLogicalRect& bounds,
+    const SCornerPoint& start, const SCornerPoint& end) const
 {
     const QRect rect = m_mapping.ToDevice(bounds);
     const QPointF centre = QRectF(rect).center();
@@ -54,8 +55,8 @@ void CTrianglePainter::DrawSector(QPainter& painter, const CLogicalRect& bounds,
 
 void CTrianglePainter::DrawSectors(QPainter& painter) const
 {
-    const CCornerPoint& a = m_triangle.m_ptBoat;
-    const CCornerPoint& b = m_triangle.m_ptSpeed;
+    const SCornerPoint& a = m_triangle.m_ptBoat;
+    const SCornerPoint& b = m_triangle.m_ptSpeed;
     const int r = kSectorRadius;
     const bool port = m_triangle.m_side == CWindTriangle::kPort;
     if (!port && m_triangle.m_side != CWindTriangle::kStarboard)
@@ -85,7 +86,7 @@ void CTrianglePainter::DrawSectors(QPainter& painter) const
     painter.setBrush(QColor(Palette::kApparentSector));
     painter.setPen(DevicePen(Palette::kApparentSector, 1));
     const int sa = TruncateToInt(r * std::sin(angle)), ca = TruncateToInt(r * std::cos(angle));
-    const CLogicalRect disc = {a.x - r, a.y + r, a.x + r, a.y - r};
+    const SLogicalRect disc = {a.x - r, a.y + r, a.x + r, a.y - r};
     if (port)
         DrawSector(painter, disc, {a.x - 1, a.y + r}, {a.x - sa, a.y + ca});
     else
@@ -95,7 +96,7 @@ void CTrianglePainter::DrawSectors(QPainter& painter) const
 void CTrianglePainter::DrawFigure(QPainter& painter) const
 {
     QPolygon hull;
-    for (const CCornerPoint& point : m_triangle.m_hullPoints)
+    for (const SCornerPoint& point : m_triangle.m_hullPoints)
         hull << m_mapping.ToDevice(point);
     const QPen outline(QColor(Palette::kBlack), 1);
     painter.setPen(outline);
@@ -114,7 +115,7 @@ void CTrianglePainter::DrawFigure(QPainter& painter) const
 
     painter.setPen(outline);
     painter.setBrush(QColor(Palette::kHandle));
-    for (const CCornerPoint* corner :
+    for (const SCornerPoint* corner :
         {&m_triangle.m_ptSpeed, &m_triangle.m_ptWind, &m_triangle.m_ptBoat})
         painter.drawEllipse(m_mapping.ToDevice(HandleSquare(*corner)));
 }
@@ -122,9 +123,9 @@ void CTrianglePainter::DrawFigure(QPainter& painter) const
 QRect CTrianglePainter::FigureBounds() const
 {
     QRect bounds;
-    for (const CCornerPoint& point : m_triangle.m_hullPoints)
+    for (const SCornerPoint& point : m_triangle.m_hullPoints)
         bounds |= QRect(m_mapping.ToDevice(point), QSize(1, 1));
-    for (const CCornerPoint* corner :
+    for (const SCornerPoint* corner :
         {&m_triangle.m_ptBoat, &m_triangle.m_ptSpeed, &m_triangle.m_ptWind})
         bounds |= m_mapping.ToDevice(HandleSquare(*corner));
     const int pen = m_mapping.WidthToDevice(kVectorWidth) + 1;

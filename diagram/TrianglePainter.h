@@ -26,8 +26,8 @@ private:
     QPen DevicePen(QRgb colour, int logicalWidth) const;
     // The sector of the ellipse in bounds that runs counterclockwise on screen from the radius
     // toward start to the radius toward end; the same direction for both is the whole disc.
-    void DrawSector(QPainter& painter, const CLogicalRect& bounds, const CCornerPoint& start,
-        const CCornerPoint& end) const;
+    void DrawSector(QPainter& painter, const SLogicalRect& bounds, const SCornerPoint& start,
+        const SCornerPoint& end) const;
 
     const CBoxMapping& m_mapping;
     const CWindTriangle& m_triangle;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kHandleReachPixels = 8;
 
 CTriangleDrag::DragMode HandleAt(
-    const CWindTriangle& triangle, const CBoxMapping& mapping, const CCornerPoint& point)
+    const CWindTriangle& triangle, const CBoxMapping& mapping, const SCornerPoint& point)
 {
     const QSize reach = mapping.SizeToLogical(QSize(kHandleReachPixels, kHandleReachPixels));
     return CTriangleDrag::HitCorner(triangle, point, {reach.width(), reach.height()});
@@ -90,7 +90,7 @@ CBoxMapping CVectorDiagram::Mapping() const
     return CBoxMapping(QPoint(0, 0), size(), m_triangle.m_extent);
 }
 
-CCornerPoint CVectorDiagram::ToLogical(const QPointF& position) const
+SCornerPoint CVectorDiagram::ToLogical(const QPointF& position) const
 {
     return Mapping().ToLogical(position.toPoint());
 }
@@ -129,7 +129,7 @@ void CVectorDiagram::mousePressEvent(QMouseEvent* event)
     // With a button held, a press of the other one comes here wherever the pointer is.
     if (m_blank || !rect().contains(event->position().toPoint()))
         return;
-    const CCornerPoint point = ToLogical(event->position());
+    const SCornerPoint point = ToLogical(event->position());
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(point);
     else if (event->button() == Qt::RightButton)
@@ -141,7 +141,7 @@ void CVectorDiagram::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
-void CVectorDiagram::OnLButtonDown(const CCornerPoint& point)
+void CVectorDiagram::OnLButtonDown(const SCornerPoint& point)
 {
     const CTriangleDrag::DragMode mode = HandleAt(m_triangle, Mapping(), point);
     if (mode == CTriangleDrag::kNoDrag || m_drag->Dragging())
@@ -152,7 +152,7 @@ void CVectorDiagram::OnLButtonDown(const CCornerPoint& point)
     emit DragStarted();
 }
 
-void CVectorDiagram::OnRButtonDown(const CCornerPoint& point)
+void CVectorDiagram::OnRButtonDown(const SCornerPoint& point)
 {
     if (m_drag->Panning())
         return;
@@ -205,7 +205,7 @@ void CVectorDiagram::ShowHandCursor(const QPointF& position)
     m_cursor->SetShape(overHandle ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
-void CVectorDiagram::OnMouseMove(CCornerPoint point)
+void CVectorDiagram::OnMouseMove(SCornerPoint point)
 {
     QRect changed;
     if (m_drag->Dragging()) {

@@ -5,7 +5,7 @@
 
 // A label of the diagram as last written: where, what, and how large, so that it can be
 // erased exactly there.
-struct CVectorLabel
+struct SVectorLabel
 {
     int x = 0;
     int y = 0;

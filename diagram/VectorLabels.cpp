@@ -36,7 +36,7 @@ void CVectorLabels::Draw(
     const bool newFont = font != m_font;
     m_font = font;
     for (const auto& [index, style] : kStyles) {
-        CVectorLabel& label = m_labels[index];
+        SVectorLabel& label = m_labels[index];
         const QString text
             = QString::fromStdString(FormatField(style.format, triangle.*style.value));
         if (newFont || label.glyphs.text() != text) {
@@ -60,7 +60,7 @@ void CVectorLabels::Erase(QPainter& painter) const
 {
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const CVectorLabel& label : m_labels)
+    for (const SVectorLabel& label : m_labels)
         painter.fillRect(label.cell, QColor(Palette::kWhite));
     painter.setCompositionMode(mode);
 }
@@ -68,20 +68,20 @@ void CVectorLabels::Erase(QPainter& painter) const
 QRect CVectorLabels::Cells() const
 {
     QRect cells;
-    for (const CVectorLabel& label : m_labels)
+    for (const SVectorLabel& label : m_labels)
         cells |= label.cell;
     return cells;
 }
 
-void CVectorLabels::Place(Index index, const CWindTriangle& triangle, CVectorLabel& label)
+void CVectorLabels::Place(Index index, const CWindTriangle& triangle, SVectorLabel& label)
 {
-    const CCornerPoint& a = triangle.m_ptBoat;
-    const CCornerPoint& b = triangle.m_ptSpeed;
-    const CCornerPoint& c = triangle.m_ptWind;
+    const SCornerPoint& a = triangle.m_ptBoat;
+    const SCornerPoint& b = triangle.m_ptSpeed;
+    const SCornerPoint& c = triangle.m_ptWind;
     const int s = triangle.m_scale;
     const bool port = triangle.m_side == CWindTriangle::kPort;
     // A speed label ends 20 units left of its vector's midpoint, or starts 20 right of it.
-    const auto speedOffset = [&](const CCornerPoint& from) {
+    const auto speedOffset = [&](const SCornerPoint& from) {
         const bool left = port ? c.y > from.y : c.y <= from.y;
         return left ? -20 - label.cx : 20;
     };

@@ -27,10 +27,10 @@ private:
     enum Index { kBoatSpeed, kAppSpeed, kTrueSpeed, kTrueAngle, kAppAngle };
 
     // Sets a label's logical position from its measured size and the corners.
-    static void Place(Index index, const CWindTriangle& triangle, CVectorLabel& label);
+    static void Place(Index index, const CWindTriangle& triangle, SVectorLabel& label);
 
     // Boat speed, apparent wind speed, true wind speed, true wind angle, apparent wind angle.
-    std::array<CVectorLabel, 5> m_labels;
+    std::array<SVectorLabel, 5> m_labels;
     // The font the labels' glyphs were laid out in.
     QFont m_font;
 };

@@ -15,7 +15,7 @@ namespace {
 struct InputField
 {
     int id;
-    double CEnteredValues::* entered;
+    double SEnteredValues::* entered;
     // The value the field shows once the triangle is built.
     double CWindTriangle::* shown;
     const char* format;
@@ -24,12 +24,12 @@ struct InputField
 
 // In reading order; the first field that fails ends the read.
 constexpr InputField kInputs[] = {
-    {IDC_APP_ANGLE, &CEnteredValues::appAngle, &CWindTriangle::m_appAngle, kAngleInputFormat, 0,
+    {IDC_APP_ANGLE, &SEnteredValues::appAngle, &CWindTriangle::m_appAngle, kAngleInputFormat, 0,
         180},
-    {IDC_APP_SPEED, &CEnteredValues::appSpeed, &CWindTriangle::m_appSpeed, kSpeedFormat, 0, 60},
-    {IDC_VESSEL_SPEED, &CEnteredValues::boatSpeed, &CWindTriangle::m_boatSpeed, kSpeedFormat, 0,
+    {IDC_APP_SPEED, &SEnteredValues::appSpeed, &CWindTriangle::m_appSpeed, kSpeedFormat, 0, 60},
+    {IDC_VESSEL_SPEED, &SEnteredValues::boatSpeed, &CWindTriangle::m_boatSpeed, kSpeedFormat, 0,
         40},
-    {IDC_HEADING, &CEnteredValues::heading, &CWindTriangle::m_heading, kHeadingFormat, 0, 360},
+    {IDC_HEADING, &SEnteredValues::heading, &CWindTriangle::m_heading, kHeadingFormat, 0, 360},
 };
 
 constexpr int kOutputs[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
@@ -62,9 +62,9 @@ CDataExchange::CDataExchange(const QHash<int, QWidget*>& controls, QButtonGroup*
     , m_parent(parent)
 { }
 
-std::optional<CEnteredValues> CDataExchange::Read() const
+std::optional<SEnteredValues> CDataExchange::Read() const
 {
-    CEnteredValues entered;
+    SEnteredValues entered;
     for (const InputField& input : kInputs) {
         QLineEdit* field = Field(input.id);
         const std::optional<double> value = ParseFieldNumber(field->text().toStdString());
@@ -97,18 +97,18 @@ void CDataExchange::Update(const CWindTriangle& triangle, const CWindTriangle& p
     WriteResults(triangle);
 }
 
-void CDataExchange::WriteComputed(const CWindTriangle& triangle, const CEnteredValues& entered)
+void CDataExchange::WriteComputed(const CWindTriangle& triangle, const SEnteredValues& entered)
 {
     WriteInputs(triangle, entered, true);
 }
 
-void CDataExchange::WriteEntered(const CWindTriangle& triangle, const CEnteredValues& entered)
+void CDataExchange::WriteEntered(const CWindTriangle& triangle, const SEnteredValues& entered)
 {
     WriteInputs(triangle, entered, false);
 }
 
 void CDataExchange::WriteInputs(
-    const CWindTriangle& triangle, const CEnteredValues& entered, bool keepTyped)
+    const CWindTriangle& triangle, const SEnteredValues& entered, bool keepTyped)
 {
     for (const InputField& input : kInputs) {
         const std::string text = FormatField(input.format, triangle.*input.shown);
@@ -123,9 +123,9 @@ void CDataExchange::WriteInputs(
     WriteResults(triangle);
 }
 
-CEnteredValues CDataExchange::Shown(const CWindTriangle& triangle) const
+SEnteredValues CDataExchange::Shown(const CWindTriangle& triangle) const
 {
-    CEnteredValues shown = triangle.Entered();
+    SEnteredValues shown = triangle.Entered();
     for (const InputField& input : kInputs)
         if (const std::optional<double> value
             = ParseFieldNumber(Field(input.id)->text().toStdString()))

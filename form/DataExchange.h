@@ -26,7 +26,7 @@ public:
     // Reads and checks the four inputs in reading order and takes the side from its radios.
     // The first input that fails is named in a message, then holds the focus with its text
     // selected, and nothing is read.
-    std::optional<CEnteredValues> Read() const;
+    std::optional<SEnteredValues> Read() const;
     // Shows every value of the triangle and marks its side and scale.
     void Write(const CWindTriangle& triangle);
     // As Write, for a triangle that follows the previous one shown: an input whose value has not
@@ -34,13 +34,13 @@ public:
     void Update(const CWindTriangle& triangle, const CWindTriangle& previous);
     // After a computation from the entered values: as Write, but an input is rewritten only
     // when its formatted text reads back as the value entered; otherwise the typed text stays.
-    void WriteComputed(const CWindTriangle& triangle, const CEnteredValues& entered);
+    void WriteComputed(const CWindTriangle& triangle, const SEnteredValues& entered);
     // As WriteComputed, for values that were not typed: an input whose formatted text does not
     // read back as its value shows the value's shortest text instead.
-    void WriteEntered(const CWindTriangle& triangle, const CEnteredValues& entered);
+    void WriteEntered(const CWindTriangle& triangle, const SEnteredValues& entered);
     // The inputs as the fields show them, each a number by the fields' rule, else the
     // triangle's value; the side is the triangle's.
-    CEnteredValues Shown(const CWindTriangle& triangle) const;
+    SEnteredValues Shown(const CWindTriangle& triangle) const;
     // Marks the radios of the triangle's side and scale, none for a value outside a group.
     void MarkRadios(const CWindTriangle& triangle);
     // Empties the true wind speed, angle and direction.
@@ -52,7 +52,7 @@ public:
 
 private:
     // As WriteComputed; keepTyped leaves a text that the format would not give back.
-    void WriteInputs(const CWindTriangle& triangle, const CEnteredValues& entered, bool keepTyped);
+    void WriteInputs(const CWindTriangle& triangle, const SEnteredValues& entered, bool keepTyped);
     // The three outputs and the marks of side and scale.
     void WriteResults(const CWindTriangle& triangle);
     void FailField(QLineEdit* field, const QString& message) const;

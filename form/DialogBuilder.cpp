@@ -31,7 +31,7 @@ constexpr int kAreaInset = 2;
 // A caption is never cut: a label or radio too narrow for its text grows away from the side
 // it is aligned to, and moves back into the area that holds it when it would leave it.
 QRect UncutGeometry(
-    const CDialogItem& item, const QWidget* widget, QRect geometry, const QRect& area)
+    const SDialogItem& item, const QWidget* widget, QRect geometry, const QRect& area)
 {
     if (item.kind != ControlKind::StaticText && item.kind != ControlKind::RadioButton)
         return geometry;
@@ -56,15 +56,15 @@ QRect UncutGeometry(
 
 } // namespace
 
-CDialogBuilder::CDialogBuilder(const CDialogTemplate& dialog, Factory factory)
+CDialogBuilder::CDialogBuilder(const SDialogTemplate& dialog, Factory factory)
     : m_dialog(dialog)
     , m_factory(std::move(factory))
 { }
 
-QRect CDialogBuilder::EnclosingArea(const CDialogItem& item, const CDialogUnits& units) const
+QRect CDialogBuilder::EnclosingArea(const SDialogItem& item, const CDialogUnits& units) const
 {
     const QRect place = units.ToPixels(item.x, item.y, item.cx, item.cy);
-    for (const CDialogItem& box : m_dialog) {
+    for (const SDialogItem& box : m_dialog) {
         const QRect area = units.ToPixels(box.x, box.y, box.cx, box.cy);
         if (box.kind == ControlKind::GroupBox && (box.styles & kHidden) && area.contains(place))
             return area;
@@ -77,7 +77,7 @@ QHash<int, QWidget*> CDialogBuilder::Build(QWidget* parent) const
     const CDialogUnits units(parent->font());
     QHash<int, QWidget*> controls;
     QWidget* previousTabStop = nullptr;
-    for (const CDialogItem& item : m_dialog) {
+    for (const SDialogItem& item : m_dialog) {
         QWidget* widget = m_factory ? m_factory(item, parent) : nullptr;
         if (!widget)
             widget = CreateStandard(item, parent);
@@ -112,7 +112,7 @@ QString CDialogBuilder::Text(const char* text) const
     return *text ? QCoreApplication::translate(m_dialog.context, text) : QString();
 }
 
-QWidget* CDialogBuilder::CreateStandard(const CDialogItem& item, QWidget* parent) const
+QWidget* CDialogBuilder::CreateStandard(const SDialogItem& item, QWidget* parent) const
 {
     switch (item.kind) {
     case ControlKind::Edit: {

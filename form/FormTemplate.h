@@ -5,7 +5,7 @@
 #include "FormTexts.h"
 
 // The form, 415 x 243 dialog units. Its texts are translated in the context "CQuorvaneView".
-inline constexpr CDialogItem kFormItems[] = {
+inline constexpr SDialogItem kFormItems[] = {
     {IDC_VESSEL_SPEED, ControlKind::Edit, "", 93, 51, 31, 12, kBorder | kCentred | kTabStop},
     {IDC_HEADING, ControlKind::Edit, "", 93, 66, 31, 12, kBorder | kCentred | kTabStop},
     {IDC_APP_SPEED, ControlKind::Edit, "", 93, 98, 31, 12, kBorder | kCentred | kTabStop},
@@ -61,5 +61,5 @@ inline constexpr CDialogItem kFormItems[] = {
     {IDC_FIT_NOTE, ControlKind::StaticText, kLargerThanBox, 186, 228, 222, 8, kCentred | kHidden},
 };
 
-inline constexpr CDialogTemplate kFormTemplate
+inline constexpr SDialogTemplate kFormTemplate
     = {"CQuorvaneView", "", 415, 243, kFormItems, sizeof(kFormItems) / sizeof(kFormItems[0])};

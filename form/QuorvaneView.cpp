@@ -28,6 +28,10 @@ constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SC
 constexpr int kInputFields[] = {IDC_APP_ANGLE, IDC_APP_SPEED, IDC_VESSEL_SPEED, IDC_HEADING};
 constexpr int kOutputFields[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 constexpr int kPanels[] = {IDC_VESSEL_PANEL, IDC_WIND_PANEL, IDC_OUTPUT_PANEL};
+// The Compute button's face and its texts, enabled and not.
+constexpr QRgb kComputeFace = qRgb(173, 235, 255);
+constexpr QRgb kComputeText = qRgb(0, 0, 50);
+constexpr QRgb kComputeDisabledText = qRgb(128, 128, 128);
 
 // Each field is named for screen readers by its label and described by its unit.
 struct FieldWords
@@ -82,7 +86,7 @@ CQuorvaneView::CQuorvaneView(QWidget* parent)
 {
     Form()->setFont(CDialogUnits::DialogFont());
     const CDialogBuilder builder(kFormTemplate,
-        [this](const CDialogItem& item, QWidget* form) { return CreateControl(item, form); });
+        [this](const SDialogItem& item, QWidget* form) { return CreateControl(item, form); });
     m_controls = builder.Build(Form());
     Form()->setMinimumSize(builder.FormSize(Form()));
     m_boxHome = m_diagram->geometry();
@@ -105,7 +109,7 @@ CQuorvaneView::CQuorvaneView(QWidget* parent)
 
 CQuorvaneView::~CQuorvaneView() = default;
 
-QWidget* CQuorvaneView::CreateControl(const CDialogItem& item, QWidget* parent)
+QWidget* CQuorvaneView::CreateControl(const SDialogItem& item, QWidget* parent)
 {
     if (item.id == IDC_COMPUTE) {
         m_btnCompute = new CColorButton(QString(), parent);
@@ -165,8 +169,8 @@ void CQuorvaneView::OnInitialUpdate()
 {
     SetBackgroundColor(QColor(Palette::kFormBackground));
     ApplyFormColors(m_controls, BackgroundColor());
-    m_btnCompute->SetColors(QColor(Palette::kButtonFace), QColor(Palette::kButtonText),
-        QColor(Palette::kButtonDisabledText), 2);
+    m_btnCompute->SetColors(
+        QColor(kComputeFace), QColor(kComputeText), QColor(kComputeDisabledText), 2);
     m_btnCompute->setDefault(true);
     CWindTriangle initial;
     initial.ReadBackCorners();
@@ -193,7 +197,7 @@ void CQuorvaneView::ShowTriangle(const CWindTriangle& triangle, bool headingKnow
     ShowInDiagram();
 }
 
-void CQuorvaneView::ShowEntered(const CEnteredValues& inputs, int scale)
+void CQuorvaneView::ShowEntered(const SEnteredValues& inputs, int scale)
 {
     CWindTriangle triangle;
     triangle.SolveEntered(inputs);
@@ -207,7 +211,7 @@ void CQuorvaneView::ShowEntered(const CEnteredValues& inputs, int scale)
     ShowInDiagram();
 }
 
-CEnteredValues CQuorvaneView::InputsShown() const
+SEnteredValues CQuorvaneView::InputsShown() const
 {
     return m_exchange->Shown(m_triangle);
 }
@@ -272,7 +276,7 @@ void CQuorvaneView::keyPressEvent(QKeyEvent* event)
 
 void CQuorvaneView::OnCompute()
 {
-    const std::optional<CEnteredValues> entered = m_exchange->Read();
+    const std::optional<SEnteredValues> entered = m_exchange->Read();
     if (!entered) {
         // Nothing is taken from a refused read; a radio click that led here is undone.
         m_exchange->MarkRadios(m_triangle);

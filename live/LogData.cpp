@@ -1,5 +1,6 @@
 #include "LogData.h"
 
+#include "Angles.h"
 #include "Readings.h"
 #include "WindMean.h"
 
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
 
 // A value as a whole number of hundredths below 65,500 that gives it back to the last bit, when
 // there is one.
@@ -137,12 +137,12 @@ void CLogData::Finish()
     for (const SPlotPoint& point : m_plot) {
         m_highestKnots = std::max({m_highestKnots, point.knots, point.instrumentKnots});
         if (!std::isnan(point.direction)) {
-            northward += std::cos(point.direction * kRadiansPerDegree);
-            eastward += std::sin(point.direction * kRadiansPerDegree);
+            northward += std::cos(DegreesToRadians(point.direction));
+            eastward += std::sin(DegreesToRadians(point.direction));
         }
     }
     if (northward != 0 || eastward != 0)
-        m_meanDirection = WrapDegrees(std::atan2(eastward, northward) / kRadiansPerDegree);
+        m_meanDirection = WrapDegrees(RadiansToDegrees(std::atan2(eastward, northward)));
     m_rows.shrink_to_fit();
     m_exact.shrink_to_fit();
     m_plot.shrink_to_fit();

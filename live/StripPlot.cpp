@@ -1,7 +1,7 @@
 #include "StripPlot.h"
 
+#include "Angles.h"
 #include "Palette.h"
-#include "Readings.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +11,11 @@
 namespace {
 
 constexpr int kLaneGap = 6;
+// The instruments' own true wind beside the computed one (Palette::kTruePen), the grid and the
+// mark of the shown row.
+constexpr QRgb kInstrumentPlot = qRgb(230, 120, 0);
+constexpr QRgb kPlotGrid = qRgb(200, 200, 200);
+constexpr QRgb kPlotMarker = qRgb(200, 0, 0);
 
 QString Degrees(double degrees)
 {
@@ -112,7 +117,7 @@ void CStripPlot::paintEvent(QPaintEvent*)
     const QRect speed = SpeedLane(), direction = DirectionLane();
     const double share = (m_marker + 0.5) / static_cast<double>(m_log->Rows());
     const int at = speed.left() + static_cast<int>(share * speed.width());
-    painter.setPen(QPen(QColor(Palette::kPlotMarker), 2));
+    painter.setPen(QPen(QColor(kPlotMarker), 2));
     painter.drawLine(at, speed.top(), at, direction.bottom());
 }
 
@@ -132,8 +137,8 @@ void CStripPlot::DrawPicture(QPainter& painter) const
     const QString computed = tr("computed"), instruments = tr("instruments");
     const QFontMetrics metrics = fontMetrics();
     int x = width() - 4;
-    for (const auto& [text, colour] : {std::pair {instruments, Palette::kInstrumentPlot},
-             std::pair {computed, Palette::kTruePen}}) {
+    for (const auto& [text, colour] :
+        {std::pair {instruments, kInstrumentPlot}, std::pair {computed, Palette::kTruePen}}) {
         x -= metrics.horizontalAdvance(text);
         painter.setPen(QColor(colour));
         painter.drawText(x, metrics.ascent(), text);
@@ -144,11 +149,10 @@ void CStripPlot::DrawPicture(QPainter& painter) const
         return;
     using Point = CLogData::SPlotPoint;
     const double shift = 180 - centre;
-    DrawSeries(painter, speed, &Point::instrumentKnots, m_speedScale, std::nullopt,
-        Palette::kInstrumentPlot);
-    DrawSeries(painter, speed, &Point::knots, m_speedScale, std::nullopt, Palette::kTruePen);
     DrawSeries(
-        painter, direction, &Point::instrumentDirection, 360, shift, Palette::kInstrumentPlot);
+        painter, speed, &Point::instrumentKnots, m_speedScale, std::nullopt, kInstrumentPlot);
+    DrawSeries(painter, speed, &Point::knots, m_speedScale, std::nullopt, Palette::kTruePen);
+    DrawSeries(painter, direction, &Point::instrumentDirection, 360, shift, kInstrumentPlot);
     DrawSeries(painter, direction, &Point::direction, 360, shift, Palette::kTruePen);
 }
 
@@ -158,11 +162,11 @@ void CStripPlot::DrawLane(
     const QFontMetrics metrics = fontMetrics();
     painter.setPen(QColor(Palette::kBlack));
     painter.drawText(lane.left(), lane.top() - metrics.descent() - 1, title);
-    painter.setPen(QColor(Palette::kPlotGrid));
+    painter.setPen(QColor(kPlotGrid));
     painter.drawRect(lane.adjusted(0, 0, -1, -1));
     for (int i = 0; i < ticks.size(); ++i) {
         const int y = lane.top() + (lane.height() - 1) * i / (ticks.size() - 1);
-        painter.setPen(QColor(Palette::kPlotGrid));
+        painter.setPen(QColor(kPlotGrid));
         painter.drawLine(lane.left(), y, lane.right(), y);
         painter.setPen(QColor(Palette::kBlack));
         const int textY

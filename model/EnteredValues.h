@@ -3,7 +3,7 @@
 // What the user enters on the form, in its units: the apparent wind off the bow (0 to 180
 // degrees) and the side it comes over, the apparent wind and vessel speeds in knots, and the
 // heading in degrees.
-struct CEnteredValues
+struct SEnteredValues
 {
     double appAngle = 0;
     double appSpeed = 0;

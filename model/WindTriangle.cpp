@@ -7,7 +7,7 @@
 
 namespace {
 
-double Distance(const CCornerPoint& p, const CCornerPoint& q)
+double Distance(const SCornerPoint& p, const SCornerPoint& q)
 {
     // Exact for any coordinates within 9e7 of each other, as the integer sums it stands for.
     const double dx = static_cast<double>(static_cast<long long>(p.x) - q.x);
@@ -36,13 +36,13 @@ bool CWindTriangle::FitsScale(int scale) const
 bool CWindTriangle::FitsBox() const
 {
     const auto inBox = [this](int coordinate) { return coordinate >= 0 && coordinate <= m_extent; };
-    for (const CCornerPoint* corner : {&m_ptBoat, &m_ptSpeed, &m_ptWind})
+    for (const SCornerPoint* corner : {&m_ptBoat, &m_ptSpeed, &m_ptWind})
         if (!inBox(corner->x) || !inBox(corner->y))
             return false;
     return true;
 }
 
-void CWindTriangle::SolveEntered(const CEnteredValues& entered)
+void CWindTriangle::SolveEntered(const SEnteredValues& entered)
 {
     m_appAngle = entered.appAngle;
     m_heading = entered.heading;
@@ -55,7 +55,7 @@ void CWindTriangle::SolveEntered(const CEnteredValues& entered)
     ReadBackSpeeds();
 }
 
-CEnteredValues CWindTriangle::Entered() const
+SEnteredValues CWindTriangle::Entered() const
 {
     return {m_appAngle, m_appSpeed, m_boatSpeed, m_heading, m_side};
 }
@@ -160,7 +160,7 @@ void CWindTriangle::ShiftIntoBox()
 {
     const long long leftmost = std::min({m_ptBoat.x, m_ptSpeed.x, m_ptWind.x});
     const long long shift = static_cast<long long>(MarginForScale(m_scale)) - leftmost;
-    for (CCornerPoint* corner : {&m_ptBoat, &m_ptSpeed, &m_ptWind})
+    for (SCornerPoint* corner : {&m_ptBoat, &m_ptSpeed, &m_ptWind})
         corner->x = ClampToInt(corner->x + shift);
 }
 

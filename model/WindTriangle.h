@@ -36,12 +36,12 @@ public:
     // "Compute True Wind": stores the entered values, builds the corners on the smallest scale
     // that fits (the largest when none does) and reads the true wind back from them. The
     // entered apparent wind angle and side stay as entered.
-    void SolveEntered(const CEnteredValues& entered);
+    void SolveEntered(const SEnteredValues& entered);
     // Every value read back from corners that have moved: side, lengths, angles, speeds and
     // the true wind direction.
     void ReadBackCorners();
     // The values as they would be entered to build this triangle.
-    CEnteredValues Entered() const;
+    SEnteredValues Entered() const;
 
     // Read-back from the corners; each returns true.
     bool RecalcLengths();
@@ -71,12 +71,12 @@ public:
     double m_trueLen = 0;
     double m_appLen = 0;
     double m_speedLen = 0;
-    CCornerPoint m_ptBoat = {600, 600};
-    CCornerPoint m_ptSpeed = {600, 1500};
-    CCornerPoint m_ptWind = {1300, 1200};
-    std::array<CCornerPoint, 5> m_hullPoints = {};
+    SCornerPoint m_ptBoat = {600, 600};
+    SCornerPoint m_ptSpeed = {600, 1500};
+    SCornerPoint m_ptWind = {1300, 1200};
+    std::array<SCornerPoint, 5> m_hullPoints = {};
     // Boat outline relative to A, in drawing order: bow, beam, transom, transom, beam.
-    static constexpr std::array<CCornerPoint, 5> m_hullOffsets
+    static constexpr std::array<SCornerPoint, 5> m_hullOffsets
         = {{{0, 70}, {60, 0}, {40, -200}, {-40, -200}, {-60, 0}}};
 
 private:

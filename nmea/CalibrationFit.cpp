@@ -1,5 +1,6 @@
 #include "CalibrationFit.h"
 
+#include "Angles.h"
 #include "Percentile.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ using namespace CalibrationRules;
 
 namespace {
 
-constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The Cauchy loss with its usual constant, on residuals in units of their robust scale.
 constexpr double kCauchy = 2.385;
@@ -49,7 +49,7 @@ struct SVectors
 SVectors VectorsOf(const CWindMean& mean)
 {
     const SApparentInput input = mean.Input({});
-    const double angle = input.angle * kRadiansPerDegree;
+    const double angle = DegreesToRadians(input.angle);
     return {input.knots * std::cos(angle), input.knots * std::sin(angle), input.waterKnots,
         HeadingUsed(input).value_or(0)};
 }
@@ -79,7 +79,7 @@ STrueOfMean TrueOf(const SVectors& v, double cosine, double sine, double factor)
     // The apparent angle less the offset, less the wind of the boat's own speed.
     const double x = v.x * cosine + v.y * sine - factor * v.waterKnots;
     const double y = v.y * cosine - v.x * sine;
-    const double angle = std::atan2(y, x) / kRadiansPerDegree;
+    const double angle = RadiansToDegrees(std::atan2(y, x));
     return {angle, v.heading + angle};
 }
 
@@ -138,8 +138,8 @@ private:
     void Residuals(const SParameters& p, std::vector<double>& out) const
     {
         out.clear();
-        const double cosine = std::cos(p.offset * kRadiansPerDegree);
-        const double sine = std::sin(p.offset * kRadiansPerDegree);
+        const double cosine = std::cos(DegreesToRadians(p.offset));
+        const double sine = std::sin(DegreesToRadians(p.offset));
         for (const SPair& pair : m_pairs) {
             const STrueOfMean before = TrueOf(pair.before, cosine, sine, p.factor);
             const STrueOfMean after = TrueOf(pair.after, cosine, sine, p.factor);

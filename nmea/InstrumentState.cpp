@@ -1,5 +1,7 @@
 #include "InstrumentState.h"
 
+#include "Angles.h"
+
 #include <cmath>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ManoeuvreDetector.h"
 
+#include "Angles.h"
 #include "Percentile.h"
 
 #include <algorithm>
@@ -32,12 +33,11 @@ struct SDirections
 
     void Add(double degrees)
     {
-        constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
-        x += std::cos(degrees * kRadiansPerDegree);
-        y += std::sin(degrees * kRadiansPerDegree);
+        x += std::cos(DegreesToRadians(degrees));
+        y += std::sin(DegreesToRadians(degrees));
         values.push_back(degrees);
     }
-    double Mean() const { return WrapDegrees(std::atan2(y, x) * 180 / 3.141592653589793); }
+    double Mean() const { return WrapDegrees(RadiansToDegrees(std::atan2(y, x))); }
     double Spread() const
     {
         if (values.empty())

@@ -1,5 +1,7 @@
 #include "Readings.h"
 
+#include "Angles.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -358,14 +360,6 @@ constexpr SDecoder kDecoders[] = {
 };
 
 } // namespace
-
-double WrapDegrees(double degrees)
-{
-    double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0)
-        wrapped += 360.0;
-    return wrapped >= 360.0 ? 0.0 : wrapped;
-}
 
 std::optional<double> ParseDecimalField(std::string_view field)
 {

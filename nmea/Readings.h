@@ -67,9 +67,6 @@ LineVerdict DecodeSentence(const SSentence& sentence, Reading& reading);
 // reference alone, whatever else is wrong with the line.
 bool IsInstrumentTrueWindLine(std::string_view line);
 
-// An angle brought into [0, 360).
-double WrapDegrees(double degrees);
-
 // A decimal field: optional sign, digits and at most one point; nothing else, and nothing too
 // large for a double.
 std::optional<double> ParseDecimalField(std::string_view field);

@@ -10,7 +10,7 @@ double STrueWind::ClockwiseAngle() const
 CWindTriangle SolveTriangle(const SApparentInput& input)
 {
     const bool port = input.angle > 180;
-    CEnteredValues entered;
+    SEnteredValues entered;
     entered.appAngle = port ? 360 - input.angle : input.angle;
     entered.appSpeed = input.knots;
     entered.boatSpeed = input.waterKnots;

@@ -1,5 +1,7 @@
 #include "WindHistory.h"
 
+#include "Angles.h"
+
 #include <cmath>
 
 void CWindHistory::OnComparedWind(const SComparedWind& row)
@@ -16,7 +18,7 @@ void CWindHistory::OnComparedWind(const SComparedWind& row)
         span.instrumentKnots += knots;
         ++span.instrumentSpeeds;
         if (const std::optional<double> heading = HeadingUsed(computed.wind.input)) {
-            const double direction = (*heading + row.instruments->angle) * 3.141592653589793 / 180;
+            const double direction = DegreesToRadians(*heading + row.instruments->angle);
             span.instrumentX += knots * std::cos(direction);
             span.instrumentY += knots * std::sin(direction);
             ++span.instrumentDirections;

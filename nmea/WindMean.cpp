@@ -1,12 +1,10 @@
 #include "WindMean.h"
 
+#include "Angles.h"
+
 #include <cmath>
 
-namespace {
-
-constexpr double kRadiansPerDegree = 3.141592653589793 / 180;
-
-} // namespace
+namespace { } // namespace
 
 std::optional<double> HeadingUsed(const SApparentInput& input)
 {
@@ -27,15 +25,15 @@ double DirectionChange(double from, double to)
 void CWindMean::Add(const SApparentInput& input)
 {
     ++m_count;
-    const double angle = input.angle * kRadiansPerDegree;
+    const double angle = DegreesToRadians(input.angle);
     m_apparentX += input.knots * std::cos(angle);
     m_apparentY += input.knots * std::sin(angle);
     m_waterKnots += input.waterKnots;
     if (const std::optional<double> heading = HeadingUsed(input)) {
         ++m_headings;
         m_trueHeadings += input.headingTrue.has_value();
-        m_headingX += std::cos(*heading * kRadiansPerDegree);
-        m_headingY += std::sin(*heading * kRadiansPerDegree);
+        m_headingX += std::cos(DegreesToRadians(*heading));
+        m_headingY += std::sin(DegreesToRadians(*heading));
     }
 }
 
@@ -67,12 +65,12 @@ bool CWindMean::HasHeading() const
 
 double CWindMean::MeanAngle() const
 {
-    return WrapDegrees(std::atan2(m_apparentY, m_apparentX) / kRadiansPerDegree);
+    return WrapDegrees(RadiansToDegrees(std::atan2(m_apparentY, m_apparentX)));
 }
 
 double CWindMean::MeanHeading() const
 {
-    return WrapDegrees(std::atan2(m_headingY, m_headingX) / kRadiansPerDegree);
+    return WrapDegrees(RadiansToDegrees(std::atan2(m_headingY, m_headingX)));
 }
 
 SApparentInput CWindMean::Input(const SInstrumentCorrections& corrections) const

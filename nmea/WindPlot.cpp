@@ -1,5 +1,6 @@
 #include "WindPlot.h"
 
+#include "Angles.h"
 #include "FieldFormat.h"
 #include "Percentile.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180 / 3.141592653589793;
 constexpr double kWidth = 1000, kHeight = 640;
 constexpr double kLeft = 72, kRight = kWidth - 24;
 constexpr double kDirectionTop = 92, kDirectionHeight = 280;
@@ -219,10 +219,10 @@ double MeanDirection(const Series& directions)
 {
     double x = 0, y = 0;
     for (const SPoint& p : directions) {
-        x += std::cos(p.value / kDegreesPerRadian);
-        y += std::sin(p.value / kDegreesPerRadian);
+        x += std::cos(DegreesToRadians(p.value));
+        y += std::sin(DegreesToRadians(p.value));
     }
-    return WrapDegrees(std::atan2(y, x) * kDegreesPerRadian);
+    return WrapDegrees(RadiansToDegrees(std::atan2(y, x)));
 }
 
 class CWindPlot
@@ -277,7 +277,7 @@ private:
                 std::optional<double> direction;
                 if (s.instrumentDirections > 0)
                     direction
-                        = WrapDegrees(std::atan2(s.instrumentY, s.instrumentX) * kDegreesPerRadian);
+                        = WrapDegrees(RadiansToDegrees(std::atan2(s.instrumentY, s.instrumentX)));
                 m_instruments.Add(seconds, direction,
                     s.instrumentKnots / static_cast<double>(s.instrumentSpeeds));
             }

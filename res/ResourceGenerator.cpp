@@ -40,7 +40,7 @@ constexpr const char* kExamplesMarker = "<!-- worked-examples -->";
 constexpr int kHelpPictureOversampling = 4;
 
 // Apparent wind angle and speed, vessel speed, heading and side.
-constexpr CEnteredValues kExamples[] = {
+constexpr SEnteredValues kExamples[] = {
     {49, 9.2, 9.0, 0, CWindTriangle::kStarboard},
     {45, 12.0, 6.0, 90, CWindTriangle::kPort},
     {135, 9.2, 9.0, 300, CWindTriangle::kStarboard},
@@ -119,7 +119,7 @@ QString Cell(const std::string& text)
 }
 
 // One example as the form shows it after "Compute True Wind".
-QString ExampleRow(int number, const CEnteredValues& example)
+QString ExampleRow(int number, const SEnteredValues& example)
 {
     CWindTriangle t;
     t.SolveEntered(example);
@@ -146,7 +146,7 @@ QString ExampleTable()
         "<th>True Wind<br>Speed</th><th>True Wind<br>Angle</th><th>True Wind<br>Direction</th>"
         "</tr></thead>\n");
     int number = 1;
-    for (const CEnteredValues& example : kExamples)
+    for (const SEnteredValues& example : kExamples)
         table += ExampleRow(number++, example);
     return table + QStringLiteral("</table>");
 }

@@ -14,10 +14,6 @@ inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 inline constexpr QRgb kVesselText = qRgb(250, 0, 0);
 inline constexpr QRgb kApparentText = qRgb(0, 128, 0);
 inline constexpr QRgb kTrueText = qRgb(0, 0, 250);
-// The Compute button.
-inline constexpr QRgb kButtonFace = qRgb(173, 235, 255);
-inline constexpr QRgb kButtonText = qRgb(0, 0, 50);
-inline constexpr QRgb kButtonDisabledText = qRgb(128, 128, 128);
 
 // The diagram: the three vectors, their labels and the two angle sectors.
 inline constexpr QRgb kBoatSpeedPen = qRgb(255, 0, 0);
@@ -31,11 +27,6 @@ inline constexpr QRgb kApparentSector = qRgb(0, 204, 0);
 // The boat's outline and the handles at the corners.
 inline constexpr QRgb kBoatFill = qRgb(225, 225, 225);
 inline constexpr QRgb kHandle = qRgb(255, 255, 0);
-// The log's strip plot: the instruments' own true wind beside the computed one (kTruePen), the
-// grid and the mark of the shown row.
-inline constexpr QRgb kInstrumentPlot = qRgb(230, 120, 0);
-inline constexpr QRgb kPlotGrid = qRgb(200, 200, 200);
-inline constexpr QRgb kPlotMarker = qRgb(200, 0, 0);
 // Laid over a box whose triangle the instruments no longer keep fresh.
 inline constexpr QRgb kStaleWash = qRgba(128, 128, 128, 150);
 

@@ -55,18 +55,18 @@ protected:
 private:
     // Logical units of the triangle's scale on the widget's pixels.
     CBoxMapping Mapping() const;
-    CCornerPoint ToLogical(const QPointF& position) const;
+    SCornerPoint ToLogical(const QPointF& position) const;
     // An open hand over a handle, the arrow elsewhere.
     void ShowHandCursor(const QPointF& position);
     void NotifyAccessible();
 
     // The mouse's handlers, with its point in logical units: a press inside the box, and a move
     // during a drag, held to the drag bounds.
-    void OnLButtonDown(const CCornerPoint& point);
-    void OnRButtonDown(const CCornerPoint& point);
+    void OnLButtonDown(const SCornerPoint& point);
+    void OnRButtonDown(const SCornerPoint& point);
     void OnLButtonUp();
     void OnRButtonUp();
-    void OnMouseMove(CCornerPoint point);
+    void OnMouseMove(SCornerPoint point);
     // Ends the drag and the move, showing the cursor again for each.
     void EndDrags();
     // Draws in full at the next paint, once no drag or move needs the drag picture.

@@ -14,9 +14,9 @@ class CDialogBuilder
 {
 public:
     // Makes the widget for an item that needs a class of its own; nullptr for the standard one.
-    using Factory = std::function<QWidget*(const CDialogItem&, QWidget* parent)>;
+    using Factory = std::function<QWidget*(const SDialogItem&, QWidget* parent)>;
 
-    CDialogBuilder(const CDialogTemplate& dialog, Factory factory = {});
+    CDialogBuilder(const SDialogTemplate& dialog, Factory factory = {});
 
     // Creates every control of the template on parent; returns them by identifier.
     QHash<int, QWidget*> Build(QWidget* parent) const;
@@ -27,10 +27,10 @@ public:
     QString Text(const char* text) const;
 
 private:
-    QWidget* CreateStandard(const CDialogItem& item, QWidget* parent) const;
+    QWidget* CreateStandard(const SDialogItem& item, QWidget* parent) const;
     // The area of the hidden group box that holds the item, in pixels; null if none does.
-    QRect EnclosingArea(const CDialogItem& item, const CDialogUnits& units) const;
+    QRect EnclosingArea(const SDialogItem& item, const CDialogUnits& units) const;
 
-    const CDialogTemplate& m_dialog;
+    const SDialogTemplate& m_dialog;
     Factory m_factory;
 };

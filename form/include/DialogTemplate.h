@@ -23,7 +23,7 @@ enum ControlStyle : unsigned {
 // Controls without an identifier of their own.
 inline constexpr int kNoId = -1;
 
-struct CDialogItem
+struct SDialogItem
 {
     int id;
     ControlKind kind;
@@ -32,15 +32,15 @@ struct CDialogItem
     unsigned styles;
 };
 
-struct CDialogTemplate
+struct SDialogTemplate
 {
     // The translation context of the caption and the controls' texts.
     const char* context;
     const char* caption;
     int cx, cy;
-    const CDialogItem* items;
+    const SDialogItem* items;
     std::size_t count;
 
-    const CDialogItem* begin() const { return items; }
-    const CDialogItem* end() const { return items + count; }
+    const SDialogItem* begin() const { return items; }
+    const SDialogItem* end() const { return items + count; }
 };

@@ -12,7 +12,7 @@ class CDataExchange;
 class CInputHint;
 class CRadioGroup;
 class CVectorDiagram;
-struct CDialogItem;
+struct SDialogItem;
 
 // The form with the wind triangle: inputs on the left, outputs below them, the diagram box on
 // the right. It holds the triangle whose values it shows.
@@ -34,12 +34,12 @@ public:
     // heading, the heading and the true wind direction stay empty.
     void ShowTriangle(const CWindTriangle& triangle, bool headingKnown = true);
     // Computes and shows the triangle of the inputs, on the scale when the triangle fits it.
-    void ShowEntered(const CEnteredValues& inputs, int scale);
+    void ShowEntered(const SEnteredValues& inputs, int scale);
     // The inputs and side of the triangle the user last computed, dragged or rescaled; nothing
     // before the user did any of these.
-    const std::optional<CEnteredValues>& ComputedInputs() const { return m_computedInputs; }
+    const std::optional<SEnteredValues>& ComputedInputs() const { return m_computedInputs; }
     // The inputs as their fields show them, and the side of the triangle.
-    CEnteredValues InputsShown() const;
+    SEnteredValues InputsShown() const;
     // The true wind of the shown triangle is no longer known: its outputs read "---" and the
     // box greys out, until the next triangle is shown, computed or dragged.
     void ShowStale();
@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* CreateControl(const CDialogItem& item, QWidget* parent);
+    QWidget* CreateControl(const SDialogItem& item, QWidget* parent);
     void NameControls();
     void ConnectCommands();
     void ResizeParentToFit();
@@ -89,7 +89,7 @@ private:
     // From an edit of an input until the next computation: the inputs no longer belong to the
     // triangle, and the diagram stays blank.
     bool m_inputsEdited = false;
-    std::optional<CEnteredValues> m_computedInputs;
+    std::optional<SEnteredValues> m_computedInputs;
     bool m_stale = false;
     // The template's places of the box and of the lines under it.
     QRect m_boxHome;

@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <cstdlib>
 
-Q_DECLARE_METATYPE(CCornerPoint)
+Q_DECLARE_METATYPE(SCornerPoint)
 
 namespace {
 
-QByteArray Describe(const CCornerPoint& point)
+QByteArray Describe(const SCornerPoint& point)
 {
     return QStringLiteral("(%1, %2)").arg(point.x).arg(point.y).toUtf8();
 }
 
 } // namespace
 
-static char* toString(const CCornerPoint& point)
+static char* toString(const SCornerPoint& point)
 {
     return qstrdup(Describe(point).constData());
 }
@@ -49,8 +49,8 @@ void BoxMappingTest::mapping()
 
     QCOMPARE(mapping.ToDevice(0, 0), offset + QPoint(0, size.height()));
     QCOMPARE(mapping.ToDevice(extent, extent), offset + QPoint(size.width(), 0));
-    QCOMPARE(mapping.ToLogical(offset + QPoint(0, size.height())), (CCornerPoint {0, 0}));
-    QCOMPARE(mapping.ToLogical(offset + QPoint(size.width(), 0)), (CCornerPoint {extent, extent}));
+    QCOMPARE(mapping.ToLogical(offset + QPoint(0, size.height())), (SCornerPoint {0, 0}));
+    QCOMPARE(mapping.ToLogical(offset + QPoint(size.width(), 0)), (SCornerPoint {extent, extent}));
     // A larger y lies higher.
     QVERIFY(mapping.ToDevice(10, extent / 2).y() < mapping.ToDevice(10, extent / 2 - 50).y());
 
@@ -63,8 +63,8 @@ void BoxMappingTest::mapping()
     const double slackX = 0.5 * extent / size.width() + 0.5;
     const double slackY = 0.5 * extent / size.height() + 0.5;
     for (int x = 0; x <= extent; x += 7) {
-        const CCornerPoint p {x, extent - x};
-        const CCornerPoint back = mapping.ToLogical(mapping.ToDevice(p));
+        const SCornerPoint p {x, extent - x};
+        const SCornerPoint back = mapping.ToLogical(mapping.ToDevice(p));
         QVERIFY2(std::abs(back.x - p.x) <= slackX && std::abs(back.y - p.y) <= slackY,
             Describe(p).constData());
     }

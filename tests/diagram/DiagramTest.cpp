@@ -19,15 +19,15 @@
 #include <cmath>
 #include <memory>
 
-Q_DECLARE_METATYPE(CCornerPoint)
+Q_DECLARE_METATYPE(SCornerPoint)
 
 // For the messages of QVERIFY2, which evaluates them also when the check passes.
-static QByteArray Describe(const CCornerPoint& point)
+static QByteArray Describe(const SCornerPoint& point)
 {
     return QStringLiteral("(%1, %2)").arg(point.x).arg(point.y).toUtf8();
 }
 
-static char* toString(const CCornerPoint& point)
+static char* toString(const SCornerPoint& point)
 {
     return qstrdup(Describe(point).constData());
 }
@@ -79,12 +79,12 @@ bool NearAt(const QImage& image, const QPoint& logical, const QColor& colour, in
 }
 
 // Degrees between straight up and the vector from one corner to another.
-double AngleFromBow(const CCornerPoint& from, const CCornerPoint& to)
+double AngleFromBow(const SCornerPoint& from, const SCornerPoint& to)
 {
     return std::acos((to.y - from.y) / std::hypot(to.x - from.x, to.y - from.y)) * 180 / M_PI;
 }
 
-double Speed(const CCornerPoint& from, const CCornerPoint& to)
+double Speed(const SCornerPoint& from, const SCornerPoint& to)
 {
     return std::hypot(to.x - from.x, to.y - from.y) / 100;
 }
@@ -134,12 +134,12 @@ private:
     const CWindTriangle& Model() const { return m_view->Triangle(); }
     // A logical point in the box's pixels: x to the right, y upward from the bottom edge, the
     // box spanning the scale's extent both ways.
-    QPoint BoxPoint(const CCornerPoint& logical) const;
+    QPoint BoxPoint(const SCornerPoint& logical) const;
     // The logical point that a press or move at the box pixel works with.
-    CCornerPoint Landed(const QPoint& pixel) const;
+    SCornerPoint Landed(const QPoint& pixel) const;
     // Logical units across one pixel, up and across.
     double UnitsPerPixel() const;
-    CCornerPoint CornerOf(int corner) const;
+    SCornerPoint CornerOf(int corner) const;
 
     void Press(Qt::MouseButton button, const QPoint& pixel);
     void Move(const QPoint& pixel);
@@ -167,7 +167,7 @@ private:
 
     // Pixels of the colour in the sector disc around the corner on one side (+1 right, -1
     // left) of its vertical that the painted box shows and a drag's picture leaves white.
-    int SectorPixels(const QImage& painted, const QImage& dragged, const CCornerPoint& corner,
+    int SectorPixels(const QImage& painted, const QImage& dragged, const SCornerPoint& corner,
         const QColor& colour, int side) const;
     // The pixels a sector of the angle covers, in device pixels of the image.
     double SectorArea(const QImage& image, double degrees) const;
@@ -197,14 +197,14 @@ void DiagramTest::cleanup()
     m_app.reset();
 }
 
-QPoint DiagramTest::BoxPoint(const CCornerPoint& logical) const
+QPoint DiagramTest::BoxPoint(const SCornerPoint& logical) const
 {
     const double e = Model().m_extent;
     return {qRound(logical.x * Diagram()->width() / e),
         Diagram()->height() - qRound(logical.y * Diagram()->height() / e)};
 }
 
-CCornerPoint DiagramTest::Landed(const QPoint& pixel) const
+SCornerPoint DiagramTest::Landed(const QPoint& pixel) const
 {
     const double e = Model().m_extent;
     return {qRound(pixel.x() * e / Diagram()->width()),
@@ -216,7 +216,7 @@ double DiagramTest::UnitsPerPixel() const
     return double(Model().m_extent) / std::min(Diagram()->width(), Diagram()->height());
 }
 
-CCornerPoint DiagramTest::CornerOf(int corner) const
+SCornerPoint DiagramTest::CornerOf(int corner) const
 {
     return corner == kBoat ? Model().m_ptBoat
         : corner == kSpeed ? Model().m_ptSpeed
@@ -295,7 +295,7 @@ void DiagramTest::EnterValues(const char* vessel, const char* appSpeed, const ch
 }
 
 int DiagramTest::SectorPixels(const QImage& painted, const QImage& dragged,
-    const CCornerPoint& corner, const QColor& colour, int side) const
+    const SCornerPoint& corner, const QColor& colour, int side) const
 {
     const QPoint centre = BoxPoint(corner);
     const int rx = BoxPoint({200, 0}).x() - BoxPoint({0, 0}).x();
@@ -331,9 +331,9 @@ double DiagramTest::SectorArea(const QImage& image, double degrees) const
 
 void DiagramTest::CheckFieldsFollowCorners() const
 {
-    const CCornerPoint a = Model().m_ptBoat;
-    const CCornerPoint b = Model().m_ptSpeed;
-    const CCornerPoint c = Model().m_ptWind;
+    const SCornerPoint a = Model().m_ptBoat;
+    const SCornerPoint b = Model().m_ptSpeed;
+    const SCornerPoint c = Model().m_ptWind;
     QVERIFY(std::abs(FieldValue(IDC_VESSEL_SPEED) - (b.y - a.y) / 100.0) <= 0.051);
     QVERIFY(std::abs(FieldValue(IDC_APP_SPEED) - Speed(a, c)) <= 0.051);
     QVERIFY(std::abs(FieldValue(IDC_TRUE_SPEED) - Speed(b, c)) <= 0.051);
@@ -378,9 +378,9 @@ void DiagramTest::dragBoundsPerScale()
     // The wind point dragged far up-left and far down-right stops on the bounds' corners.
     const int far = 3 * e;
     DragCorner(kWind, BoxPoint({-far, far}));
-    const CCornerPoint upLeft = Model().m_ptWind;
+    const SCornerPoint upLeft = Model().m_ptWind;
     DragCorner(kWind, BoxPoint({far, -far}));
-    const CCornerPoint downRight = Model().m_ptWind;
+    const SCornerPoint downRight = Model().m_ptWind;
     QCOMPARE(
         QStringLiteral("%1 %2 %3 %4").arg(upLeft.x).arg(upLeft.y).arg(downRight.x).arg(downRight.y),
         bounds);
@@ -466,12 +466,12 @@ void DiagramTest::sectorSide()
 
     const QImage box = ShownBox();
     const QImage dragged = DragPicture();
-    const CCornerPoint a = Model().m_ptBoat;
-    const CCornerPoint b = Model().m_ptSpeed;
+    const SCornerPoint a = Model().m_ptBoat;
+    const SCornerPoint b = Model().m_ptSpeed;
     const struct
     {
         const char* name;
-        CCornerPoint corner;
+        SCornerPoint corner;
         QColor colour;
         double degrees;
     } sectors[] = {{"true wind", b, kTrueSectorBlue, AngleFromBow(b, Model().m_ptWind)},
@@ -547,7 +547,7 @@ void DiagramTest::hitTolerance()
     // Walk away from the corner a pixel at a time: the handle is taken, and the cursor hidden
     // for the drag, while the press lies less than 50 units off, or less than the units of 8
     // pixels where they are more, and no longer from there on.
-    const CCornerPoint target = CornerOf(corner);
+    const SCornerPoint target = CornerOf(corner);
     const QPoint centre = BoxPoint(target);
     const double e = Model().m_extent;
     const int reachX = std::max(50, qRound(8 * e / Diagram()->width()));
@@ -555,7 +555,7 @@ void DiagramTest::hitTolerance()
     bool sawHit = false, sawMiss = false;
     for (int step = 0; step < 30; ++step) {
         const QPoint at = centre + direction * step;
-        const CCornerPoint landed = Landed(at);
+        const SCornerPoint landed = Landed(at);
         const bool within
             = std::abs(landed.x - target.x) < reachX && std::abs(landed.y - target.y) < reachY;
         Press(Qt::LeftButton, at);
@@ -616,7 +616,7 @@ void DiagramTest::handleReachAtEveryScale()
     QVERIFY(Button(scale)->isChecked());
     const QPointF centre = HandleCentre(corner);
     QVERIFY2(centre.x() >= 0, "no handle drawn at the corner");
-    const CCornerPoint target = CornerOf(corner);
+    const SCornerPoint target = CornerOf(corner);
 
     // Six pixels off the handle's centre, either way on either axis, take it.
     for (const QPoint offset :
@@ -661,50 +661,50 @@ void DiagramTest::openHandOverHandle()
 void DiagramTest::cornerDrag_data()
 {
     QTest::addColumn<int>("corner");
-    QTest::addColumn<CCornerPoint>("target");
-    QTest::addColumn<CCornerPoint>("boat");
-    QTest::addColumn<CCornerPoint>("speed");
-    QTest::addColumn<CCornerPoint>("wind");
+    QTest::addColumn<SCornerPoint>("target");
+    QTest::addColumn<SCornerPoint>("boat");
+    QTest::addColumn<SCornerPoint>("speed");
+    QTest::addColumn<SCornerPoint>("wind");
     // Targets far outside the box end exactly on the bounds (x 280..1920, y 220..1980).
     QTest::addColumn<bool>("exact");
-    const CCornerPoint a {600, 600}, b {600, 1500}, c {1300, 1200};
+    const SCornerPoint a {600, 600}, b {600, 1500}, c {1300, 1200};
     const int far = 9000;
 
     QTest::newRow("boat moves, speed point follows")
-        << int(kBoat) << CCornerPoint {900, 500} << CCornerPoint {900, 500}
-        << CCornerPoint {900, 1400} << c << false;
+        << int(kBoat) << SCornerPoint {900, 500} << SCornerPoint {900, 500}
+        << SCornerPoint {900, 1400} << c << false;
     QTest::newRow("boat far up-left: sideways only")
-        << int(kBoat) << CCornerPoint {-far, far} << CCornerPoint {280, 600}
-        << CCornerPoint {280, 1500} << c << true;
+        << int(kBoat) << SCornerPoint {-far, far} << SCornerPoint {280, 600}
+        << SCornerPoint {280, 1500} << c << true;
     QTest::newRow("boat far down-right")
-        << int(kBoat) << CCornerPoint {far, -far} << CCornerPoint {1920, 220}
-        << CCornerPoint {1920, 1120} << c << true;
+        << int(kBoat) << SCornerPoint {far, -far} << SCornerPoint {1920, 220}
+        << SCornerPoint {1920, 1120} << c << true;
     QTest::newRow("speed up, x kept")
-        << int(kSpeed) << CCornerPoint {800, 1800} << a << CCornerPoint {600, 1800} << c << false;
+        << int(kSpeed) << SCornerPoint {800, 1800} << a << SCornerPoint {600, 1800} << c << false;
     QTest::newRow("speed below boat: stops 50 above it")
-        << int(kSpeed) << CCornerPoint {400, 300} << a << CCornerPoint {600, 650} << c << true;
-    QTest::newRow("speed far up") << int(kSpeed) << CCornerPoint {600, far} << a
-                                  << CCornerPoint {600, 1980} << c << true;
-    QTest::newRow("wind moves") << int(kWind) << CCornerPoint {1000, 1700} << a << b
-                                << CCornerPoint {1000, 1700} << false;
+        << int(kSpeed) << SCornerPoint {400, 300} << a << SCornerPoint {600, 650} << c << true;
+    QTest::newRow("speed far up") << int(kSpeed) << SCornerPoint {600, far} << a
+                                  << SCornerPoint {600, 1980} << c << true;
+    QTest::newRow("wind moves") << int(kWind) << SCornerPoint {1000, 1700} << a << b
+                                << SCornerPoint {1000, 1700} << false;
     QTest::newRow("wind far up-left, to port")
-        << int(kWind) << CCornerPoint {-far, far} << a << b << CCornerPoint {280, 1980} << true;
+        << int(kWind) << SCornerPoint {-far, far} << a << b << SCornerPoint {280, 1980} << true;
     QTest::newRow("wind far down-right")
-        << int(kWind) << CCornerPoint {far, -far} << a << b << CCornerPoint {1920, 220} << true;
+        << int(kWind) << SCornerPoint {far, -far} << a << b << SCornerPoint {1920, 220} << true;
 }
 
 void DiagramTest::cornerDrag()
 {
     QFETCH(int, corner);
-    QFETCH(CCornerPoint, target);
-    QFETCH(CCornerPoint, boat);
-    QFETCH(CCornerPoint, speed);
-    QFETCH(CCornerPoint, wind);
+    QFETCH(SCornerPoint, target);
+    QFETCH(SCornerPoint, boat);
+    QFETCH(SCornerPoint, speed);
+    QFETCH(SCornerPoint, wind);
     QFETCH(bool, exact);
 
-    const CCornerPoint startBoat = Model().m_ptBoat;
-    const CCornerPoint startSpeed = Model().m_ptSpeed;
-    const CCornerPoint startWind = Model().m_ptWind;
+    const SCornerPoint startBoat = Model().m_ptBoat;
+    const SCornerPoint startSpeed = Model().m_ptSpeed;
+    const SCornerPoint startWind = Model().m_ptWind;
     const int boatSpeedLength = startSpeed.y - startBoat.y;
     const QPoint from = BoxPoint(CornerOf(corner));
     const QPoint to = BoxPoint(target);
@@ -721,10 +721,10 @@ void DiagramTest::cornerDrag()
                  std::pair {reported.m_ptWind, Model().m_ptWind}})
             QCOMPARE(shown, held);
         QCOMPARE(reported.m_trueSpeed, Model().m_trueSpeed);
-        const CCornerPoint a = Model().m_ptBoat;
-        const CCornerPoint b = Model().m_ptSpeed;
-        const CCornerPoint c = Model().m_ptWind;
-        for (const CCornerPoint& p : {a, b, c})
+        const SCornerPoint a = Model().m_ptBoat;
+        const SCornerPoint b = Model().m_ptSpeed;
+        const SCornerPoint c = Model().m_ptWind;
+        for (const SCornerPoint& p : {a, b, c})
             QVERIFY2(
                 p.x >= 280 && p.x <= 1920 && p.y >= 220 && p.y <= 1980, Describe(p).constData());
         switch (corner) {
@@ -796,26 +796,26 @@ void DiagramTest::sideRadiosFollowWindPoint()
 
 void DiagramTest::wholeTriangleMove_data()
 {
-    QTest::addColumn<CCornerPoint>("delta");
+    QTest::addColumn<SCornerPoint>("delta");
     QTest::addColumn<bool>("movesX");
     QTest::addColumn<bool>("movesY");
     // Start corners (600, 600), (600, 1500), (1300, 1200); bounds x 280..1920, y 220..1980.
-    QTest::newRow("free") << CCornerPoint {150, 250} << true << true;
-    QTest::newRow("against the right edge: only y") << CCornerPoint {700, 150} << false << true;
-    QTest::newRow("against the left edge: only y") << CCornerPoint {-400, -150} << false << true;
-    QTest::newRow("against the top edge: only x") << CCornerPoint {150, 600} << true << false;
-    QTest::newRow("against the bottom edge: only x") << CCornerPoint {-150, -500} << true << false;
-    QTest::newRow("into a corner: nothing") << CCornerPoint {700, 600} << false << false;
+    QTest::newRow("free") << SCornerPoint {150, 250} << true << true;
+    QTest::newRow("against the right edge: only y") << SCornerPoint {700, 150} << false << true;
+    QTest::newRow("against the left edge: only y") << SCornerPoint {-400, -150} << false << true;
+    QTest::newRow("against the top edge: only x") << SCornerPoint {150, 600} << true << false;
+    QTest::newRow("against the bottom edge: only x") << SCornerPoint {-150, -500} << true << false;
+    QTest::newRow("into a corner: nothing") << SCornerPoint {700, 600} << false << false;
 }
 
 void DiagramTest::wholeTriangleMove()
 {
-    QFETCH(CCornerPoint, delta);
+    QFETCH(SCornerPoint, delta);
     QFETCH(bool, movesX);
     QFETCH(bool, movesY);
 
     const QStringList form = FormState();
-    const CCornerPoint start[] = {Model().m_ptBoat, Model().m_ptSpeed, Model().m_ptWind};
+    const SCornerPoint start[] = {Model().m_ptBoat, Model().m_ptSpeed, Model().m_ptWind};
     const QPoint from = BoxPoint({1000, 1000});
     const QPoint to = BoxPoint({1000 + delta.x, 1000 + delta.y});
     QSignalSpy reshaped(Diagram(), &CVectorDiagram::TriangleReshaped);
@@ -827,9 +827,9 @@ void DiagramTest::wholeTriangleMove()
     QCOMPARE(reshaped.count(), 0);
     QCOMPARE(moved.count(), movesX || movesY ? 1 : 0);
 
-    const CCornerPoint shift {Landed(to).x - Landed(from).x, Landed(to).y - Landed(from).y};
+    const SCornerPoint shift {Landed(to).x - Landed(from).x, Landed(to).y - Landed(from).y};
     for (int i = 0; i < 3; ++i) {
-        const CCornerPoint expected {
+        const SCornerPoint expected {
             start[i].x + (movesX ? shift.x : 0), start[i].y + (movesY ? shift.y : 0)};
         QCOMPARE(CornerOf(i), expected);
     }
@@ -844,8 +844,8 @@ void DiagramTest::dragLeavesNoTrails()
     const QPoint from = BoxPoint(Model().m_ptWind);
     Press(Qt::LeftButton, from);
     const QPoint end = BoxPoint({1100, 1700});
-    for (const CCornerPoint& p : {CCornerPoint {1500, 900}, CCornerPoint {400, 1300},
-             CCornerPoint {300, 500}, CCornerPoint {1700, 1900}, CCornerPoint {900, 1000}})
+    for (const SCornerPoint& p : {SCornerPoint {1500, 900}, SCornerPoint {400, 1300},
+             SCornerPoint {300, 500}, SCornerPoint {1700, 1900}, SCornerPoint {900, 1000}})
         Move(BoxPoint(p));
     Move(end);
     const QImage dragged = ShownBox();
@@ -866,8 +866,8 @@ void DiagramTest::labelsFollowEachDragStep()
     // After every single move, the labels show the values of the figure drawn at that step,
     // which the fields show too: the picture equals a fresh drawing of the same triangle.
     QPoint at = BoxPoint(Model().m_ptWind);
-    for (const CCornerPoint& p : {CCornerPoint {1400, 1100}, CCornerPoint {1450, 1650},
-             CCornerPoint {500, 1300}, CCornerPoint {1800, 300}}) {
+    for (const SCornerPoint& p : {SCornerPoint {1400, 1100}, SCornerPoint {1450, 1650},
+             SCornerPoint {500, 1300}, SCornerPoint {1800, 300}}) {
         Press(Qt::LeftButton, at);
         at = BoxPoint(p);
         Move(at);
@@ -947,7 +947,7 @@ void DiagramTest::cornerOutsideBoxNotDraggable()
     // edge, at the height of the boat point.
     EnterValues("5", "38.41", "90");
     QCOMPARE(Model().m_scale, 3);
-    QCOMPARE(Model().m_ptWind, (CCornerPoint {4401, 220}));
+    QCOMPARE(Model().m_ptWind, (SCornerPoint {4401, 220}));
 
     QSignalSpy reshaped(Diagram(), &CVectorDiagram::TriangleReshaped);
     const QPoint edge(Diagram()->width() - 1, BoxPoint(Model().m_ptWind).y());
@@ -957,12 +957,12 @@ void DiagramTest::cornerOutsideBoxNotDraggable()
     Move(edge - QPoint(40, 20));
     Release(Qt::LeftButton, edge - QPoint(40, 20));
     QCOMPARE(reshaped.count(), 0);
-    QCOMPARE(Model().m_ptWind, (CCornerPoint {4401, 220}));
+    QCOMPARE(Model().m_ptWind, (SCornerPoint {4401, 220}));
 
     // The corners inside the box drag as ever.
     DragCorner(kBoat, BoxPoint({900, 900}));
     QCOMPARE(reshaped.count(), 2);
-    QCOMPARE(Model().m_ptWind, (CCornerPoint {4401, 220}));
+    QCOMPARE(Model().m_ptWind, (SCornerPoint {4401, 220}));
     QVERIFY(Model().m_ptBoat.x != 560);
 }
 
@@ -1024,7 +1024,7 @@ void DiagramTest::grownBox()
     // The labels grow with it, the drag and its hit area too.
     QVERIFY(Diagram()->font().pointSizeF() > 2 * formFont.pointSizeF());
     QCOMPARE(ShownBox().size(), grown.size() * qRound(Diagram()->devicePixelRatioF()));
-    const CCornerPoint wind = Model().m_ptWind;
+    const SCornerPoint wind = Model().m_ptWind;
     const QPoint offCorner = BoxPoint({wind.x + 45, wind.y - 45});
     Press(Qt::LeftButton, offCorner);
     QVERIFY(CursorHidden());

@@ -42,7 +42,7 @@ public:
         return value;
     }
 
-    CCornerPoint TakePoint()
+    SCornerPoint TakePoint()
     {
         const int x = Take<std::int32_t>();
         return {x, Take<std::int32_t>()};
@@ -58,7 +58,7 @@ bool Same(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-bool InReach(const CCornerPoint& p)
+bool InReach(const SCornerPoint& p)
 {
     return std::abs(static_cast<long long>(p.x)) <= kReach
         && std::abs(static_cast<long long>(p.y)) <= kReach;
@@ -81,7 +81,7 @@ int Leftmost(const Model& t)
 }
 
 // Angle of the vector from p to q off the bow (+y), in degrees with pi taken as 3.14159.
-double BowAngle(const CCornerPoint& p, const CCornerPoint& q)
+double BowAngle(const SCornerPoint& p, const SCornerPoint& q)
 {
     const double dx = std::abs(static_cast<double>(q.x) - p.x);
     return std::atan2(dx, static_cast<double>(q.y) - p.y) * Model::kDegreesPerRadian;
@@ -124,7 +124,7 @@ void CheckReadBack(const Model& t, bool appAngleRead)
     // Law-of-cosines rounding grows with the corners; the program's corners stay in reach.
     if (!InReach(t))
         return;
-    const CCornerPoint &boat = t.m_ptBoat, &speed = t.m_ptSpeed, &wind = t.m_ptWind;
+    const SCornerPoint &boat = t.m_ptBoat, &speed = t.m_ptSpeed, &wind = t.m_ptWind;
     Require(std::isnan(t.m_trueAngle) == (wind == speed), "true angle NaN just for C on B");
     if (!std::isnan(t.m_trueAngle))
         Require(std::abs(t.m_trueAngle - BowAngle(speed, wind)) < kAngleTolerance,
@@ -146,7 +146,7 @@ struct Entered
 // The build from entered values, as "Compute True Wind" runs it.
 void CheckBuild(const Model& t, const Entered& in)
 {
-    const CCornerPoint &boat = t.m_ptBoat, &speed = t.m_ptSpeed, &wind = t.m_ptWind;
+    const SCornerPoint &boat = t.m_ptBoat, &speed = t.m_ptSpeed, &wind = t.m_ptWind;
     Require(boat.x == speed.x, "boat speed vector vertical");
     Require(std::min(boat.y, wind.y) == 220, "lower of A and C at y 220");
     Require(Leftmost(t) == Model::MarginForScale(t.m_scale), "leftmost corner at the margin");
@@ -207,7 +207,7 @@ void CheckMirrorImage(const Model& t, int dx, int dy)
     if (!InReach(t))
         return;
     Model image = t;
-    for (CCornerPoint* corner : {&image.m_ptBoat, &image.m_ptSpeed, &image.m_ptWind})
+    for (SCornerPoint* corner : {&image.m_ptBoat, &image.m_ptSpeed, &image.m_ptWind})
         *corner = {2 * t.m_ptBoat.x - corner->x + dx, corner->y + dy};
     image.ReadBackCorners();
     Require(image.m_speedLen == t.m_speedLen && image.m_trueLen == t.m_trueLen
@@ -257,7 +257,7 @@ void CheckScaleChange(Model& t, int scale)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CInput input(data, size);
-    CEnteredValues values;
+    SEnteredValues values;
     values.appAngle = input.Take<double>();
     values.appSpeed = input.Take<double>();
     values.boatSpeed = input.Take<double>();

@@ -51,7 +51,7 @@ QString Range(int minimum, int maximum)
     return QStringLiteral("Please enter a number between %1 and %2.").arg(minimum).arg(maximum);
 }
 
-QPoint Pt(const CCornerPoint& corner)
+QPoint Pt(const SCornerPoint& corner)
 {
     return {corner.x, corner.y};
 }

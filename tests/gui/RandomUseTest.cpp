@@ -78,7 +78,7 @@ void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const 
         g_testLogHandler(type, context, message);
 }
 
-QString Describe(const CCornerPoint& p)
+QString Describe(const SCornerPoint& p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x).arg(p.y);
 }
@@ -104,7 +104,7 @@ std::optional<double> ReadNumber(const QString& text)
 }
 
 // The degrees between straight up and the vector, 0 to 180; nothing for no vector.
-std::optional<double> BowAngle(const CCornerPoint& from, const CCornerPoint& to)
+std::optional<double> BowAngle(const SCornerPoint& from, const SCornerPoint& to)
 {
     const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
     if (dx == 0 && dy == 0)
@@ -112,7 +112,7 @@ std::optional<double> BowAngle(const CCornerPoint& from, const CCornerPoint& to)
     return std::atan2(std::abs(dx), dy) * 180 / M_PI;
 }
 
-double Knots(const CCornerPoint& from, const CCornerPoint& to)
+double Knots(const SCornerPoint& from, const SCornerPoint& to)
 {
     return std::hypot(double(to.x) - from.x, double(to.y) - from.y) / 100;
 }
@@ -133,7 +133,7 @@ double CompassGap(double a, double b)
     return std::min(gap, 360 - gap);
 }
 
-using Corners = std::array<CCornerPoint, 3>;
+using Corners = std::array<SCornerPoint, 3>;
 
 int Margin(int scale)
 {
@@ -161,7 +161,7 @@ bool Fits(const Corners& c, int scale)
 int ScaleOfBuilt(Corners c)
 {
     const int left = std::min({c[0].x, c[1].x, c[2].x});
-    for (CCornerPoint& corner : c)
+    for (SCornerPoint& corner : c)
         corner.x += 80 - left;
     for (int scale = 0; scale < kScaleCount; ++scale)
         if (Fits(c, scale))
@@ -169,7 +169,7 @@ int ScaleOfBuilt(Corners c)
     return kScaleCount - 1;
 }
 
-bool InBox(const CCornerPoint& p, int extent)
+bool InBox(const SCornerPoint& p, int extent)
 {
     return p.x >= 0 && p.x <= extent && p.y >= 0 && p.y <= extent;
 }
@@ -247,8 +247,8 @@ private:
     }
     int Checked(const int* ids, int count) const;
     // A logical point in the form's pixels, and the logical point that a form pixel gives.
-    QPoint FormPoint(const CCornerPoint& logical) const;
-    CCornerPoint Landed(const QPoint& form) const;
+    QPoint FormPoint(const SCornerPoint& logical) const;
+    SCornerPoint Landed(const QPoint& form) const;
     Corners CornersNow() const;
     QStringList Texts() const;
     QStringList ModelValues() const;
@@ -401,7 +401,7 @@ int RandomUseTest::Checked(const int* ids, int count) const
     return -1;
 }
 
-QPoint RandomUseTest::FormPoint(const CCornerPoint& logical) const
+QPoint RandomUseTest::FormPoint(const SCornerPoint& logical) const
 {
     const double e = Model().m_extent;
     const QRect box = Box();
@@ -410,7 +410,7 @@ QPoint RandomUseTest::FormPoint(const CCornerPoint& logical) const
             box.height() - qRound(logical.y * box.height() / e));
 }
 
-CCornerPoint RandomUseTest::Landed(const QPoint& form) const
+SCornerPoint RandomUseTest::Landed(const QPoint& form) const
 {
     const double e = Model().m_extent;
     const QRect box = Box();
@@ -440,7 +440,7 @@ QStringList RandomUseTest::ModelValues() const
         values << QString::number(value, 'g', 17);
     for (int value : {t.m_side, t.m_scale, t.m_extent})
         values << QString::number(value);
-    for (const CCornerPoint& p : CornersNow())
+    for (const SCornerPoint& p : CornersNow())
         values << Describe(p);
     return values;
 }
@@ -523,14 +523,14 @@ void RandomUseTest::ExpectPress(Qt::MouseButton button, const QPoint& at)
     }
     // A handle within 50 units on both axes, or within the units of 8 pixels where they are
     // more, and lying in the box: the boat's, then the speed point's, then the wind point's.
-    const CCornerPoint point = Landed(at);
+    const SCornerPoint point = Landed(at);
     const double e = Model().m_extent;
     const int reachX = std::max(50, qRound(8 * e / Box().width()));
     const int reachY = std::max(50, qRound(8 * e / Box().height()));
     const Drag order[] = {Drag::kBoat, Drag::kSpeed, Drag::kWind};
     const Corners corners = CornersNow();
     for (int i = 0; i < 3; ++i) {
-        const CCornerPoint& c = corners[i];
+        const SCornerPoint& c = corners[i];
         if (InBox(c, Model().m_extent) && std::abs(c.x - point.x) < reachX
             && std::abs(c.y - point.y) < reachY) {
             m_drag = order[i];
@@ -804,8 +804,8 @@ bool RandomUseTest::ClickScale()
 QString RandomUseTest::CheckAlways() const
 {
     const CWindTriangle& t = Model();
-    const CCornerPoint& a = t.m_ptBoat;
-    const CCornerPoint& b = t.m_ptSpeed;
+    const SCornerPoint& a = t.m_ptBoat;
+    const SCornerPoint& b = t.m_ptSpeed;
     if (a.x != b.x || b.y < a.y)
         return QStringLiteral("boat speed not straight up: A %1, B %2")
             .arg(Describe(a), Describe(b));
@@ -835,7 +835,7 @@ QString RandomUseTest::CheckAlways() const
             .arg(Diagram()->IsBlank() ? "blank" : "drawn", m_edited ? "edited" : "computed");
     const Corners corners = CornersNow();
     const bool outside = std::any_of(corners.begin(), corners.end(),
-        [&t](const CCornerPoint& p) { return !InBox(p, t.m_extent); });
+        [&t](const SCornerPoint& p) { return !InBox(p, t.m_extent); });
     if (View()->GetDlgItem(IDC_FIT_NOTE)->isVisible() != (outside && !m_edited))
         return QStringLiteral("the note under the box is %1 with the corners %2, %3, %4")
             .arg(outside ? "missing" : "shown", Describe(a), Describe(b), Describe(t.m_ptWind));
@@ -927,7 +927,7 @@ QString RandomUseTest::CheckMove(const Snapshot& before) const
     const Corners after = CornersNow();
     const int margin = Margin(before.scale), e = before.extent;
     for (int i = 0; i < 3; ++i) {
-        const CCornerPoint& p = after[i];
+        const SCornerPoint& p = after[i];
         const bool xOut = p.x != before.corners[i].x && (p.x < margin || p.x > e - margin);
         const bool atShortest = i == 1 && before.drag == Drag::kSpeed && p.y == after[0].y + 50;
         const bool yOut = p.y != before.corners[i].y && (p.y < 220 || p.y > e - 220) && !atShortest;
@@ -937,12 +937,12 @@ QString RandomUseTest::CheckMove(const Snapshot& before) const
                 .arg(Describe(p));
     }
 
-    const auto shift = [](const CCornerPoint& p, const CCornerPoint& q) {
-        return CCornerPoint {q.x - p.x, q.y - p.y};
+    const auto shift = [](const SCornerPoint& p, const SCornerPoint& q) {
+        return SCornerPoint {q.x - p.x, q.y - p.y};
     };
     if (before.drag == Drag::kNone) {
         // The whole triangle: the same shift for each corner, and no value changes.
-        const CCornerPoint offset = shift(before.corners[0], after[0]);
+        const SCornerPoint offset = shift(before.corners[0], after[0]);
         for (int i = 1; i < 3; ++i)
             if (shift(before.corners[i], after[i]) != offset)
                 return QStringLiteral("moving the whole triangle changed its shape");

@@ -25,7 +25,7 @@ struct BuildCase
     const char* name;
     double appAngle, appSpeed, boatSpeed;
     int side;
-    CCornerPoint boat, speed, wind;
+    SCornerPoint boat, speed, wind;
     int scale;
 };
 
@@ -166,7 +166,7 @@ TEST(BuildTriangleEdgeTest, NonFiniteAngleBuildsWindPointOnBoat)
         CWindTriangle t = Entered(angle, 9.2, 5, 1);
         t.BuildTriangle();
         EXPECT_EQ(t.m_ptWind, t.m_ptBoat) << angle;
-        EXPECT_EQ(t.m_ptSpeed, (CCornerPoint {140, 720})) << angle;
+        EXPECT_EQ(t.m_ptSpeed, (SCornerPoint {140, 720})) << angle;
         EXPECT_EQ(t.m_scale, 0) << angle;
     }
 }
@@ -191,8 +191,8 @@ TEST(SetScaleTest, LargerScaleMovesTriangleToItsMargin)
     t.SetScale(3);
     EXPECT_EQ(t.m_extent, 4400);
     EXPECT_EQ(t.m_scale, 3);
-    EXPECT_EQ(t.m_ptBoat, (CCornerPoint {560, 220}));
-    EXPECT_EQ(t.m_ptWind, (CCornerPoint {1254, 824}));
+    EXPECT_EQ(t.m_ptBoat, (SCornerPoint {560, 220}));
+    EXPECT_EQ(t.m_ptWind, (SCornerPoint {1254, 824}));
 
     t.BuildTriangle();
     EXPECT_EQ(t.m_scale, 1) << "a new build returns to the smallest scale that fits";
@@ -207,7 +207,7 @@ TEST(SetScaleTest, ShiftMovesLeftWhenTriangleIsFarRight)
     t.SetScale(0);
     EXPECT_EQ(t.m_ptWind.x, 140);
     EXPECT_EQ(t.m_ptBoat.x, 640);
-    EXPECT_EQ(t.m_ptSpeed, (CCornerPoint {640, 900}));
+    EXPECT_EQ(t.m_ptSpeed, (SCornerPoint {640, 900}));
 }
 
 struct ScaleIndexCase
@@ -271,7 +271,7 @@ TEST(FitsScaleTest, WidthAtTheMarginMustFitTheBox)
 struct BoxCase
 {
     const char* name;
-    CCornerPoint boat, speed, wind;
+    SCornerPoint boat, speed, wind;
     bool fits;
 };
 
@@ -302,9 +302,9 @@ TEST(SolveEnteredTest, WorkedExampleFromEnteredValues)
 {
     CWindTriangle t;
     t.SolveEntered({49, 9.2, 9.0, 300, CWindTriangle::kStarboard});
-    EXPECT_EQ(t.m_ptBoat, (CCornerPoint {280, 220}));
-    EXPECT_EQ(t.m_ptSpeed, (CCornerPoint {280, 1120}));
-    EXPECT_EQ(t.m_ptWind, (CCornerPoint {974, 824}));
+    EXPECT_EQ(t.m_ptBoat, (SCornerPoint {280, 220}));
+    EXPECT_EQ(t.m_ptSpeed, (SCornerPoint {280, 1120}));
+    EXPECT_EQ(t.m_ptWind, (SCornerPoint {974, 824}));
     EXPECT_EQ(t.m_scale, 1);
     EXPECT_EQ(t.m_trueLen, 754.4879058010141);
     EXPECT_EQ(t.m_appLen, 920.0282604355151);

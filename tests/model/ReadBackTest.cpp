@@ -61,17 +61,17 @@ TEST(ReadBackTest, ConstructionValues)
     EXPECT_EQ(t.m_side, CWindTriangle::kNoSide);
     EXPECT_EQ(t.m_scale, 1);
     EXPECT_EQ(t.m_extent, 2200);
-    EXPECT_EQ(t.m_ptBoat, (CCornerPoint {600, 600}));
-    EXPECT_EQ(t.m_ptSpeed, (CCornerPoint {600, 1500}));
-    EXPECT_EQ(t.m_ptWind, (CCornerPoint {1300, 1200}));
-    EXPECT_EQ(t.m_hullOffsets[0], (CCornerPoint {0, 70}));
-    EXPECT_EQ(t.m_hullOffsets[3], (CCornerPoint {-40, -200}));
+    EXPECT_EQ(t.m_ptBoat, (SCornerPoint {600, 600}));
+    EXPECT_EQ(t.m_ptSpeed, (SCornerPoint {600, 1500}));
+    EXPECT_EQ(t.m_ptWind, (SCornerPoint {1300, 1200}));
+    EXPECT_EQ(t.m_hullOffsets[0], (SCornerPoint {0, 70}));
+    EXPECT_EQ(t.m_hullOffsets[3], (SCornerPoint {-40, -200}));
 }
 
 struct CornerCase
 {
     const char* name;
-    CCornerPoint boat, speed, wind;
+    SCornerPoint boat, speed, wind;
     int side;
     double appAngle, trueAngle;
 };

@@ -1,4 +1,5 @@
 #include "CalibrationFit.h"
+#include "Angles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,15 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // One steady stretch as instruments with the given errors read it: the true wind from a
 // direction at a signed angle off the bow, the boat at a speed through water.
 SApparentInput Measured(double direction, double trueKnots, double trueAngle, double waterKnots,
     double offset, double factor, bool withHeading)
 {
-    const double a = trueAngle * kPi / 180;
+    const double a = DegreesToRadians(trueAngle);
     const double x = trueKnots * std::cos(a) + waterKnots, y = trueKnots * std::sin(a);
     SApparentInput input;
-    input.angle = WrapDegrees(std::atan2(y, x) * 180 / kPi + offset);
+    input.angle = WrapDegrees(RadiansToDegrees(std::atan2(y, x)) + offset);
     input.knots = std::hypot(x, y);
     input.waterKnots = waterKnots / factor;
     if (withHeading)

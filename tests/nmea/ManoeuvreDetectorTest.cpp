@@ -1,4 +1,5 @@
 #include "ManoeuvreDetector.h"
+#include "Angles.h"
 
 #include <gtest/gtest.h>
 

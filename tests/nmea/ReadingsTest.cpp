@@ -1,4 +1,5 @@
 #include "Readings.h"
+#include "Angles.h"
 #include "ExpectNear.h"
 #include "Sentence.h"
 
