@@ -1,10 +1,8 @@
 #include "Options.h"
 
 #include "ReadingOptions.h"
-#include "Readings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,14 +17,6 @@ struct SOption
     const char* help;
     Apply apply;
 };
-
-std::optional<double> Number(const std::string& text)
-{
-    const std::optional<double> value = ParseDecimalField(text);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
-}
 
 bool IsTalker(const std::string& text)
 {
@@ -121,7 +111,7 @@ const SOption kOptions[] = {
         "send the lines of files at the pace of the log's own time (RMC, ZDA), SPEED times as fast "
         "(1: as recorded)",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> speed = Number(v);
+            const std::optional<double> speed = OptionNumber(v);
             if (!speed || !(*speed > 0))
                 return "--replay must be a speed above 0, not '" + v + "'";
             o.replaySpeed = *speed;
