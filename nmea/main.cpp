@@ -202,6 +202,7 @@ private:
             files.push_back(SEndpoint {});
         int status = 0;
         CLogReader reader(m_loop, *m_processor, [this] { return Flush(); });
+        reader.SetMessages([](const std::string& message) { Say("--replay: " + message); });
         for (const SEndpoint& file : files) {
             const std::string name = file.kind == SEndpoint::Kind::kStandard ? "-" : file.path;
             std::string error;

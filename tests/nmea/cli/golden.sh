@@ -45,6 +45,9 @@ expect_stat "skipped, binary or control character" 3 "$work/err" "the binary lin
 expect_stat "skipped, line too long" 1 "$work/err" "the long line with a NUL"
 expect_stat "lines written to standard output" 7 "$work/err" "the lines that are text"
 
+# A jump of the clock, a day ahead, read at once: the same lines as ever.
+check clock-jump clock-jump.out
+
 # The true direction from a magnetic heading and the variation of RMC, of HDG, or none needed;
 # then from the user's.
 check north north.out
