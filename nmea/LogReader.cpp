@@ -47,7 +47,8 @@ CLogReader::Result CLogReader::Read(int fd, const SPacing& pacing, std::string& 
         if (!m_loop.WaitReadable(fd))
             return Result::kInterrupted;
         const ssize_t got = read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
+        // A named pipe or a serial port is read without blocking: no bytes yet is no end.
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (got < 0) {
             error = std::strerror(errno);

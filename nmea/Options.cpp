@@ -181,6 +181,14 @@ bool SOptions::ReadsNetwork() const
         sources.begin(), sources.end(), [](const SEndpoint& source) { return source.IsNetwork(); });
 }
 
+bool SOptions::WritesStandardOutput() const
+{
+    return calibrate || destinations.empty()
+        || std::any_of(destinations.begin(), destinations.end(), [](const SEndpoint& destination) {
+               return destination.kind == SEndpoint::Kind::kStandard;
+           });
+}
+
 std::string UsageText()
 {
     std::string text

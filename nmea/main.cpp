@@ -1,4 +1,5 @@
 // quorvane-nmea: the true wind from NMEA 0183 instrument data, recorded or live.
+#include "AtomicFile.h"
 #include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
@@ -43,6 +44,32 @@ int Fail(const std::string& message)
 bool WriteAll(std::FILE* stream, const std::string& text)
 {
     return std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
+}
+
+// An output that is also an input would be written over while it is read: the first such
+// clash, told as a message.
+std::optional<std::string> OutputAmongInputs(const SOptions& options)
+{
+    std::vector<std::string> inputs;
+    for (const SEndpoint& source : options.sources) {
+        if (!source.IsNetwork())
+            inputs.push_back(source.kind == SEndpoint::Kind::kStandard ? "-" : source.path);
+    }
+    if (options.sources.empty())
+        inputs.push_back("-");
+    std::vector<std::pair<std::string, std::optional<SFileIdentity>>> outputs;
+    if (options.WritesStandardOutput())
+        outputs.emplace_back("standard output", RegularFileIdentity(STDOUT_FILENO));
+    if (options.plot)
+        outputs.emplace_back("--plot " + *options.plot, RegularFileIdentity(*options.plot));
+    for (const auto& [output, identity] : outputs) {
+        for (const std::string& input : inputs) {
+            if (identity && identity == RegularFileIdentity(input))
+                return "cannot write " + output + ": it is the input "
+                    + (input == "-" ? "standard input" : input);
+        }
+    }
+    return std::nullopt;
 }
 
 // One run: the sources, the reading and the destinations.
@@ -269,13 +296,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // Made before the logs are read, so that a path that cannot be written fails at once.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> plot(nullptr, std::fclose);
-    if (options.plot) {
-        plot.reset(std::fopen(options.plot->c_str(), "w"));
-        if (!plot)
-            return Fail("cannot create " + *options.plot + ": " + std::strerror(errno));
-    }
+    if (const std::optional<std::string> clash = OutputAmongInputs(options))
+        return Fail(*clash);
+    // Made before the logs are read, so that a path that cannot be written fails at once; it
+    // takes the picture's place only once the picture is whole.
+    CAtomicFile plot;
+    std::string error;
+    if (options.plot && !plot.Open(*options.plot, error))
+        return Fail("cannot create " + *options.plot + ": " + error);
 
     CRun run(options);
     if (!run.Open())
@@ -283,7 +311,7 @@ int main(int argc, char** argv)
     const int status = run.Read();
     if (!run.Report())
         return kExitFailure;
-    if (plot && (!WriteAll(plot.get(), run.Plot()) || std::fclose(plot.release()) != 0))
-        return Fail("cannot write " + *options.plot + ": " + std::strerror(errno));
+    if (options.plot && !(plot.Write(run.Plot(), error) && plot.Commit(error)))
+        return Fail("cannot write " + *options.plot + ": " + error);
     return status;
 }
