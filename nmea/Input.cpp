@@ -75,7 +75,9 @@ void InterruptOnStopSignals(CPollLoop& loop)
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // No SA_RESTART: a system call that blocks, such as a write to a standard error that
+    // nobody reads, returns at the signal instead of going on waiting.
+    action.sa_flags = 0;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }

@@ -31,5 +31,6 @@ std::optional<SFileIdentity> RegularFileIdentity(const std::string& name);
 // The regular file a descriptor is open on; nothing when it is none.
 std::optional<SFileIdentity> RegularFileIdentity(int fd);
 
-// From the first SIGINT or SIGTERM on, the loop is interrupted.
+// From the first SIGINT or SIGTERM on, the loop is interrupted, and a system call waiting then
+// returns.
 void InterruptOnStopSignals(CPollLoop& loop);

@@ -15,6 +15,7 @@
 #include "WindHistory.h"
 #include "WindPlot.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +73,16 @@ std::optional<std::string> OutputAmongInputs(const SOptions& options)
     return std::nullopt;
 }
 
+// Each line of text, ending in LF.
+void PutLines(CLineSink& sink, std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        sink.Line(text.substr(0, end), "\n");
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
 // One run: the sources, the reading and the destinations.
 class CRun
 {
@@ -81,6 +92,7 @@ public:
         , m_calibrator(options.rules.corrections)
     {
         InterruptOnStopSignals(m_loop);
+        m_loop.Add(m_standardError);
     }
 
     // Opens every destination and network source, then the outputs; false, with the reason
@@ -88,7 +100,7 @@ public:
     bool Open()
     {
         if (m_options.destinations.empty())
-            m_destinations.Add(std::make_unique<CStreamDestination>(STDOUT_FILENO));
+            AddStandardOutput();
         for (const SEndpoint& destination : m_options.destinations) {
             if (!OpenDestination(destination))
                 return false;
@@ -126,10 +138,9 @@ public:
     {
         if (m_options.calibrate) {
             m_calibration = m_calibrator.Calibrate();
-            if (!WriteAll(stdout, m_calibrator.Report(m_calibration))) {
-                Say(std::string("cannot write the output: ") + std::strerror(errno));
+            PutLines(*m_standardOutput, m_calibrator.Report(m_calibration));
+            if (!FinishStandardOutput())
                 return false;
-            }
         }
         std::string report;
         if (m_options.summary)
@@ -140,7 +151,9 @@ public:
                 report += source->Stats();
             report += m_destinations.Stats();
         }
-        return report.empty() || WriteAll(stderr, report);
+        // Through the loop too, so that a standard error nobody reads cannot hold the end.
+        PutLines(m_standardError, report);
+        return Finish(m_standardError, true);
     }
 
     // The true wind over time with the corrections given, and those found.
@@ -153,12 +166,26 @@ public:
     }
 
 private:
+    // One for all the --to -, so that their lines never mix.
+    void AddStandardOutput()
+    {
+        if (m_standardOutput)
+            return;
+        // Lines from the network cannot wait for a slow reader; those of files can.
+        auto destination = std::make_unique<CStreamDestination>(STDOUT_FILENO,
+            m_options.ReadsNetwork() ? CStreamDestination::Policy::kBounded
+                                     : CStreamDestination::Policy::kComplete);
+        m_standardOutput = destination.get();
+        m_loop.Add(*destination);
+        m_destinations.Add(std::move(destination));
+    }
+
     bool OpenDestination(const SEndpoint& destination)
     {
         std::string error;
         switch (destination.kind) {
         case SEndpoint::Kind::kStandard:
-            m_destinations.Add(std::make_unique<CStreamDestination>(STDOUT_FILENO));
+            AddStandardOutput();
             return true;
         case SEndpoint::Kind::kUdp: {
             SSocketAddress to;
@@ -211,13 +238,42 @@ private:
         return true;
     }
 
+    // Sends the lines written so far. Standard output may take them slowly: the reading of
+    // files waits for it, the loop serving the other destinations meanwhile, until interrupted.
     bool Flush()
     {
         std::string error;
-        if (m_destinations.Flush(error))
+        bool flushed = m_destinations.Flush(error);
+        while (flushed && m_destinations.Backlogged() && !m_loop.Interrupted()) {
+            m_loop.RunOnce(std::nullopt);
+            flushed = m_destinations.Flush(error);
+        }
+        if (!flushed)
+            Say(error);
+        return flushed;
+    }
+
+    // The end of the output: in full when reading files, unless interrupted, and from the
+    // network as far as standard output takes it now. The rest is lost, and counted.
+    bool FinishStandardOutput()
+    {
+        if (!Flush())
+            return false;
+        if (!m_standardOutput || Finish(*m_standardOutput, !m_options.ReadsNetwork()))
             return true;
-        Say(error);
+        Say(m_standardOutput->Error());
         return false;
+    }
+
+    // Waits, if asked, until the destination has written what it holds or the run is
+    // interrupted; what is left then is lost. False when the destination failed.
+    bool Finish(CStreamDestination& destination, bool wait)
+    {
+        while (wait && destination.Pending() && !m_loop.Interrupted())
+            m_loop.RunOnce(std::nullopt);
+        const bool flushed = destination.Flush();
+        destination.LoseBacklog();
+        return flushed;
     }
 
     // The files in turn, each a log of its own. A file that cannot be read is told, and the
@@ -251,7 +307,7 @@ private:
             if (result == CLogReader::Result::kInterrupted)
                 break;
         }
-        return status;
+        return FinishStandardOutput() ? status : kExitFailure;
     }
 
     // The network sources together, line by line as the lines come, until interrupted.
@@ -263,7 +319,7 @@ private:
                 return kExitFailure;
         }
         m_processor->EndOfLog();
-        return Flush() ? 0 : kExitFailure;
+        return FinishStandardOutput() ? 0 : kExitFailure;
     }
 
     const SOptions& m_options;
@@ -276,6 +332,8 @@ private:
     CWindHistory m_history;
     std::unique_ptr<CStreamProcessor> m_processor;
     std::vector<std::unique_ptr<CLiveSource>> m_sources;
+    CStreamDestination* m_standardOutput = nullptr;
+    CStreamDestination m_standardError {STDERR_FILENO, CStreamDestination::Policy::kComplete};
 };
 
 } // namespace
