@@ -61,7 +61,9 @@ public:
     void OnPolled(const pollfd* fds, double now) override;
 
 private:
-    // How the descriptor is written without waiting for its reader.
+    // How the descriptor is written without waiting for its reader: a disk all at once, a
+    // socket without waiting, anything else (a pipe, a terminal) a piece at a time when poll
+    // finds room for it.
     enum class Kind { kDisk, kSocket, kPipe };
 
     void Append(std::string_view bytes);
