@@ -60,6 +60,15 @@ inline std::uint64_t AnyUnprintable(std::uint64_t word)
     return below | above;
 }
 
+// The high bit of each byte of word that is a control character (below 0x20, or DEL) other than
+// a tab, and of no other byte: exact for every byte, no borrow crossing from one to the next.
+inline std::uint64_t ControlBytes(std::uint64_t word)
+{
+    const std::uint64_t from20 = ((word & kLowSeven) + kOnes * (0x80 - 0x20)) & kHighBits;
+    const std::uint64_t below20 = ~from20 & ~word & kHighBits;
+    return (below20 & ~BytesEqual(word, '\t')) | BytesEqual(word, 0x7F);
+}
+
 // The index of the byte of the lowest set high bit in a nonzero mask.
 inline std::size_t FirstByte(std::uint64_t mask)
 {
@@ -73,6 +82,20 @@ inline unsigned FoldXor(std::uint64_t word)
     word ^= word >> 16;
     word ^= word >> 8;
     return static_cast<unsigned>(word & 0xFF);
+}
+
+// The index of the first control character in text, as ControlBytes finds them; the size of text
+// when there is none.
+inline std::size_t FirstControl(const char* text, std::size_t size)
+{
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        if (const std::uint64_t control = ControlBytes(Load8(text + at)))
+            return at + FirstByte(control);
+    }
+    if (const std::uint64_t control = at < size ? ControlBytes(LoadAt(text, size, at)) : 0)
+        return at + FirstByte(control);
+    return size;
 }
 
 } // namespace ByteScan

@@ -1,8 +1,21 @@
 #include "LogReader.h"
 
+#include "CsvWriter.h"
+#include "FieldFormat.h"
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+
+void CLogReader::TellJump(double seconds) const
+{
+    std::string message = "the log's clock jumps ";
+    AppendFixed(message, seconds, 0);
+    message += " s ahead at " + FormatLogTime(*m_processor.LogSeconds(), m_processor.LogDated())
+        + "; replayed as a gap of ";
+    AppendFixed(message, CReplayPacer::kMaxGap, 0);
+    m_messages(message + " s");
+}
 
 CLogReader::Result CLogReader::Read(int fd, const SPacing& pacing, std::string& error)
 {
@@ -17,9 +30,13 @@ CLogReader::Result CLogReader::Read(int fd, const SPacing& pacing, std::string& 
     };
     // The output of the lines fed so far goes when they are due.
     const auto send = [&]() {
-        if (pacer && lineEnded
-            && !m_loop.WaitUntil(pacer->Due(m_processor.LogSeconds(), SteadySeconds())))
-            return Result::kInterrupted;
+        if (pacer && lineEnded) {
+            const double due = pacer->Due(m_processor.LogSeconds(), SteadySeconds());
+            if (pacer->Jump() && m_messages)
+                TellJump(*pacer->Jump());
+            if (!m_loop.WaitUntil(due))
+                return Result::kInterrupted;
+        }
         lineEnded = false;
         return m_flush() ? Result::kEnd : Result::kWriteFailed;
     };
@@ -30,7 +47,8 @@ CLogReader::Result CLogReader::Read(int fd, const SPacing& pacing, std::string& 
         if (!m_loop.WaitReadable(fd))
             return Result::kInterrupted;
         const ssize_t got = read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
+        // A named pipe or a serial port is read without blocking: no bytes yet is no end.
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (got < 0) {
             error = std::strerror(errno);

@@ -39,12 +39,21 @@ public:
         m_progress = std::move(progress);
     }
 
+    // Told what the reader does otherwise than asked: a jump of the log's clock, replayed shorter.
+    void SetMessages(std::function<void(const std::string&)> messages)
+    {
+        m_messages = std::move(messages);
+    }
+
     // error tells why the reading failed.
     Result Read(int fd, const SPacing& pacing, std::string& error);
 
 private:
+    void TellJump(double seconds) const;
+
     CPollLoop& m_loop;
     CStreamProcessor& m_processor;
     std::function<bool()> m_flush;
     std::function<void(std::uint64_t)> m_progress;
+    std::function<void(const std::string&)> m_messages;
 };

@@ -1,5 +1,6 @@
 #include "NmeaWriter.h"
 
+#include "ByteScan.h"
 #include "FieldFormat.h"
 #include "Readings.h"
 
@@ -27,11 +28,35 @@ void CNmeaWriter::OnInputLine(std::string_view text, std::string_view ending)
     m_out.Line(text, end);
 }
 
+void CNmeaWriter::OnBinaryLine(std::string_view, std::string_view ending)
+{
+    EndingFor(ending);
+}
+
 void CNmeaWriter::OnOverlongPiece(const SLinePiece& piece)
 {
     const std::string_view end = piece.last ? EndingFor(piece.ending) : std::string_view();
-    if (m_passThrough != PassThrough::kNone)
-        m_out.OverlongPiece(piece, end);
+    if (m_passThrough == PassThrough::kNone)
+        return;
+    if (piece.first) {
+        m_overlongPassed = false;
+        m_overlongCut = false;
+    }
+    SLinePiece passed = piece;
+    passed.first = !m_overlongPassed;
+    if (m_overlongCut) {
+        passed.text = {};
+    } else if (const std::size_t control
+        = ByteScan::FirstControl(piece.text.data(), piece.text.size());
+        control != piece.text.size()) {
+        passed.text = piece.text.substr(0, control);
+        m_overlongCut = true;
+    }
+    // Once begun, the line is ended, so that the next one starts on a line of its own.
+    if (passed.text.empty() && !(passed.last && m_overlongPassed))
+        return;
+    m_out.OverlongPiece(passed, end);
+    m_overlongPassed = true;
 }
 
 void CNmeaWriter::OnTrueWind(const SComputedWind& computed)

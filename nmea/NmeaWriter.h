@@ -16,7 +16,9 @@ enum class PassThrough {
 
 // The filter output: the input lines as they came, and after each apparent wind that gave a
 // true wind, an MWV with T and, when a direction is known, an MWD, with the talker given. The
-// sentences written end as the line before them ended.
+// sentences written end as the line before them ended. A binary line is not passed on; of a
+// line too long to be held, which goes on as it comes, what comes before its first control
+// character is, ended as the line.
 class CNmeaWriter : public CWindOutput
 {
 public:
@@ -27,6 +29,7 @@ public:
     { }
 
     void OnInputLine(std::string_view text, std::string_view ending) override;
+    void OnBinaryLine(std::string_view text, std::string_view ending) override;
     void OnOverlongPiece(const SLinePiece& piece) override;
     void OnTrueWind(const SComputedWind& computed) override;
 
@@ -39,6 +42,10 @@ private:
     std::string m_talker;
     PassThrough m_passThrough;
     std::string_view m_ending = "\r\n";
+    // Of the line too long to be held that is coming: whether some of it was passed on, and
+    // whether a control character has ended what is.
+    bool m_overlongPassed = false;
+    bool m_overlongCut = false;
     std::string m_body;
     std::string m_sentence;
 };

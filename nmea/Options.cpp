@@ -1,10 +1,8 @@
 #include "Options.h"
 
 #include "ReadingOptions.h"
-#include "Readings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,14 +17,6 @@ struct SOption
     const char* help;
     Apply apply;
 };
-
-std::optional<double> Number(const std::string& text)
-{
-    const std::optional<double> value = ParseDecimalField(text);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
-}
 
 bool IsTalker(const std::string& text)
 {
@@ -121,7 +111,7 @@ const SOption kOptions[] = {
         "send the lines of files at the pace of the log's own time (RMC, ZDA), SPEED times as fast "
         "(1: as recorded)",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> speed = Number(v);
+            const std::optional<double> speed = OptionNumber(v);
             if (!speed || !(*speed > 0))
                 return "--replay must be a speed above 0, not '" + v + "'";
             o.replaySpeed = *speed;
@@ -131,7 +121,7 @@ const SOption kOptions[] = {
         "a TCP source that has sent nothing for this long, 1 to 86400, is told and connected "
         "again (default 30)",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> seconds = Number(v);
+            const std::optional<double> seconds = OptionNumber(v);
             if (!seconds || *seconds < 1 || *seconds > 86400 || *seconds != std::floor(*seconds))
                 return "--idle must be a whole number of seconds from 1 to 86400, not '" + v + "'";
             o.idleSeconds = *seconds;
@@ -199,6 +189,14 @@ bool SOptions::ReadsNetwork() const
 {
     return std::any_of(
         sources.begin(), sources.end(), [](const SEndpoint& source) { return source.IsNetwork(); });
+}
+
+bool SOptions::WritesStandardOutput() const
+{
+    return calibrate || destinations.empty()
+        || std::any_of(destinations.begin(), destinations.end(), [](const SEndpoint& destination) {
+               return destination.kind == SEndpoint::Kind::kStandard;
+           });
 }
 
 std::string UsageText()

@@ -35,6 +35,8 @@ struct SOptions
     bool version = false;
 
     bool ReadsNetwork() const;
+    // The lines, or the report of --calibrate, go to standard output.
+    bool WritesStandardOutput() const;
 };
 
 // Reads the arguments after the program name; returns what is wrong with them, or nothing.

@@ -5,9 +5,7 @@
 
 #include <cmath>
 
-namespace {
-
-std::optional<double> Number(const std::string& text)
+std::optional<double> OptionNumber(const std::string& text)
 {
     const std::optional<double> value = ParseDecimalField(text);
     if (!value || !std::isfinite(*value))
@@ -15,14 +13,12 @@ std::optional<double> Number(const std::string& text)
     return value;
 }
 
-} // namespace
-
 const SReadingOption kReadingOptions[kReadingOptionCount] = {
     {"--max-age", "SECONDS",
         "ignore a speed or heading older than this (default 5), by the log's time (RMC, ZDA), or "
         "by arrival on the network before it has one",
         [](SReadingRules& rules, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> seconds = Number(v);
+            const std::optional<double> seconds = OptionNumber(v);
             if (!seconds || *seconds < 0)
                 return "--max-age must be a number of seconds, not '" + v + "'";
             rules.maxAgeSeconds = *seconds;
@@ -31,7 +27,7 @@ const SReadingOption kReadingOptions[kReadingOptionCount] = {
     {"--variation", "DEGREES",
         "the magnetic variation, east positive, when no HDG or RMC gives one",
         [](SReadingRules& rules, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> degrees = Number(v);
+            const std::optional<double> degrees = OptionNumber(v);
             if (!degrees || std::fabs(*degrees) > kMaxVariation)
                 return "--variation must be a number of degrees from -180 to 180, east positive, "
                        "not '"
@@ -43,7 +39,7 @@ const SReadingOption kReadingOptions[kReadingOptionCount] = {
         "the wind vane reads DEG degrees too far to starboard (-45 to 45): every apparent wind "
         "angle is taken as the one measured less DEG before the true wind is computed",
         [](SReadingRules& rules, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> degrees = Number(v);
+            const std::optional<double> degrees = OptionNumber(v);
             if (!degrees || std::fabs(*degrees) > kMaxAwaOffset)
                 return "--awa-offset must be degrees from -45 to 45, not '" + v + "'";
             rules.corrections.awaOffset = *degrees;
@@ -53,7 +49,7 @@ const SReadingOption kReadingOptions[kReadingOptionCount] = {
         "every speed through water is multiplied by F (0.5 to 1.5) before the true wind is "
         "computed",
         [](SReadingRules& rules, const std::string& v) -> std::optional<std::string> {
-            const std::optional<double> factor = Number(v);
+            const std::optional<double> factor = OptionNumber(v);
             if (!factor || *factor < kMinStwFactor || *factor > kMaxStwFactor)
                 return "--stw-factor must be a number from 0.5 to 1.5, not '" + v + "'";
             rules.corrections.stwFactor = *factor;

@@ -31,6 +31,10 @@ enum ReadingOptionIndex {
 
 extern const SReadingOption kReadingOptions[kReadingOptionCount];
 
+// The number an option is given, written as the fields of a sentence are: digits with at most
+// one point and a sign, no exponent; nothing when it is not one, or too large for a double.
+std::optional<double> OptionNumber(const std::string& text);
+
 // The row of an option by its name, or nothing.
 const SReadingOption* FindReadingOption(std::string_view name);
 

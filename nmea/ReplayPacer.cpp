@@ -9,10 +9,17 @@ double CReplayPacer::Due(std::optional<double> logSeconds, double now)
         m_anchorDue = m_lastDue = now;
     }
     ++m_linesSinceAnchor;
+    m_jump.reset();
     if (logSeconds && m_anchorLog && *logSeconds > *m_anchorLog) {
         const double elapsed = *logSeconds - *m_anchorLog;
-        m_rate = static_cast<double>(m_linesSinceAnchor) / elapsed;
-        m_anchorDue += elapsed / m_speed;
+        if (elapsed > kMaxGap) {
+            // The lines around so long a gap tell no rate.
+            m_jump = elapsed;
+            m_anchorDue += kMaxGap / m_speed;
+        } else {
+            m_rate = static_cast<double>(m_linesSinceAnchor) / elapsed;
+            m_anchorDue += elapsed / m_speed;
+        }
         m_anchorLog = logSeconds;
         m_linesSinceAnchor = 0;
     } else if (logSeconds && (!m_anchorLog || *logSeconds < *m_anchorLog)) {

@@ -1,5 +1,7 @@
 #include "StreamProcessor.h"
 
+#include "ByteScan.h"
+
 CStreamProcessor::CStreamProcessor(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
     : m_checksum(rules.checksum)
     , m_corrections(rules.corrections)
@@ -30,9 +32,16 @@ void CStreamProcessor::ProcessLine(
     std::string_view text, std::string_view ending, double arrivalSeconds)
 {
     ++m_line;
-    for (CWindOutput* output : m_outputs)
-        output->OnInputLine(text, ending);
     const LineVerdict verdict = Read(text);
+    // The sentence check has found every other line printable.
+    const bool binary = (verdict == LineVerdict::kBadCharacter || verdict == LineVerdict::kOverlong)
+        && ByteScan::FirstControl(text.data(), text.size()) != text.size();
+    for (CWindOutput* output : m_outputs) {
+        if (binary)
+            output->OnBinaryLine(text, ending);
+        else
+            output->OnInputLine(text, ending);
+    }
     ++m_counts[verdict];
     if (verdict == LineVerdict::kUsed) {
         for (CWindOutput* output : m_outputs)

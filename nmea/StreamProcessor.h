@@ -40,6 +40,8 @@ public:
     const SLineCounts& Counts() const { return m_counts; }
     // The log's clock, once the log has given a time.
     std::optional<double> LogSeconds() const { return m_state.LogSeconds(); }
+    // Whether that time has a date.
+    bool LogDated() const { return m_state.LogDated(); }
 
 private:
     void ProcessLine(std::string_view text, std::string_view ending, double arrivalSeconds);

@@ -13,6 +13,12 @@ public:
     virtual ~CWindOutput() = default;
     // Every input line short enough to be held, with its ending as it came.
     virtual void OnInputLine(std::string_view, std::string_view) { }
+    // Such a line that holds a control character (any below 0x20 but the tab, or DEL), the
+    // mark of binary bytes: told instead of OnInputLine(), and by default as it is.
+    virtual void OnBinaryLine(std::string_view text, std::string_view ending)
+    {
+        OnInputLine(text, ending);
+    }
     // The pieces of a longer one.
     virtual void OnOverlongPiece(const SLinePiece&) { }
     // Every sentence that was read and is used, before anything it gives.

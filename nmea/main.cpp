@@ -1,4 +1,5 @@
 // quorvane-nmea: the true wind from NMEA 0183 instrument data, recorded or live.
+#include "AtomicFile.h"
 #include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
@@ -14,6 +15,7 @@
 #include "WindHistory.h"
 #include "WindPlot.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +47,42 @@ bool WriteAll(std::FILE* stream, const std::string& text)
     return std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
 }
 
+// An output that is also an input would be written over while it is read: the first such
+// clash, told as a message.
+std::optional<std::string> OutputAmongInputs(const SOptions& options)
+{
+    std::vector<std::string> inputs;
+    for (const SEndpoint& source : options.sources) {
+        if (!source.IsNetwork())
+            inputs.push_back(source.kind == SEndpoint::Kind::kStandard ? "-" : source.path);
+    }
+    if (options.sources.empty())
+        inputs.push_back("-");
+    std::vector<std::pair<std::string, std::optional<SFileIdentity>>> outputs;
+    if (options.WritesStandardOutput())
+        outputs.emplace_back("standard output", RegularFileIdentity(STDOUT_FILENO));
+    if (options.plot)
+        outputs.emplace_back("--plot " + *options.plot, RegularFileIdentity(*options.plot));
+    for (const auto& [output, identity] : outputs) {
+        for (const std::string& input : inputs) {
+            if (identity && identity == RegularFileIdentity(input))
+                return "cannot write " + output + ": it is the input "
+                    + (input == "-" ? "standard input" : input);
+        }
+    }
+    return std::nullopt;
+}
+
+// Each line of text, ending in LF.
+void PutLines(CLineSink& sink, std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        sink.Line(text.substr(0, end), "\n");
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+}
+
 // One run: the sources, the reading and the destinations.
 class CRun
 {
@@ -54,6 +92,7 @@ public:
         , m_calibrator(options.rules.corrections)
     {
         InterruptOnStopSignals(m_loop);
+        m_loop.Add(m_standardError);
     }
 
     // Opens every destination and network source, then the outputs; false, with the reason
@@ -61,7 +100,7 @@ public:
     bool Open()
     {
         if (m_options.destinations.empty())
-            m_destinations.Add(std::make_unique<CStreamDestination>(STDOUT_FILENO));
+            AddStandardOutput();
         for (const SEndpoint& destination : m_options.destinations) {
             if (!OpenDestination(destination))
                 return false;
@@ -99,10 +138,9 @@ public:
     {
         if (m_options.calibrate) {
             m_calibration = m_calibrator.Calibrate();
-            if (!WriteAll(stdout, m_calibrator.Report(m_calibration))) {
-                Say(std::string("cannot write the output: ") + std::strerror(errno));
+            PutLines(*m_standardOutput, m_calibrator.Report(m_calibration));
+            if (!FinishStandardOutput())
                 return false;
-            }
         }
         std::string report;
         if (m_options.summary)
@@ -113,7 +151,9 @@ public:
                 report += source->Stats();
             report += m_destinations.Stats();
         }
-        return report.empty() || WriteAll(stderr, report);
+        // Through the loop too, so that a standard error nobody reads cannot hold the end.
+        PutLines(m_standardError, report);
+        return Finish(m_standardError, true);
     }
 
     // The true wind over time with the corrections given, and those found.
@@ -126,12 +166,26 @@ public:
     }
 
 private:
+    // One for all the --to -, so that their lines never mix.
+    void AddStandardOutput()
+    {
+        if (m_standardOutput)
+            return;
+        // Lines from the network cannot wait for a slow reader; those of files can.
+        auto destination = std::make_unique<CStreamDestination>(STDOUT_FILENO,
+            m_options.ReadsNetwork() ? CStreamDestination::Policy::kBounded
+                                     : CStreamDestination::Policy::kComplete);
+        m_standardOutput = destination.get();
+        m_loop.Add(*destination);
+        m_destinations.Add(std::move(destination));
+    }
+
     bool OpenDestination(const SEndpoint& destination)
     {
         std::string error;
         switch (destination.kind) {
         case SEndpoint::Kind::kStandard:
-            m_destinations.Add(std::make_unique<CStreamDestination>(STDOUT_FILENO));
+            AddStandardOutput();
             return true;
         case SEndpoint::Kind::kUdp: {
             SSocketAddress to;
@@ -184,13 +238,42 @@ private:
         return true;
     }
 
+    // Sends the lines written so far. Standard output may take them slowly: the reading of
+    // files waits for it, the loop serving the other destinations meanwhile, until interrupted.
     bool Flush()
     {
         std::string error;
-        if (m_destinations.Flush(error))
+        bool flushed = m_destinations.Flush(error);
+        while (flushed && m_destinations.Backlogged() && !m_loop.Interrupted()) {
+            m_loop.RunOnce(std::nullopt);
+            flushed = m_destinations.Flush(error);
+        }
+        if (!flushed)
+            Say(error);
+        return flushed;
+    }
+
+    // The end of the output: in full when reading files, unless interrupted, and from the
+    // network as far as standard output takes it now. The rest is lost, and counted.
+    bool FinishStandardOutput()
+    {
+        if (!Flush())
+            return false;
+        if (!m_standardOutput || Finish(*m_standardOutput, !m_options.ReadsNetwork()))
             return true;
-        Say(error);
+        Say(m_standardOutput->Error());
         return false;
+    }
+
+    // Waits, if asked, until the destination has written what it holds or the run is
+    // interrupted; what is left then is lost. False when the destination failed.
+    bool Finish(CStreamDestination& destination, bool wait)
+    {
+        while (wait && destination.Pending() && !m_loop.Interrupted())
+            m_loop.RunOnce(std::nullopt);
+        const bool flushed = destination.Flush();
+        destination.LoseBacklog();
+        return flushed;
     }
 
     // The files in turn, each a log of its own. A file that cannot be read is told, and the
@@ -202,6 +285,7 @@ private:
             files.push_back(SEndpoint {});
         int status = 0;
         CLogReader reader(m_loop, *m_processor, [this] { return Flush(); });
+        reader.SetMessages([](const std::string& message) { Say("--replay: " + message); });
         for (const SEndpoint& file : files) {
             const std::string name = file.kind == SEndpoint::Kind::kStandard ? "-" : file.path;
             std::string error;
@@ -223,7 +307,7 @@ private:
             if (result == CLogReader::Result::kInterrupted)
                 break;
         }
-        return status;
+        return FinishStandardOutput() ? status : kExitFailure;
     }
 
     // The network sources together, line by line as the lines come, until interrupted.
@@ -235,7 +319,7 @@ private:
                 return kExitFailure;
         }
         m_processor->EndOfLog();
-        return Flush() ? 0 : kExitFailure;
+        return FinishStandardOutput() ? 0 : kExitFailure;
     }
 
     const SOptions& m_options;
@@ -248,6 +332,8 @@ private:
     CWindHistory m_history;
     std::unique_ptr<CStreamProcessor> m_processor;
     std::vector<std::unique_ptr<CLiveSource>> m_sources;
+    CStreamDestination* m_standardOutput = nullptr;
+    CStreamDestination m_standardError {STDERR_FILENO, CStreamDestination::Policy::kComplete};
 };
 
 } // namespace
@@ -268,13 +354,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // Made before the logs are read, so that a path that cannot be written fails at once.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> plot(nullptr, std::fclose);
-    if (options.plot) {
-        plot.reset(std::fopen(options.plot->c_str(), "w"));
-        if (!plot)
-            return Fail("cannot create " + *options.plot + ": " + std::strerror(errno));
-    }
+    if (const std::optional<std::string> clash = OutputAmongInputs(options))
+        return Fail(*clash);
+    // Made before the logs are read, so that a path that cannot be written fails at once; it
+    // takes the picture's place only once the picture is whole.
+    CAtomicFile plot;
+    std::string error;
+    if (options.plot && !plot.Open(*options.plot, error))
+        return Fail("cannot create " + *options.plot + ": " + error);
 
     CRun run(options);
     if (!run.Open())
@@ -282,7 +369,7 @@ int main(int argc, char** argv)
     const int status = run.Read();
     if (!run.Report())
         return kExitFailure;
-    if (plot && (!WriteAll(plot.get(), run.Plot()) || std::fclose(plot.release()) != 0))
-        return Fail("cannot write " + *options.plot + ": " + std::strerror(errno));
+    if (options.plot && !(plot.Write(run.Plot(), error) && plot.Commit(error)))
+        return Fail("cannot write " + *options.plot + ": " + error);
     return status;
 }

@@ -40,6 +40,13 @@ bool IsPrintable(char c)
     return u >= 0x20 && u <= 0x7E;
 }
 
+// A control character ends the text of a line: any below 0x20 but the tab, and DEL.
+bool IsControl(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t') || u == 0x7F;
+}
+
 int HexDigit(char c)
 {
     const char* const digits = "0123456789ABCDEF";
@@ -594,9 +601,14 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
         const bool passed = settings.passThrough == PassThrough::kAll
             || (settings.passThrough == PassThrough::kAllButInstrumentTrueWind
                 && (line.overlong || !IsInstrumentTrueWind(line.text)));
-        if (passed) {
-            const std::string out = line.text + lastEnding;
-            Require(written.substr(0, out.size()) == out, "the line passes through");
+        // Text passes, binary does not: a line that holds a control character stays back, and
+        // of an overlong one the text before it passes, ended.
+        const std::string text = line.text.substr(
+            0, std::find_if(line.text.begin(), line.text.end(), IsControl) - line.text.begin());
+        const bool binary = text.size() != line.text.size();
+        if (passed && (line.overlong ? !text.empty() : !binary)) {
+            const std::string out = text + lastEnding;
+            Require(written.substr(0, out.size()) == out, "the text of the line passes through");
             written.remove_prefix(out.size());
         }
         if (line.trueWind) {

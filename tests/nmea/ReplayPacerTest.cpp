@@ -62,10 +62,29 @@ const PacingCase kPacingCases[] = {
     {"StretchWithoutTime", {60, 61, 61, 61, 61, 61}, 1, {100, 101, 102, 103, 104, 105}},
     // A clock that goes back starts again from where the pacing stands; times never go back.
     {"ClockGoesBack", {60, 61, 30, 30, 31}, 1, {100, 101, 101, 102, 102}},
+    // The longest gap is replayed as it is; a longer one, a day ahead here, as the longest, and
+    // the lines after it go on at the rate from before it.
+    {"LongestGap", {0, 60}, 1, {100, 160}},
+    {"JumpAhead", {60, 61, 61 + 86400, 61 + 86400, 62 + 86400}, 1, {100, 101, 161, 162, 162}},
+    {"JumpAheadTwiceAsFast", {60, 61 + 86400}, 2, {100, 130}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Logs, ReplayPacerTest, testing::ValuesIn(kPacingCases),
     [](const testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
+
+// The jump is told at the line that makes it, in log seconds, and at no other.
+TEST(ReplayPacerTest, TellsTheJump)
+{
+    CReplayPacer pacer(10);
+    const std::optional<double> clock[] = {60, 61, {}, 61 + 3600, 62 + 3600, 30};
+    std::vector<std::optional<double>> jumps;
+    for (const std::optional<double>& log : clock) {
+        pacer.Due(log, 100);
+        jumps.push_back(pacer.Jump());
+    }
+    const std::vector<std::optional<double>> expected = {{}, {}, {}, 3600, {}, {}};
+    EXPECT_EQ(jumps, expected);
+}
 
 TEST(ReplayPacerTest, StartsWhenTheFirstLineComes)
 {

@@ -1,4 +1,5 @@
 #include "Sentence.h"
+#include "ByteScan.h"
 #include "NmeaTestSupport.h"
 #include "Readings.h"
 
@@ -215,6 +216,25 @@ TEST(AppendSentenceTest, OutputReadsBackAsUsed)
         EXPECT_EQ(line, Checked(body));
         SSentence s;
         EXPECT_EQ(ReadSentence(line, s, ChecksumRule::kRequired), LineVerdict::kUsed) << line;
+    }
+}
+
+// Every byte at every place of a word, between neighbours that could fool a word at a time:
+// a control character is found where it is, and nothing else is one.
+TEST(ByteScanTest, FirstControlIsExactForEveryByte)
+{
+    for (int value = 0; value < 256; ++value) {
+        const char c = static_cast<char>(value);
+        const bool control = (value < 0x20 && c != '\t') || value == 0x7F;
+        for (const char neighbour : {' ', '\t', '\x80', '!'}) {
+            for (std::size_t at = 0; at < 11; ++at) {
+                std::string text(11, neighbour);
+                text[at] = c;
+                EXPECT_EQ(
+                    ByteScan::FirstControl(text.data(), text.size()), control ? at : text.size())
+                    << "byte " << value << " at " << at << " among " << int(neighbour);
+            }
+        }
     }
 }
 

@@ -404,6 +404,38 @@ TEST(StreamTest, LongLinePassesWholeAndIsCounted)
     }
 }
 
+// Text passes through, binary bytes do not: a line that holds a control character other than
+// the tab stays back (and is counted), and of one too long to be held, the text before the
+// first such character passes, ended as the line. The same in chunks of any size.
+TEST(StreamTest, BinaryLinesDoNotPassThrough)
+{
+    const std::string text(CLineSplitter::kMaxHeldLine + 100, 'x');
+    const struct
+    {
+        const char* name;
+        std::string log;
+        std::string passed;
+        std::uint64_t binary;
+    } cases[] = {
+        {"nul", std::string("a\0b\n$IIHDT,,T*0C\n", 17), "$IIHDT,,T*0C\n", 1},
+        {"escape", "\x1b[2J\nnext\n", "next\n", 1},
+        {"delete", "del\x7f\n", "", 1},
+        {"tab and high bytes", "a\tb\n\xc3\xa9t\xe9\n", "a\tb\n\xc3\xa9t\xe9\n", 2},
+        {"zeros too long to hold", std::string(3 * text.size(), '\0') + "\nnext\n", "next\n", 0},
+        {"text too long to hold, then a nul", text + std::string(1, '\0') + text + "\r\nnext\r\n",
+            text + "\r\nnext\r\n", 0},
+        {"a nul in the last bytes of a long line", text + text + std::string(1, '\0') + "\n",
+            text + text + "\n", 0},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t chunk : {std::size_t {1}, std::size_t {1000}, c.log.size()}) {
+            const SRun run = Process(c.log, chunk);
+            EXPECT_EQ(run.nmea, c.passed) << c.name << ", chunks of " << chunk;
+            EXPECT_EQ(run.counts[LineVerdict::kBadCharacter], c.binary) << c.name;
+        }
+    }
+}
+
 TEST(StreamTest, WrittenSentencesEndAsTheLineBefore)
 {
     const std::string water = NmeaTest::Checked("IIVHW,,,,,05.0,N,,");

@@ -38,6 +38,16 @@ check long-line long-line.out
 expect_stat "skipped, line too long" 1 "$work/err" "the long line"
 check long-line long-line.out --format nmea --to -
 
+# Binary bytes do not pass: the line of NULs and the sentence followed by a terminal escape stay
+# back, the line with a tab passes; of the long line, the 4200 bytes before its NUL pass, ended.
+check binary binary.out
+expect_stat "skipped, binary or control character" 3 "$work/err" "the binary lines"
+expect_stat "skipped, line too long" 1 "$work/err" "the long line with a NUL"
+expect_stat "lines written to standard output" 7 "$work/err" "the lines that are text"
+
+# A jump of the clock, a day ahead, read at once: the same lines as ever.
+check clock-jump clock-jump.out
+
 # The true direction from a magnetic heading and the variation of RMC, of HDG, or none needed;
 # then from the user's.
 check north north.out

@@ -99,6 +99,19 @@ rejects 200 --variation 200
 rejects -180.5 --variation -180.5
 rejects east --variation east
 rejects 0 --replay 0
+# Every number option takes a number as a sentence's fields write it, digits with at most one
+# point and a sign, and nothing else: 1e9 is written 1000000000.
+for option in --max-age --variation --awa-offset --stw-factor --replay; do
+    for number in 1e0 1E+0 0x1 inf nan 1,0 " 1" 1.0.0; do
+        rejects "'$number'" $option "$number"
+    done
+    for number in 1 1. +1.0 01.00; do
+        run $option "$number"
+        expect_status 0 "$option $number"
+    done
+done
+run --replay 1000000000
+expect_status 0 "--replay 1000000000"
 rejects -1 --replay -1
 rejects fast --replay fast
 rejects --replay --replay 1 udp://10110
