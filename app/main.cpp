@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -17,6 +19,16 @@ QStringList Arguments(int argc, char* argv[])
     return arguments;
 }
 
+// The answer to --help or --version; a full disk or a closed pipe is a failure, not a success.
+int Answer(const QString& program, const QString& text)
+{
+    if (std::fputs(qPrintable(text), stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(
+        stderr, "%s: cannot write the output: %s\n", qPrintable(program), std::strerror(errno));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -26,11 +38,9 @@ int main(int argc, char* argv[])
     const CCommandLine commandLine = CCommandLine::Parse(arguments);
     switch (commandLine.GetAction()) {
     case CCommandLine::Action::ShowHelp:
-        std::fputs(qPrintable(CCommandLine::HelpText(program)), stdout);
-        return 0;
+        return Answer(program, CCommandLine::HelpText(program));
     case CCommandLine::Action::ShowVersion:
-        std::fputs(qPrintable(CCommandLine::VersionText()), stdout);
-        return 0;
+        return Answer(program, CCommandLine::VersionText());
     case CCommandLine::Action::Fail:
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
             qPrintable(commandLine.Error()), qPrintable(program));
