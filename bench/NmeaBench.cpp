@@ -5,6 +5,7 @@
 #include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
+#include "LineCounts.h"
 #include "LineSink.h"
 #include "LineSplitter.h"
 #include "NmeaWriter.h"

@@ -7,6 +7,7 @@
 #include "LogSession.h"
 #include "MessageBox.h"
 #include "QuorvaneView.h"
+#include "SteadyClock.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,6 @@
 #include "InstrumentFeed.h"
 
-#include "TcpClientSource.h"
-#include "UdpSource.h"
+#include <utility>
 
 namespace {
 
@@ -47,58 +46,32 @@ private:
 };
 
 CInstrumentFeed::CInstrumentFeed(SEndpoint source, const SReadingRules& rules, Notify notify)
-    : m_source(std::move(source))
-    , m_name(m_source.Text())
-    , m_notify(std::move(notify))
+    : m_notify(std::move(notify))
     , m_output(std::make_unique<COutput>(*this))
     , m_processor(
           std::make_unique<CStreamProcessor>(rules, std::vector<CWindOutput*> {m_output.get()}))
+    , m_reader(std::make_unique<CLiveReader>(
+          std::move(source),
+          [this](const SLinePiece& piece, double arrival) { OnLine(piece, arrival); },
+          [this](const std::string& message) { m_gathering.messages.push_back(message); },
+          [this] { Publish(); }))
 { }
 
-CInstrumentFeed::~CInstrumentFeed()
-{
-    m_loop.Interrupt();
-    if (m_thread.joinable())
-        m_thread.join();
-}
+CInstrumentFeed::~CInstrumentFeed() = default;
 
 bool CInstrumentFeed::Start(std::string& error)
 {
-    const auto lines = [this](const SLinePiece& piece, double arrival) {
-        if (arrival != m_arrival.seconds) {
-            if (m_arrival.sentences > 0)
-                m_gathering.arrivals.push_back(m_arrival);
-            m_arrival = {arrival, 0, 0, 0};
-        }
-        m_processor->ProcessPiece(piece, arrival);
-    };
-    const auto messages
-        = [this](const std::string& message) { m_gathering.messages.push_back(message); };
-    if (m_source.kind == SEndpoint::Kind::kUdp) {
-        std::string bound;
-        CFd socket = OpenUdpListener(m_source.host, m_source.port, bound, error);
-        if (!socket)
-            return false;
-        m_name = "udp://" + bound;
-        m_liveSource = std::make_unique<CUdpSource>(m_name, std::move(socket), lines, messages);
-    } else if (m_source.kind == SEndpoint::Kind::kTcp) {
-        m_liveSource
-            = std::make_unique<CTcpClientSource>(m_source.host, m_source.port, lines, messages);
-    } else {
-        error = "not a network source: " + m_name;
-        return false;
-    }
-    m_loop.Add(*m_liveSource);
-    m_thread = std::thread([this] { Run(); });
-    return true;
+    return m_reader->Start(error);
 }
 
-void CInstrumentFeed::Run()
+void CInstrumentFeed::OnLine(const SLinePiece& piece, double arrival)
 {
-    while (!m_loop.Interrupted()) {
-        m_loop.RunOnce(std::nullopt);
-        Publish();
+    if (arrival != m_arrival.seconds) {
+        if (m_arrival.sentences > 0)
+            m_gathering.arrivals.push_back(m_arrival);
+        m_arrival = {arrival, 0, 0, 0};
     }
+    m_processor->ProcessPiece(piece, arrival);
 }
 
 void CInstrumentFeed::Publish()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Endpoint.h"
-#include "LiveSource.h"
-#include "PollLoop.h"
+#include "LiveReader.h"
 #include "StreamProcessor.h"
 #include "WindDamper.h"
 
@@ -11,7 +10,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 // A live source of instrument data read on a thread of its own, through the reader of
@@ -52,23 +50,18 @@ public:
     // What has come since the last call.
     SBatch Take();
     // The source as the user would write it, with the address listened on.
-    const std::string& Name() const { return m_name; }
+    const std::string& Name() const { return m_reader->Name(); }
 
 private:
     class COutput;
 
-    void Run();
+    void OnLine(const SLinePiece& piece, double arrival);
     // Hands on what the last wait gave.
     void Publish();
 
-    SEndpoint m_source;
-    std::string m_name;
     Notify m_notify;
     std::unique_ptr<COutput> m_output;
     std::unique_ptr<CStreamProcessor> m_processor;
-    std::unique_ptr<CLiveSource> m_liveSource;
-    CPollLoop m_loop;
-    std::thread m_thread;
 
     // On the feed's thread.
     SBatch m_gathering;
@@ -77,4 +70,6 @@ private:
     std::mutex m_mutex;
     SBatch m_waiting;
     bool m_notified = false;
+    // Last, so that its thread ends before anything it uses goes.
+    std::unique_ptr<CLiveReader> m_reader;
 };

@@ -1,5 +1,7 @@
 #include "LiveSession.h"
 
+#include "SteadyClock.h"
+
 CLiveSession::CLiveSession(
     const SEndpoint& source, const SReadingRules& rules, double dampingSeconds, QObject* parent)
     : QObject(parent)

@@ -2,6 +2,7 @@
 
 #include "LineSplitter.h"
 #include "LogData.h"
+#include "StreamProcessor.h"
 
 #include <QFile>
 #include <algorithm>

@@ -15,11 +15,11 @@ CLogLoader::~CLogLoader()
 void CLogLoader::Cancel()
 {
     ++m_reading;
-    if (m_loop)
-        m_loop->Interrupt();
+    if (m_reader)
+        m_reader->Stop();
     if (m_thread.joinable())
         m_thread.join();
-    m_loop.reset();
+    m_reader.reset();
 }
 
 bool CLogLoader::Start(const QString& path, const SReadingRules& rules, QString& error)
@@ -30,10 +30,10 @@ bool CLogLoader::Start(const QString& path, const SReadingRules& rules, QString&
         error = file.Error();
         return false;
     }
-    m_loop = std::make_unique<CPollLoop>();
+    m_reader = std::make_unique<CLogFileReader>();
     const qint64 size = file.Size();
     const quint64 reading = ++m_reading;
-    m_thread = std::thread([this, fd = file.Take(), size, rules, reading, loop = m_loop.get()] {
+    m_thread = std::thread([this, fd = file.Take(), size, rules, reading, reader = m_reader.get()] {
         auto log = std::make_shared<CLogData>();
         qint64 toldAt = -1;
         const auto progress = [&](std::uint64_t bytes) {
@@ -51,15 +51,16 @@ bool CLogLoader::Start(const QString& path, const SReadingRules& rules, QString&
                 Qt::QueuedConnection);
         };
         std::string reason;
-        const CLogReader::Result result = LoadLog(fd.Get(), rules, *loop, progress, *log, reason);
-        if (result == CLogReader::Result::kInterrupted)
+        const CLogFileReader::Result result
+            = LoadLog(fd.Get(), rules, *reader, progress, *log, reason);
+        if (result == CLogFileReader::Result::kStopped)
             return;
         QMetaObject::invokeMethod(
             this,
             [this, result, log, reason, reading] {
                 if (reading != m_reading)
                     return;
-                if (result == CLogReader::Result::kEnd)
+                if (result == CLogFileReader::Result::kEnd)
                     emit Loaded(log);
                 else
                     emit Failed(QString::fromStdString(reason));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LogData.h"
-#include "PollLoop.h"
+#include "LogFileReader.h"
 #include "StreamProcessor.h"
 
 #include <QObject>
@@ -32,7 +32,7 @@ signals:
 
 private:
     std::thread m_thread;
-    std::unique_ptr<CPollLoop> m_loop;
+    std::unique_ptr<CLogFileReader> m_reader;
     // Counts the readings started and ended, so that what an ended one sent is ignored.
     quint64 m_reading = 0;
 };

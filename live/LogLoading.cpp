@@ -53,16 +53,14 @@ private:
 
 } // namespace
 
-CLogReader::Result LoadLog(int fd, const SReadingRules& rules, CPollLoop& loop,
+CLogFileReader::Result LoadLog(int fd, const SReadingRules& rules, CLogFileReader& reader,
     const std::function<void(std::uint64_t)>& progress, CLogData& data, std::string& error)
 {
     data = CLogData(rules.corrections);
     CLogRecorder recorder(data);
     CStreamProcessor processor(rules, {&recorder});
     recorder.SetProcessor(processor);
-    CLogReader reader(loop, processor, [] { return true; });
-    reader.SetProgress(progress);
-    const CLogReader::Result result = reader.Read(fd, {}, error);
+    const CLogFileReader::Result result = reader.Read(fd, processor, progress, error);
     processor.EndOfLog();
     data.SetLines(recorder.Lines());
     data.Finish();

@@ -1,7 +1,7 @@
 #include "LogPanel.h"
 
-#include "CsvWriter.h"
 #include "LogData.h"
+#include "LogTime.h"
 #include "StripPlot.h"
 
 #include <QComboBox>

@@ -1,5 +1,7 @@
 #include "LogSession.h"
 
+#include "SteadyClock.h"
+
 namespace {
 
 // Often enough for a smooth playing at 60 times.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Socket.h"
-#include "StreamProcessor.h"
+#include "FileDescriptor.h"
+#include "ReadingRules.h"
 
 #include <QCoreApplication>
 #include <QString>

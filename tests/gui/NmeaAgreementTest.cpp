@@ -10,7 +10,7 @@
 #include "QuorvaneApp.h"
 #include "QuorvaneView.h"
 
-#include "Readings.h"
+#include "SentenceDecoding.h"
 #include "TrueWind.h"
 
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 // A live source read on the feed's own thread, over real sockets on 127.0.0.1.
 #include "InstrumentFeed.h"
 #include "NmeaTestSupport.h"
+#include "SteadyClock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {

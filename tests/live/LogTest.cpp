@@ -53,13 +53,14 @@ CLogData Load(const std::string& log, std::vector<std::uint64_t>* progress = nul
     EXPECT_EQ(write(fds[1], written.data(), written.size()), static_cast<ssize_t>(written.size()));
     close(fds[1]);
     CLogData data;
-    CPollLoop loop;
+    CLogFileReader reader;
     std::string error;
     const auto told = [progress](std::uint64_t bytes) {
         if (progress)
             progress->push_back(bytes);
     };
-    EXPECT_EQ(LoadLog(fds[0], rules, loop, told, data, error), CLogReader::Result::kEnd) << error;
+    EXPECT_EQ(LoadLog(fds[0], rules, reader, told, data, error), CLogFileReader::Result::kEnd)
+        << error;
     close(fds[0]);
     return data;
 }
@@ -232,9 +233,9 @@ TEST(LogTest, ARowTakesNoMoreThanReckoned)
 
     const std::optional<std::size_t> before = HeapInUse();
     CLogData data;
-    CPollLoop loop;
+    CLogFileReader reader;
     std::string error;
-    ASSERT_EQ(LoadLog(fd, SReadingRules {}, loop, {}, data, error), CLogReader::Result::kEnd);
+    ASSERT_EQ(LoadLog(fd, SReadingRules {}, reader, {}, data, error), CLogFileReader::Result::kEnd);
     const std::optional<std::size_t> after = HeapInUse();
     close(fd);
     ASSERT_EQ(data.Rows(), 300 * Load(race).Rows());

@@ -35,9 +35,9 @@ std::shared_ptr<const CLogData> SteadyLog(int rows)
         qFatal("cannot write %s", name);
     lseek(fd, 0, SEEK_SET);
     auto data = std::make_shared<CLogData>();
-    CPollLoop loop;
+    CLogFileReader reader;
     std::string error;
-    if (LoadLog(fd, SReadingRules {}, loop, {}, *data, error) != CLogReader::Result::kEnd)
+    if (LoadLog(fd, SReadingRules {}, reader, {}, *data, error) != CLogFileReader::Result::kEnd)
         qFatal("cannot read the log: %s", error.c_str());
     close(fd);
     unlink(name);

@@ -1,6 +1,7 @@
 #include "Calibrator.h"
 #include "CsvWriter.h"
 #include "LogReading.h"
+#include "LogTime.h"
 #include "NmeaTestSupport.h"
 #include "SyntheticLog.h"
 

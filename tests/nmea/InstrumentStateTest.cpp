@@ -1,8 +1,9 @@
 #include "InstrumentState.h"
 #include "CsvWriter.h"
 #include "ExpectNear.h"
-#include "Readings.h"
+#include "LogTime.h"
 #include "Sentence.h"
+#include "SentenceDecoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Readings.h"
 #include "Angles.h"
 #include "ExpectNear.h"
 #include "Sentence.h"
+#include "SentenceDecoding.h"
 
 #include <gtest/gtest.h>
 

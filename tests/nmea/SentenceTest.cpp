@@ -1,7 +1,7 @@
 #include "Sentence.h"
 #include "ByteScan.h"
 #include "NmeaTestSupport.h"
-#include "Readings.h"
+#include "SentenceDecoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
+#include "LineCounts.h"
 #include "LineSink.h"
 #include "LineSplitter.h"
 #include "NmeaTestSupport.h"
 #include "NmeaWriter.h"
-#include "Readings.h"
 #include "Sentence.h"
+#include "SentenceDecoding.h"
 #include "StreamProcessor.h"
 
 #include <gtest/gtest.h>

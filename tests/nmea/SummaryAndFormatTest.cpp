@@ -2,11 +2,12 @@
 #include "DifferenceSummary.h"
 #include "FieldFormat.h"
 #include "LineSink.h"
+#include "LogTime.h"
 #include "NmeaTestSupport.h"
 #include "NmeaWriter.h"
 #include "QuantileHistogram.h"
-#include "Readings.h"
 #include "Sentence.h"
+#include "SentenceDecoding.h"
 #include "TrueWind.h"
 
 #include <gtest/gtest.h>

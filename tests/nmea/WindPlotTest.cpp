@@ -1,5 +1,6 @@
 #include "WindPlot.h"
 #include "Calibrator.h"
+#include "LineCounts.h"
 #include "LogReading.h"
 #include "NmeaTestSupport.h"
 #include "SyntheticLog.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Socket.h"
+#include "SteadyClock.h"
 
 #include <atomic>
 #include <optional>
@@ -51,6 +52,3 @@ private:
     CFd m_wake;
     std::atomic<bool> m_interrupted {false};
 };
-
-// Seconds on a clock that only goes forward.
-double SteadySeconds();

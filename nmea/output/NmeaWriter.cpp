@@ -2,7 +2,7 @@
 
 #include "ByteScan.h"
 #include "FieldFormat.h"
-#include "Readings.h"
+#include "SentenceDecoding.h"
 
 #include <cmath>
 

@@ -1,8 +1,72 @@
 #include "StreamProcessor.h"
 
 #include "ByteScan.h"
+#include "InstrumentPairing.h"
+#include "InstrumentState.h"
+#include "LineCounts.h"
+#include "SentenceDecoding.h"
+
+class CStreamProcessor::CPrivate
+{
+public:
+    CPrivate(const SReadingRules& rules, std::vector<CWindOutput*> outputs);
+
+    void ProcessPiece(const SLinePiece& piece, double arrivalSeconds);
+    void EndOfLog();
+
+    const SLineCounts& Counts() const { return m_counts; }
+    const CInstrumentState& State() const { return m_state; }
+
+private:
+    void ProcessLine(std::string_view text, std::string_view ending, double arrivalSeconds);
+    // Checks and decodes the line into m_reading.
+    LineVerdict Read(std::string_view text);
+    void Use(const SStamp& now);
+    void OnApparentWind(const SApparentWind& apparent, const SStamp& now);
+
+    ChecksumRule m_checksum;
+    SInstrumentCorrections m_corrections;
+    CInstrumentState m_state;
+    CInstrumentPairing m_pairing;
+    std::vector<CWindOutput*> m_outputs;
+    SLineCounts m_counts;
+    SSentence m_sentence;
+    Reading m_reading;
+    long m_line = 0;
+};
 
 CStreamProcessor::CStreamProcessor(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
+    : m_private(std::make_unique<CPrivate>(rules, std::move(outputs)))
+{ }
+
+CStreamProcessor::~CStreamProcessor() = default;
+
+void CStreamProcessor::ProcessPiece(const SLinePiece& piece, double arrivalSeconds)
+{
+    m_private->ProcessPiece(piece, arrivalSeconds);
+}
+
+void CStreamProcessor::EndOfLog()
+{
+    m_private->EndOfLog();
+}
+
+const SLineCounts& CStreamProcessor::Counts() const
+{
+    return m_private->Counts();
+}
+
+std::optional<double> CStreamProcessor::LogSeconds() const
+{
+    return m_private->State().LogSeconds();
+}
+
+bool CStreamProcessor::LogDated() const
+{
+    return m_private->State().LogDated();
+}
+
+CStreamProcessor::CPrivate::CPrivate(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
     : m_checksum(rules.checksum)
     , m_corrections(rules.corrections)
     , m_state(rules.maxAgeSeconds, rules.variation)
@@ -13,7 +77,7 @@ CStreamProcessor::CStreamProcessor(const SReadingRules& rules, std::vector<CWind
     , m_outputs(std::move(outputs))
 { }
 
-void CStreamProcessor::ProcessPiece(const SLinePiece& piece, double arrivalSeconds)
+void CStreamProcessor::CPrivate::ProcessPiece(const SLinePiece& piece, double arrivalSeconds)
 {
     if (piece.Whole()) {
         ProcessLine(piece.text, piece.ending, arrivalSeconds);
@@ -28,7 +92,7 @@ void CStreamProcessor::ProcessPiece(const SLinePiece& piece, double arrivalSecon
         output->OnOverlongPiece(piece);
 }
 
-void CStreamProcessor::ProcessLine(
+void CStreamProcessor::CPrivate::ProcessLine(
     std::string_view text, std::string_view ending, double arrivalSeconds)
 {
     ++m_line;
@@ -52,13 +116,13 @@ void CStreamProcessor::ProcessLine(
     }
 }
 
-LineVerdict CStreamProcessor::Read(std::string_view text)
+LineVerdict CStreamProcessor::CPrivate::Read(std::string_view text)
 {
     const LineVerdict verdict = ReadSentence(text, m_sentence, m_checksum);
     return verdict == LineVerdict::kUsed ? DecodeSentence(m_sentence, m_reading) : verdict;
 }
 
-void CStreamProcessor::Use(const SStamp& now)
+void CStreamProcessor::CPrivate::Use(const SStamp& now)
 {
     if (const auto* apparent = std::get_if<SApparentWind>(&m_reading)) {
         OnApparentWind(*apparent, now);
@@ -70,7 +134,7 @@ void CStreamProcessor::Use(const SStamp& now)
     }
 }
 
-void CStreamProcessor::OnApparentWind(const SApparentWind& apparent, const SStamp& now)
+void CStreamProcessor::CPrivate::OnApparentWind(const SApparentWind& apparent, const SStamp& now)
 {
     const std::optional<double> waterSpeed = m_state.WaterSpeed(now);
     if (!waterSpeed) {
@@ -97,7 +161,7 @@ void CStreamProcessor::OnApparentWind(const SApparentWind& apparent, const SStam
     m_pairing.OnApparentWind(m_line, computed);
 }
 
-void CStreamProcessor::EndOfLog()
+void CStreamProcessor::CPrivate::EndOfLog()
 {
     m_pairing.Finish();
     m_state.Reset();

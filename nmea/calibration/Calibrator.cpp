@@ -1,7 +1,7 @@
 #include "Calibrator.h"
 
-#include "CsvWriter.h"
 #include "FieldFormat.h"
+#include "LogTime.h"
 #include "Percentile.h"
 
 #include <cmath>

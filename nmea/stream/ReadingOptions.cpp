@@ -1,7 +1,7 @@
 #include "ReadingOptions.h"
 
 #include "Corrections.h"
-#include "Readings.h"
+#include "SentenceDecoding.h"
 
 #include <cmath>
 

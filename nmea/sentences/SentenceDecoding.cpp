@@ -1,4 +1,4 @@
-#include "Readings.h"
+#include "SentenceDecoding.h"
 
 #include "Angles.h"
 

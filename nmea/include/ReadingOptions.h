@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StreamProcessor.h"
+#include "ReadingRules.h"
 
 #include <optional>
 #include <string>

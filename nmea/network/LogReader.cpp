@@ -1,7 +1,7 @@
 #include "LogReader.h"
 
-#include "CsvWriter.h"
 #include "FieldFormat.h"
+#include "LogTime.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,33 +1,11 @@
 #pragma once
 
+#include "FileDescriptor.h"
+
 #include <string>
 #include <sys/socket.h>
 #include <utility>
 #include <vector>
-
-// A descriptor that is closed with its owner.
-class CFd
-{
-public:
-    CFd() = default;
-    explicit CFd(int fd)
-        : m_fd(fd)
-    { }
-    CFd(CFd&& other) noexcept
-        : m_fd(std::exchange(other.m_fd, -1))
-    { }
-    CFd& operator=(CFd&& other) noexcept;
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    ~CFd() { Reset(); }
-
-    int Get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-    void Reset();
-
-private:
-    int m_fd = -1;
-};
 
 // A socket address of any family.
 struct SSocketAddress

@@ -4,6 +4,7 @@
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "Input.h"
+#include "LineCounts.h"
 #include "LogReader.h"
 #include "NmeaWriter.h"
 #include "Options.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Angles.h"
-#include "Readings.h"
 
 // What is known to be wrong with the instruments: the wind vane reads awaOffset degrees too far
 // to starboard (clockwise), and the log reads the speed through water stwFactor times too low.

@@ -2,19 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 static_assert(std::atomic<bool>::is_always_lock_free, "Interrupt() is called by signal handlers");
-
-double SteadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 CPollLoop::CPollLoop()
     : m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))

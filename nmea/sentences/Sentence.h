@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReadingRules.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -46,10 +48,6 @@ struct SSentence
 
 // The longest sentence NMEA 0183 allows, without its CR LF.
 inline constexpr std::size_t kMaxSentenceLength = 80;
-
-// Whether a sentence must carry a checksum. Some old instruments send none; without one a cut
-// line cannot be told from a whole one.
-enum class ChecksumRule { kRequired, kOptional };
 
 // Checks one line (without its line ending) and splits it into address and fields. A checksum
 // that is there must match; one that is not is refused unless the rule is kOptional.

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Sentence.h"
-
 #include <optional>
-#include <string_view>
 #include <variant>
 
 // What the sentences this program reads say, in knots and degrees.
@@ -58,15 +55,3 @@ inline constexpr double kMaxApparentKnots = 60;
 inline constexpr double kMaxWaterKnots = 40;
 inline constexpr double kMaxHeading = 360;
 inline constexpr double kMaxVariation = 180;
-
-// Reads the fields of a checked sentence of any talker. kUsed fills reading; a sentence of
-// another type gives kUnknownSentence.
-LineVerdict DecodeSentence(const SSentence& sentence, Reading& reading);
-
-// The instruments' own true wind: MWV with T, VWT or MWD. Told from the address and the MWV
-// reference alone, whatever else is wrong with the line.
-bool IsInstrumentTrueWindLine(std::string_view line);
-
-// A decimal field: optional sign, digits and at most one point; nothing else, and nothing too
-// large for a double.
-std::optional<double> ParseDecimalField(std::string_view field);

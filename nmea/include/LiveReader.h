@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Endpoint.h"
+#include "LineSplitter.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// Reads one network source, UDP datagrams or a TCP multiplexer, on a thread of its own until it
+// is destroyed. A TCP source connects, and connects again after a drop, on that thread.
+class CLiveReader
+{
+public:
+    // Each line, or piece of a line too long to hold, with the time it arrived on SteadySeconds().
+    using Lines = std::function<void(const SLinePiece& piece, double arrivalSeconds)>;
+    // What the source has to tell the user, connections made and lost, with its name before it.
+    using Messages = std::function<void(const std::string& message)>;
+    // After each wait, once the lines it brought have been told.
+    using Waited = std::function<void()>;
+
+    // The handlers are called on the reader's thread.
+    CLiveReader(SEndpoint source, Lines lines, Messages messages, Waited waited);
+    ~CLiveReader();
+
+    // Opens the source and starts its thread; false, with error set, when a UDP address cannot
+    // be listened on or the source is not on the network.
+    bool Start(std::string& error);
+    // The source as the user would write it, with the address listened on once started.
+    const std::string& Name() const;
+
+private:
+    class CPrivate;
+    std::unique_ptr<CPrivate> m_private;
+};

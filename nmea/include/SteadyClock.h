@@ -1,0 +1,4 @@
+#pragma once
+
+// Seconds on a clock that only goes forward.
+double SteadySeconds();

@@ -1,0 +1,9 @@
+#include "SteadyClock.h"
+
+#include <chrono>
+
+double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
