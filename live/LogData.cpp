@@ -62,7 +62,7 @@ SApparentInput CLogData::Input(std::size_t index) const
     // As the reader corrects what it reads.
     SApparentInput input = Measured(index);
     input.angle = m_corrections.Angle(input.angle);
-    input.waterKnots = m_corrections.WaterKnots(input.waterKnots);
+    input.waterKnots = m_corrections.WaterKnots(input.waterKnots, input.angle > 180);
     return input;
 }
 

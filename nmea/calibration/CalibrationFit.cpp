@@ -85,7 +85,7 @@ STrueOfMean TrueOf(const SVectors& v, double cosine, double sine, double factor)
 
 SInstrumentCorrections CorrectionsOf(const SParameters& p)
 {
-    return {p.offset, p.factor};
+    return SInstrumentCorrections::VaneAndLog(p.offset, p.factor);
 }
 
 bool NotLarger(double with, double without)

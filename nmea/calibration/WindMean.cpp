@@ -81,7 +81,7 @@ SApparentInput CWindMean::Input(const SInstrumentCorrections& corrections) const
     const double count = static_cast<double>(m_count);
     input.angle = corrections.Angle(MeanAngle());
     input.knots = std::hypot(m_apparentX, m_apparentY) / count;
-    input.waterKnots = corrections.WaterKnots(m_waterKnots / count);
+    input.waterKnots = corrections.WaterKnots(m_waterKnots / count, input.angle > 180);
     if (HasHeading())
         (HeadingIsTrue() ? input.headingTrue : input.headingMagnetic) = MeanHeading();
     return input;

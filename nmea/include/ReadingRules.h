@@ -16,6 +16,14 @@ struct SReadingRules
     ChecksumRule checksum = ChecksumRule::kRequired;
     // East positive: turns one heading into the other when no sentence gives a variation.
     std::optional<double> variation;
-    // Applied to every apparent wind angle and speed through water before the true wind.
+    // Applied to every apparent wind, speed through water and heading, before the true wind or
+    // after it, as the man page orders them.
     SInstrumentCorrections corrections;
+    // The span of the vector mean of the current, in seconds.
+    double currentWindowSeconds = 60;
+    // The span of the vector mean of the apparent winds, in seconds; none at 0.
+    double dampingSeconds = 0;
+    // Without a speed through water the speed over ground stands in for it, and without a
+    // heading the course over ground.
+    bool gpsFallback = false;
 };

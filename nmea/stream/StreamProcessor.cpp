@@ -147,7 +147,7 @@ void CStreamProcessor::CPrivate::OnApparentWind(const SApparentWind& apparent, c
         headings.headingTrue, headings.headingMagnetic};
     SApparentInput input = measured;
     input.angle = m_corrections.Angle(measured.angle);
-    input.waterKnots = m_corrections.WaterKnots(measured.waterKnots);
+    input.waterKnots = m_corrections.WaterKnots(measured.waterKnots, input.angle > 180);
     if (input.waterKnots > kMaxWaterKnots) {
         ++m_counts.correctedOutOfRange;
         m_pairing.OnApparentWind(m_line, std::nullopt);

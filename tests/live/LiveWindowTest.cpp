@@ -330,7 +330,7 @@ void LiveWindowTest::correctionsAsQuorvaneNmea()
     QCOMPARE(rows.size(), CsvOf(kLog).size());
     QVERIFY(rows.last()["awa"] != CsvOf(kLog).last()["awa"]);
     SReadingRules rules;
-    rules.corrections = {3.5, 1.08};
+    rules.corrections = SInstrumentCorrections::VaneAndLog(3.5, 1.08);
     Instruments()->SetReadingRules(rules);
 
     QVERIFY(ConnectUdp() > 0);

@@ -181,7 +181,7 @@ std::uint64_t Bits(double value)
 TEST(LogTest, RowsGiveTheReadersInputsToTheLastBit)
 {
     SReadingRules corrected;
-    corrected.corrections = {3.5, 1.08};
+    corrected.corrections = SInstrumentCorrections::VaneAndLog(3.5, 1.08);
     // Speeds in kilometres an hour and metres a second, a third decimal, a heading true from a
     // magnetic one and its variation, and one too large for hundredths.
     const std::string units = Checked("HCHDG,101.3,,,2.7,W") + "\n"

@@ -148,7 +148,7 @@ TEST(CalibrationTest, ManoeuvresAreTheTacksAndGybesSailed)
 TEST(CalibrationTest, GivenCorrectionsLeaveTheRestToFind)
 {
     const std::string log = NmeaTest::MakeSyntheticLog(Plan(8, 3, 1.05)).text;
-    const SCalibrated result = Calibrate({log}, {1, 1.02});
+    const SCalibrated result = Calibrate({log}, SInstrumentCorrections::VaneAndLog(1, 1.02));
     const SInstrumentCorrections& found = result.calibration.estimate.corrections;
     EXPECT_NEAR(found.awaOffset, 2, kOffsetTolerance);
     EXPECT_NEAR(found.stwFactor, 1.05 / 1.02, kFactorTolerance);

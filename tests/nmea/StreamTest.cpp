@@ -536,7 +536,7 @@ TEST_P(CorrectionTest, TrueWindFromTheCorrectedValues)
     const CorrectionCase& c = GetParam();
     CRecorder recorder;
     SReadingRules rules = Rules();
-    rules.corrections = {c.offset, c.factor};
+    rules.corrections = SInstrumentCorrections::VaneAndLog(c.offset, c.factor);
     CStreamProcessor processor(rules, {&recorder});
     Feed(processor, NmeaTest::Checked("IIVHW,,,090,M,06.0,N,,"), 0);
     Feed(processor, NmeaTest::Checked(c.apparent), 0);
@@ -578,7 +578,7 @@ TEST(StreamTest, CorrectedSpeedOutOfRangeIsCountedAndGivesNoTrueWind)
 {
     CRecorder recorder;
     SReadingRules rules = Rules();
-    rules.corrections = {0, 1.5};
+    rules.corrections = SInstrumentCorrections::VaneAndLog(0, 1.5);
     CStreamProcessor processor(rules, {&recorder});
     Feed(processor, NmeaTest::Checked("IIVHW,,,,,27.0,N,,"), 0);
     Feed(processor, NmeaTest::Checked("IIMWV,090,R,30,N,A"), 0);

@@ -71,7 +71,8 @@ TEST(WindPlotTest, LinesLegendAndMarksOfTheManoeuvres)
     SPlotted plotted;
     Plot(NmeaTest::MakeSyntheticLog(TwoHours()).text, plotted);
     ASSERT_GT(plotted.manoeuvres.size(), 20u);
-    const std::string svg = WindPlotSvg(plotted.history, plotted.manoeuvres, {3, 1.05});
+    const std::string svg = WindPlotSvg(
+        plotted.history, plotted.manoeuvres, SInstrumentCorrections::VaneAndLog(3, 1.05));
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
     for (const char* name : {">without corrections<", ">with --awa-offset 3.00 --stw-factor 1.050<",
