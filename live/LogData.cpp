@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "Readings.h"
+#include "TrueWindChain.h"
 #include "WindMean.h"
 
 #include <algorithm>
@@ -57,13 +58,18 @@ SApparentInput CLogData::Measured(std::size_t index) const
     return {value(0), value(1), value(2), heading(3), heading(4)};
 }
 
+std::optional<double> CLogData::Heel(std::size_t index) const
+{
+    return index < m_heel.size() ? Known(m_heel[index]) : std::nullopt;
+}
+
 SApparentInput CLogData::Input(std::size_t index) const
 {
+    const std::uint8_t flags = m_rows[index].flags;
+    const SGroundStandIns fromGround {
+        (flags & kSpeedFromGround) != 0, (flags & kHeadingFromGround) != 0};
     // As the reader corrects what it reads.
-    SApparentInput input = Measured(index);
-    input.angle = m_corrections.Angle(input.angle);
-    input.waterKnots = m_corrections.WaterKnots(input.waterKnots, input.angle > 180);
-    return input;
+    return CorrectInput(Measured(index), Heel(index), m_corrections, fromGround);
 }
 
 SActivity CLogData::ActivityAt(std::size_t row, double seconds) const
@@ -90,7 +96,13 @@ void CLogData::AddRow(const SComparedWind& compared, std::uint32_t line)
     const SApparentInput& input = wind.input;
     const SApparentInput& measured = computed.measured;
     SRow row {computed.logSeconds.value_or(kUnknown), line, {},
-        static_cast<std::uint8_t>(computed.logDated ? kDated : 0)};
+        static_cast<std::uint8_t>((computed.logDated ? kDated : 0)
+            | (computed.fromGround.speed ? kSpeedFromGround : 0)
+            | (computed.fromGround.heading ? kHeadingFromGround : 0))};
+    if (computed.heel && m_heel.empty())
+        m_heel.assign(m_rows.size(), kUnknown);
+    if (!m_heel.empty())
+        m_heel.push_back(computed.heel.value_or(kUnknown));
     const std::optional<double> values[] = {measured.angle, measured.knots, measured.waterKnots,
         measured.headingTrue, measured.headingMagnetic};
     for (std::size_t i = 0; i < std::size(values); ++i) {
@@ -145,6 +157,7 @@ void CLogData::Finish()
         m_meanDirection = WrapDegrees(RadiansToDegrees(std::atan2(eastward, northward)));
     m_rows.shrink_to_fit();
     m_exact.shrink_to_fit();
+    m_heel.shrink_to_fit();
     m_plot.shrink_to_fit();
     m_events.shrink_to_fit();
 }

@@ -28,7 +28,8 @@ public:
         : m_corrections(corrections)
     { }
 
-    // The most memory that a row takes with its plot point and what the log gave after it.
+    // The most memory that a row takes with its plot point and what the log gave after it,
+    // without a heel sensor.
     static constexpr std::size_t BytesPerRow()
     {
         return sizeof(SRow) + sizeof(SPlotPoint) + sizeof(SEvent);
@@ -77,6 +78,8 @@ private:
     };
     static_assert(sizeof(SRow) == 24);
     static constexpr std::uint8_t kDated = 1, kExact = 2;
+    // The speed through water or the heading was the GPS's.
+    static constexpr std::uint8_t kSpeedFromGround = 4, kHeadingFromGround = 8;
     static constexpr std::uint16_t kNoHeading = 0xffff;
 
     struct SEvent
@@ -89,11 +92,15 @@ private:
 
     // The measured input of a row, before the corrections.
     SApparentInput Measured(std::size_t index) const;
+    std::optional<double> Heel(std::size_t index) const;
 
     SInstrumentCorrections m_corrections;
     std::vector<SRow> m_rows;
     // The measured inputs of the rows with kExact, by row.
     std::vector<std::pair<std::size_t, SApparentInput>> m_exact;
+    // The heel of each row, not a number for none; empty while the log has given none, since
+    // most boats have no heel sensor.
+    std::vector<double> m_heel;
     std::vector<SPlotPoint> m_plot;
     std::vector<SEvent> m_events;
     std::uint64_t m_lines = 0;

@@ -10,7 +10,7 @@ CCsvWriter::CCsvWriter(CLineSink& out)
     : m_out(out)
 {
     m_out.Line("time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws,"
-               "variation",
+               "variation,heel,leeway,gws,gwd,set,drift,vmg,gps_fallback",
         "\n");
 }
 
@@ -51,5 +51,33 @@ void CCsvWriter::OnComparedWind(const SComparedWind& row)
     }
     m_row += ',';
     AppendFixed(m_row, computed.variation, 1);
+    m_row += ',';
+    AppendFixed(m_row, computed.heel, 1);
+    m_row += ',';
+    AppendFixed(m_row, computed.leeway, 1);
+    m_row += ',';
+    if (const std::optional<SFlow>& ground = computed.groundWind) {
+        AppendFixed(m_row, ground->knots, 2);
+        m_row += ',';
+        AppendDegrees(m_row, ground->directionTrue, 1);
+    } else {
+        m_row += ',';
+    }
+    m_row += ',';
+    if (const std::optional<SFlow>& current = computed.current) {
+        AppendDegrees(m_row, current->directionTrue, 1);
+        m_row += ',';
+        AppendFixed(m_row, current->knots, 2);
+    } else {
+        m_row += ',';
+    }
+    m_row += ',';
+    AppendFixed(m_row, computed.vmg, 2);
+    m_row += ',';
+    const SGroundStandIns& fromGround = computed.fromGround;
+    if (fromGround.speed || fromGround.heading)
+        m_row += fromGround.speed && fromGround.heading ? "stw heading"
+            : fromGround.speed                          ? "stw"
+                                                        : "heading";
     m_out.Line(m_row, "\n");
 }

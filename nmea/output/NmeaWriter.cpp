@@ -1,5 +1,6 @@
 #include "NmeaWriter.h"
 
+#include "Angles.h"
 #include "ByteScan.h"
 #include "FieldFormat.h"
 #include "SentenceDecoding.h"
@@ -70,15 +71,36 @@ void CNmeaWriter::OnTrueWind(const SComputedWind& computed)
     m_body += ",T,";
     AppendFixed(m_body, wind.knots, 1);
     m_body += calm ? ",N,V" : ",N,A";
-    m_sentence.clear();
-    AppendSentence(m_sentence, m_body);
-    m_out.Line(m_sentence, m_ending);
+    WriteBody();
 
     const auto known = [](const std::optional<double>& direction) {
         return direction && !std::isnan(*direction);
     };
-    if (!known(wind.directionTrue) && !known(wind.directionMagnetic))
-        return;
+    if (known(wind.directionTrue) || known(wind.directionMagnetic))
+        WriteDirection(wind);
+    if (computed.vmg) {
+        m_body = m_talker + "VPW,";
+        AppendFixed(m_body, *computed.vmg, 2);
+        m_body += ",N,";
+        AppendFixed(m_body, *computed.vmg * kMetresPerSecondPerKnot, 2);
+        m_body += ",M";
+        WriteBody();
+    }
+    if (const std::optional<SFlow>& current = computed.current) {
+        m_body = m_talker + "VDR,";
+        AppendDegrees(m_body, current->directionTrue, 1);
+        m_body += ",T,";
+        if (computed.variation)
+            AppendDegrees(m_body, WrapDegrees(current->directionTrue - *computed.variation), 1);
+        m_body += ",M,";
+        AppendFixed(m_body, current->knots, 2);
+        m_body += ",N";
+        WriteBody();
+    }
+}
+
+void CNmeaWriter::WriteDirection(const STrueWind& wind)
+{
     m_body = m_talker + "MWD,";
     AppendDegrees(m_body, wind.directionTrue, 1);
     m_body += ",T,";
@@ -88,6 +110,11 @@ void CNmeaWriter::OnTrueWind(const SComputedWind& computed)
     m_body += ",N,";
     AppendFixed(m_body, wind.knots * kMetresPerSecondPerKnot, 1);
     m_body += ",M";
+    WriteBody();
+}
+
+void CNmeaWriter::WriteBody()
+{
     m_sentence.clear();
     AppendSentence(m_sentence, m_body);
     m_out.Line(m_sentence, m_ending);

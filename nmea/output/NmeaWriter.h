@@ -37,6 +37,10 @@ private:
     // The ending a line is to end in: its own, or for a line that came without one, the last
     // one seen (CR LF before any).
     std::string_view EndingFor(std::string_view given);
+    // MWD: the true wind's directions, true and magnetic, and its speed.
+    void WriteDirection(const STrueWind& wind);
+    // m_body as a sentence with its checksum, ending as the line before.
+    void WriteBody();
 
     CLineSink& m_out;
     std::string m_talker;

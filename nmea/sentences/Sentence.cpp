@@ -67,7 +67,7 @@ LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRul
     using namespace ByteScan;
     if (line.empty())
         return LineVerdict::kEmpty;
-    if (line.size() > kMaxSentenceLength)
+    if (line.size() > MaxSentenceLength(line))
         return LineVerdict::kOverlong;
 
     // One pass, a word at a time: every character printable; the first '*'; the sum of the
@@ -75,7 +75,7 @@ LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRul
     // character comes before it, which shows this sentence was cut off by the next.
     const std::size_t size = line.size();
     std::size_t star = size;
-    std::size_t commas[kMaxSentenceLength];
+    std::size_t commas[kMaxXdrLength];
     std::size_t commaCount = 0;
     std::uint64_t unprintable = 0, restarted = 0, sumWord = 0;
     for (std::size_t at = 0; at < size; at += 8) {

@@ -32,7 +32,7 @@ const char* VerdictName(LineVerdict verdict);
 // One checked sentence, viewing the line it was read from.
 struct SSentence
 {
-    static constexpr std::size_t kMaxFields = 24;
+    static constexpr std::size_t kMaxFields = 40;
 
     std::string_view talker;
     std::string_view type;
@@ -46,8 +46,16 @@ struct SSentence
     }
 };
 
-// The longest sentence NMEA 0183 allows, without its CR LF.
+// The longest sentence NMEA 0183 allows, without its CR LF; XDR may be twice as long, as
+// instruments that send many transducers in one sentence make it.
 inline constexpr std::size_t kMaxSentenceLength = 80;
+inline constexpr std::size_t kMaxXdrLength = 160;
+
+// The longest that this line may be, by the type in its address.
+inline std::size_t MaxSentenceLength(std::string_view line)
+{
+    return line.size() >= 6 && line.substr(3, 3) == "XDR" ? kMaxXdrLength : kMaxSentenceLength;
+}
 
 // Checks one line (without its line ending) and splits it into address and fields. A checksum
 // that is there must match; one that is not is refused unless the rule is kOptional.

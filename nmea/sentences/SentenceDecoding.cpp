@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -147,7 +148,7 @@ LineVerdict DecodeMwv(const SSentence& s, Reading& reading)
         return speed.verdict;
     const double clockwise = angle.value == 360 ? 0 : angle.value;
     if (reference == "R")
-        reading = SApparentWind {clockwise, speed.value};
+        reading = SApparentWind {clockwise, speed.value, false};
     else
         reading = SInstrumentTrueWind {clockwise, speed.value};
     return LineVerdict::kUsed;
@@ -168,7 +169,7 @@ LineVerdict DecodeVwr(const SSentence& s, Reading& reading)
     if (!speed.Ok())
         return speed.verdict;
     const double clockwise = side == "L" && angle.value != 0 ? 360 - angle.value : angle.value;
-    reading = SApparentWind {clockwise, speed.value};
+    reading = SApparentWind {clockwise, speed.value, true};
     return LineVerdict::kUsed;
 }
 
@@ -291,7 +292,7 @@ LineVerdict ReadTimeAndDate(std::string_view time, std::string_view day, std::st
     const SField seconds = TimeOfDay(time);
     if (!seconds.Ok())
         return seconds.verdict;
-    logTime = SLogTime {seconds.value, std::nullopt, std::nullopt};
+    logTime = SLogTime {seconds.value, std::nullopt, std::nullopt, std::nullopt};
     if (day.empty() && month.empty() && year.empty())
         return LineVerdict::kUsed;
     int d = 0, m = 0, y = 0;
@@ -323,10 +324,66 @@ LineVerdict DecodeRmc(const SSentence& s, Reading& reading)
     if (verdict != LineVerdict::kUsed)
         return verdict;
     time.variation = SignedByEastWest(s.Field(10), s.Field(11), verdict);
+    // A fix without motion has no course; the time still counts.
+    const std::optional<double> knots = OptionalNumber(s.Field(7), 0, kMaxGroundKnots, verdict);
+    const std::optional<double> course = OptionalNumber(s.Field(8), 0, kMaxHeading, verdict);
     if (verdict != LineVerdict::kUsed)
         return verdict;
+    if (knots && course && s.Field(2) == "A")
+        time.track = SGroundTrack {*knots, WrapDegrees(*course), std::nullopt};
     reading = time;
     return LineVerdict::kUsed;
+}
+
+// VTG: course true, T, course magnetic, M, knots, N, kilometres an hour, K, and in NMEA 2.3 the
+// mode, N when the data is not valid.
+LineVerdict DecodeVtg(const SSentence& s, Reading& reading)
+{
+    if (s.Field(9) == "N")
+        return LineVerdict::kMarkedInvalid;
+    const SField speed = FirstSpeed(s, {5, 7}, {kKnots, kKilometresPerHour}, kMaxGroundKnots);
+    if (!speed.Ok())
+        return speed.verdict;
+    LineVerdict verdict = LineVerdict::kUsed;
+    SGroundTrack track {
+        speed.value, OptionalHeading(s, 1, "T", verdict), OptionalHeading(s, 3, "M", verdict)};
+    if (verdict != LineVerdict::kUsed)
+        return verdict;
+    if (!track.courseTrue && !track.courseMagnetic)
+        return LineVerdict::kEmptyField;
+    for (std::optional<double>* course : {&track.courseTrue, &track.courseMagnetic}) {
+        if (*course)
+            *course = WrapDegrees(**course);
+    }
+    reading = track;
+    return LineVerdict::kUsed;
+}
+
+bool IsHeelName(std::string_view name)
+{
+    const auto equalAnyCase = [name](std::string_view upper) {
+        return name.size() == upper.size()
+            && std::equal(name.begin(), name.end(), upper.begin(),
+                [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b; });
+    };
+    return equalAnyCase("ROLL") || equalAnyCase("HEEL");
+}
+
+// XDR: transducers of four fields each, type, value, unit and name; the heel is an angle (A) in
+// degrees (D) named ROLL or HEEL. Each name is looked for with its three fields before it, so
+// that a transducer after a broken one, as some instruments send, is still found.
+LineVerdict DecodeXdr(const SSentence& s, Reading& reading)
+{
+    for (std::size_t name = 4; name <= s.fieldCount; ++name) {
+        if (!IsHeelName(s.Field(name)) || s.Field(name - 3) != "A" || s.Field(name - 1) != "D")
+            continue;
+        const SField heel = NumberIn(s.Field(name - 2), -kMaxHeel, kMaxHeel);
+        if (!heel.Ok())
+            return heel.verdict;
+        reading = SHeel {std::fabs(heel.value)};
+        return LineVerdict::kUsed;
+    }
+    return LineVerdict::kUnknownSentence;
 }
 
 // ZDA: time, day, month, year, and the local zone, which is not needed.
@@ -357,6 +414,8 @@ constexpr SDecoder kDecoders[] = {
     {"HDG", 5, DecodeHdg},
     {"RMC", 9, DecodeRmc},
     {"ZDA", 4, DecodeZda},
+    {"VTG", 8, DecodeVtg},
+    {"XDR", 4, DecodeXdr},
 };
 
 } // namespace

@@ -4,9 +4,15 @@
 
 namespace {
 
-// Where value lies among rising points: the index of the point at or below it and the fraction
-// of the way to the next, held at the ends.
-std::pair<std::size_t, double> Locate(const std::vector<double>& points, double value)
+// Where a value lies among rising points: the point at or below it and the fraction of the way
+// to the next, held at the ends.
+struct SPlace
+{
+    std::size_t below = 0;
+    double fraction = 0;
+};
+
+SPlace Locate(const std::vector<double>& points, double value)
 {
     if (points.size() < 2 || value <= points.front())
         return {0, 0};
@@ -21,19 +27,21 @@ std::pair<std::size_t, double> Locate(const std::vector<double>& points, double 
 
 double STwaCorrection::WidenAt(double knots, double degrees) const
 {
-    if (Empty() || trueDegrees.empty())
+    // A table whose rows do not match its axes widens nothing.
+    if (Empty() || trueDegrees.empty() || widenDegrees.size() != trueKnots.size())
         return 0;
-    const auto [row, down] = Locate(trueKnots, knots);
-    const auto [column, across] = Locate(trueDegrees, degrees);
-    const auto at = [this](std::size_t r, std::size_t c) {
-        return widenDegrees[std::min(r, widenDegrees.size() - 1)]
-                           [std::min(c, widenDegrees[r].size() - 1)];
+    const SPlace row = Locate(trueKnots, knots);
+    const SPlace column = Locate(trueDegrees, degrees);
+    const auto along = [](const SPlace& place, double at, const auto& next) {
+        return place.fraction == 0 ? at : at * (1 - place.fraction) + next() * place.fraction;
     };
     const auto alongRow = [&](std::size_t r) {
-        return across == 0 ? at(r, column)
-                           : at(r, column) * (1 - across) + at(r, column + 1) * across;
+        const std::vector<double>& values = widenDegrees[r];
+        return values.size() != trueDegrees.size()
+            ? 0.0
+            : along(column, values[column.below], [&] { return values[column.below + 1]; });
     };
-    return down == 0 ? alongRow(row) : alongRow(row) * (1 - down) + alongRow(row + 1) * down;
+    return along(row, alongRow(row.below), [&] { return alongRow(row.below + 1); });
 }
 
 bool SInstrumentCorrections::IsIdentity() const

@@ -30,8 +30,25 @@ void CInstrumentState::Apply(const Reading& reading, const SStamp& now)
     } else if (const auto* time = std::get_if<SLogTime>(&reading)) {
         SetLogTime(*time);
         // Stamped by the time the sentence itself gives.
-        Store(m_timeVariation, time->variation, Stamp(now.arrivalSeconds));
+        const SStamp given = Stamp(now.arrivalSeconds);
+        Store(m_timeVariation, time->variation, given);
+        if (time->track)
+            StoreTrack(*time->track, given);
+    } else if (const auto* track = std::get_if<SGroundTrack>(&reading)) {
+        StoreTrack(*track, now);
+    } else if (const auto* heel = std::get_if<SHeel>(&reading)) {
+        Store(m_heel, heel->degrees, now);
     }
+}
+
+void CInstrumentState::StoreTrack(const SGroundTrack& track, const SStamp& now)
+{
+    Store(m_groundKnots, track.knots, now);
+    // A course of one reference alone makes the other one unknown, not old.
+    m_courseTrue = {};
+    m_courseMagnetic = {};
+    Store(m_courseTrue, track.courseTrue, now);
+    Store(m_courseMagnetic, track.courseMagnetic, now);
 }
 
 void CInstrumentState::Store(SStamped& slot, const std::optional<double>& value, const SStamp& now)
@@ -72,6 +89,30 @@ std::optional<double> CInstrumentState::Variation(const SStamp& now) const
             return fresh;
     }
     return m_userVariation;
+}
+
+std::optional<double> CInstrumentState::Heel(const SStamp& now) const
+{
+    return FreshValue(m_heel, now);
+}
+
+std::optional<SGroundTrack> CInstrumentState::Track(const SStamp& now) const
+{
+    const std::optional<double> knots = FreshValue(m_groundKnots, now);
+    if (!knots)
+        return std::nullopt;
+    SGroundTrack track {*knots, FreshValue(m_courseTrue, now), FreshValue(m_courseMagnetic, now)};
+    if (track.courseTrue.has_value() != track.courseMagnetic.has_value()) {
+        if (const std::optional<double> variation = Variation(now)) {
+            if (track.courseMagnetic)
+                track.courseTrue = WrapDegrees(*track.courseMagnetic + *variation);
+            else
+                track.courseMagnetic = WrapDegrees(*track.courseTrue - *variation);
+        }
+    }
+    if (!track.courseTrue && !track.courseMagnetic)
+        return std::nullopt;
+    return track;
 }
 
 SHeadings CInstrumentState::Headings(const SStamp& now) const

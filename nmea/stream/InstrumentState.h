@@ -53,6 +53,11 @@ public:
     }
     // HDG's variation, else RMC's, else the user's.
     std::optional<double> Variation(const SStamp& now) const;
+    // The size of the heel of XDR.
+    std::optional<double> Heel(const SStamp& now) const;
+    // The speed and course over ground of RMC or VTG, each course worked out from the other
+    // when only one is given and a variation is known.
+    std::optional<SGroundTrack> Track(const SStamp& now) const;
 
     // Whether the log time carries a date, not the time of day alone.
     bool LogDated() const { return m_logDated; }
@@ -70,6 +75,7 @@ private:
     std::optional<double> FreshValue(const SStamped& stamped, const SStamp& now) const;
     static void Store(SStamped& slot, const std::optional<double>& value, const SStamp& now);
     void SetLogTime(const SLogTime& time);
+    void StoreTrack(const SGroundTrack& track, const SStamp& now);
 
     double m_maxAge;
     std::optional<double> m_userVariation;
@@ -77,4 +83,5 @@ private:
     long m_logDay = 0;
     bool m_logDated = false;
     SStamped m_waterSpeed, m_headingTrue, m_headingMagnetic, m_headingVariation, m_timeVariation;
+    SStamped m_heel, m_groundKnots, m_courseTrue, m_courseMagnetic;
 };

@@ -14,6 +14,13 @@ std::string SLineCounts::Report() const
     report += "true winds computed: " + std::to_string(trueWinds) + "\n";
     report += "apparent winds without a recent speed through water: "
         + std::to_string(withoutWaterSpeed) + "\n";
+    report += "dropouts: " + std::to_string(dropouts) + "\n";
+    if (repeatedWinds != 0)
+        report += "apparent winds given again as VWR or MWV in the same second: "
+            + std::to_string(repeatedWinds) + "\n";
+    if (groundWithoutTrueHeading != 0)
+        report += "true winds without a ground wind, the heading magnetic and no variation known: "
+            + std::to_string(groundWithoutTrueHeading) + "\n";
     if (correctedOutOfRange != 0)
         report += "apparent winds with a corrected speed through water out of range: "
             + std::to_string(correctedOutOfRange) + "\n";

@@ -14,6 +14,12 @@ struct SLineCounts
     std::uint64_t withoutWaterSpeed = 0;
     // Speeds through water that the speed factor took above the accepted range.
     std::uint64_t correctedOutOfRange = 0;
+    // Zero apparent winds while the boat moved, and winds given twice, as VWR and as MWV.
+    std::uint64_t dropouts = 0;
+    std::uint64_t repeatedWinds = 0;
+    // True winds without a ground wind or current, since the course over ground was known but
+    // the heading was magnetic with no variation.
+    std::uint64_t groundWithoutTrueHeading = 0;
 
     std::uint64_t Lines() const;
     std::uint64_t& operator[](LineVerdict verdict)

@@ -1,10 +1,30 @@
 #include "StreamProcessor.h"
 
 #include "ByteScan.h"
+#include "CurrentMean.h"
 #include "InstrumentPairing.h"
 #include "InstrumentState.h"
 #include "LineCounts.h"
 #include "SentenceDecoding.h"
+#include "TrueWindChain.h"
+#include "WindDamper.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Below this speed through water a zero apparent wind is a calm; at it or above, the sensor
+// gave out.
+constexpr double kDropoutKnots = 0.5;
+
+// The second a value came in, by the log's clock when it has one.
+double SecondOf(const SStamp& stamp)
+{
+    return std::floor(stamp.logSeconds.value_or(stamp.arrivalSeconds));
+}
+
+} // namespace
 
 class CStreamProcessor::CPrivate
 {
@@ -23,9 +43,17 @@ private:
     LineVerdict Read(std::string_view text);
     void Use(const SStamp& now);
     void OnApparentWind(const SApparentWind& apparent, const SStamp& now);
+    // The same wind as the one before, in the same second, from the other of MWV and VWR.
+    bool IsRepeat(const SApparentWind& apparent, const SStamp& now);
+    void Tell(const SComputedWind& computed);
 
     ChecksumRule m_checksum;
     SInstrumentCorrections m_corrections;
+    bool m_gpsFallback;
+    CWindDamper m_damper;
+    CCurrentMean m_current;
+    std::optional<SApparentWind> m_lastApparent;
+    double m_lastApparentSecond = 0;
     CInstrumentState m_state;
     CInstrumentPairing m_pairing;
     std::vector<CWindOutput*> m_outputs;
@@ -69,6 +97,9 @@ bool CStreamProcessor::LogDated() const
 CStreamProcessor::CPrivate::CPrivate(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
     : m_checksum(rules.checksum)
     , m_corrections(rules.corrections)
+    , m_gpsFallback(rules.gpsFallback)
+    , m_damper(rules.dampingSeconds)
+    , m_current(rules.currentWindowSeconds)
     , m_state(rules.maxAgeSeconds, rules.variation)
     , m_pairing([this](const SComparedWind& row) {
         for (CWindOutput* output : m_outputs)
@@ -134,27 +165,79 @@ void CStreamProcessor::CPrivate::Use(const SStamp& now)
     }
 }
 
+bool CStreamProcessor::CPrivate::IsRepeat(const SApparentWind& apparent, const SStamp& now)
+{
+    const std::optional<SApparentWind> last = std::exchange(m_lastApparent, apparent);
+    const double second = std::exchange(m_lastApparentSecond, SecondOf(now));
+    return last && last->vwr != apparent.vwr && last->angle == apparent.angle
+        && last->knots == apparent.knots && second == m_lastApparentSecond;
+}
+
 void CStreamProcessor::CPrivate::OnApparentWind(const SApparentWind& apparent, const SStamp& now)
 {
-    const std::optional<double> waterSpeed = m_state.WaterSpeed(now);
+    if (IsRepeat(apparent, now)) {
+        ++m_counts.repeatedWinds;
+        m_lastApparent.reset();
+        m_pairing.OnOtherLine(m_line);
+        return;
+    }
+    const std::optional<SGroundTrack> track = m_state.Track(now);
+    SComputedWind computed;
+    std::optional<double> waterSpeed = m_state.WaterSpeed(now);
+    if (!waterSpeed && m_gpsFallback && track) {
+        waterSpeed = track->knots;
+        computed.fromGround.speed = true;
+    }
     if (!waterSpeed) {
         ++m_counts.withoutWaterSpeed;
         m_pairing.OnApparentWind(m_line, std::nullopt);
         return;
     }
+    if (apparent.knots == 0 && *waterSpeed >= kDropoutKnots) {
+        ++m_counts.dropouts;
+        m_pairing.OnApparentWind(m_line, std::nullopt);
+        return;
+    }
     const SHeadings headings = m_state.Headings(now);
-    const SApparentInput measured {apparent.angle, apparent.knots, *waterSpeed,
-        headings.headingTrue, headings.headingMagnetic};
-    SApparentInput input = measured;
-    input.angle = m_corrections.Angle(measured.angle);
-    input.waterKnots = m_corrections.WaterKnots(measured.waterKnots, input.angle > 180);
+    computed.measured = {apparent.angle, apparent.knots, *waterSpeed, headings.headingTrue,
+        headings.headingMagnetic};
+    if (!headings.headingTrue && !headings.headingMagnetic && m_gpsFallback && track) {
+        computed.measured.headingTrue = track->courseTrue;
+        computed.measured.headingMagnetic = track->courseMagnetic;
+        computed.fromGround.heading = true;
+    }
+    computed.heel = m_state.Heel(now);
+    SApparentInput input
+        = CorrectInput(computed.measured, computed.heel, m_corrections, computed.fromGround);
     if (input.waterKnots > kMaxWaterKnots) {
         ++m_counts.correctedOutOfRange;
         m_pairing.OnApparentWind(m_line, std::nullopt);
         return;
     }
-    const SComputedWind computed {
-        SolveTrueWind(input), measured, now.logSeconds, m_state.LogDated(), headings.variationUsed};
+    const double seconds = now.logSeconds.value_or(now.arrivalSeconds);
+    if (m_damper.Seconds() > 0) {
+        m_damper.Add(seconds, input);
+        input = m_damper.Mean();
+    }
+    const SSolvedWind solved = SolveCorrected(input, computed.heel, track, m_corrections);
+    computed.wind = solved.wind;
+    computed.leeway = solved.leeway;
+    computed.groundWind = solved.groundWind;
+    computed.vmg = solved.vmg;
+    if (solved.currentNow) {
+        m_current.Add(seconds, *solved.currentNow);
+        computed.current = m_current.Mean();
+    } else if (track && !input.headingTrue && input.headingMagnetic) {
+        ++m_counts.groundWithoutTrueHeading;
+    }
+    computed.logSeconds = now.logSeconds;
+    computed.logDated = m_state.LogDated();
+    computed.variation = headings.variationUsed;
+    Tell(computed);
+}
+
+void CStreamProcessor::CPrivate::Tell(const SComputedWind& computed)
+{
     ++m_counts.trueWinds;
     for (CWindOutput* output : m_outputs)
         output->OnTrueWind(computed);
@@ -165,6 +248,9 @@ void CStreamProcessor::CPrivate::EndOfLog()
 {
     m_pairing.Finish();
     m_state.Reset();
+    m_damper.Clear();
+    m_current.Clear();
+    m_lastApparent.reset();
     for (CWindOutput* output : m_outputs)
         output->OnEndOfLog();
 }

@@ -62,7 +62,7 @@ int HexDigit(char c)
 // The fields after the address; a sentence has fewer than its length.
 struct SFields
 {
-    std::array<std::string_view, kMaxSentenceLength> at {};
+    std::array<std::string_view, kMaxXdrLength> at {};
     std::size_t count = 0;
 };
 
@@ -71,7 +71,8 @@ LineVerdict ReferenceRead(std::string_view line, ChecksumRule rule, SFields& fie
     fields.count = 0;
     if (line.empty())
         return LineVerdict::kEmpty;
-    if (line.size() > kMaxSentenceLength)
+    const bool xdr = line.size() >= 6 && line[3] == 'X' && line[4] == 'D' && line[5] == 'R';
+    if (line.size() > (xdr ? 160 : 80))
         return LineVerdict::kOverlong;
     for (char c : line) {
         if (!IsPrintable(c))
@@ -160,7 +161,7 @@ private:
 // rest of it from each start character, as when one sentence was cut by the next.
 void CheckSentenceRules(std::string_view line, ChecksumRule rule)
 {
-    constexpr std::size_t kLongest = kMaxSentenceLength + 1;
+    constexpr std::size_t kLongest = kMaxXdrLength + 1;
     if (line.size() > kLongest)
         CheckReadSentence(line, rule);
     CTightCopy copy(std::min(line.size(), kLongest));
@@ -215,6 +216,9 @@ struct SLineInfo
     std::optional<SInstrumentTrueWind> instruments;
     std::optional<double> waterKnots;
     bool logTime = false;
+    // The same wind as the apparent wind before, of the other sentence, and no true wind came:
+    // it may have been taken as given twice, when both were of one second.
+    bool mayHaveRepeated = false;
 };
 
 SLineInfo ReadLine(std::string_view text, ChecksumRule rule)
@@ -404,6 +408,24 @@ std::optional<double> OneDecimal(std::string_view field)
     return std::strtod(std::string(field).c_str(), nullptr);
 }
 
+// A sign, digits, a point and two decimals, as AppendFixed writes a value to two decimals.
+std::optional<double> TwoDecimals(std::string_view field)
+{
+    const std::string_view digits = !field.empty() && field[0] == '-' ? field.substr(1) : field;
+    const std::size_t point = digits.find('.');
+    if (point == 0 || point == std::string_view::npos || point + 3 != digits.size()
+        || digits.find_first_not_of("0123456789.") != std::string_view::npos
+        || digits.find('.', point + 1) != std::string_view::npos)
+        return std::nullopt;
+    return std::strtod(std::string(field).c_str(), nullptr);
+}
+
+void CheckHundredthsField(std::string_view field, double value, const char* property)
+{
+    const std::optional<double> written = TwoDecimals(field);
+    Require(written && std::abs(*written - value) <= 0.005 + 1e-9 * std::abs(value), property);
+}
+
 // A speed written to one decimal: finite, not negative, and the value rounded.
 void CheckSpeedField(std::string_view field, double knots, const char* property)
 {
@@ -467,20 +489,36 @@ void CheckAddedSentences(
         "MWV angle as computed, none in a calm");
     CheckSpeedField(mwv.Field(3), wind.knots, "MWV speed as computed");
 
-    if (!Known(wind.directionTrue) && !Known(wind.directionMagnetic)) {
-        Require(added.empty(), "no MWD without a direction");
-        return;
+    if (Known(wind.directionTrue) || Known(wind.directionMagnetic)) {
+        SSentence mwd;
+        added = CheckAddedSentence(added, ending, "MWD", mwd);
+        Require(mwd.fieldCount == 8 && mwd.Field(2) == "T" && mwd.Field(4) == "M"
+                && mwd.Field(6) == "N" && mwd.Field(8) == "M",
+            "MWD layout");
+        CheckAngleField(mwd.Field(1), wind.directionTrue, "MWD true direction as computed");
+        CheckAngleField(mwd.Field(3), wind.directionMagnetic, "MWD magnetic direction as computed");
+        Require(mwd.Field(5) == mwv.Field(3), "MWD speed is the MWV's");
+        CheckSpeedField(
+            mwd.Field(7), wind.knots * kMetresPerSecondPerKnot, "MWD metres per second");
     }
-    SSentence mwd;
-    added = CheckAddedSentence(added, ending, "MWD", mwd);
-    Require(added.empty(), "nothing after the MWD");
-    Require(mwd.fieldCount == 8 && mwd.Field(2) == "T" && mwd.Field(4) == "M" && mwd.Field(6) == "N"
-            && mwd.Field(8) == "M",
-        "MWD layout");
-    CheckAngleField(mwd.Field(1), wind.directionTrue, "MWD true direction as computed");
-    CheckAngleField(mwd.Field(3), wind.directionMagnetic, "MWD magnetic direction as computed");
-    Require(mwd.Field(5) == mwv.Field(3), "MWD speed is the MWV's");
-    CheckSpeedField(mwd.Field(7), wind.knots * kMetresPerSecondPerKnot, "MWD metres per second");
+    if (computed.vmg) {
+        SSentence vpw;
+        added = CheckAddedSentence(added, ending, "VPW", vpw);
+        Require(vpw.fieldCount == 4 && vpw.Field(2) == "N" && vpw.Field(4) == "M", "VPW layout");
+        CheckHundredthsField(vpw.Field(1), *computed.vmg, "VPW knots as computed");
+        CheckHundredthsField(
+            vpw.Field(3), *computed.vmg * kMetresPerSecondPerKnot, "VPW metres per second");
+    }
+    if (computed.current) {
+        SSentence vdr;
+        added = CheckAddedSentence(added, ending, "VDR", vdr);
+        Require(vdr.fieldCount == 6 && vdr.Field(2) == "T" && vdr.Field(4) == "M"
+                && vdr.Field(6) == "N",
+            "VDR layout");
+        CheckAngleField(vdr.Field(1), computed.current->directionTrue, "VDR set as computed");
+        CheckHundredthsField(vdr.Field(5), computed.current->knots, "VDR drift as computed");
+    }
+    Require(added.empty(), "nothing after the written sentences");
 }
 
 // The instruments' true wind, told from the fields split here.
@@ -530,16 +568,23 @@ bool SameInstruments(
 
 // The instruments' true wind a computed one at line i pairs with: the nearest, with no apparent
 // wind between, the later at equal distance.
-std::optional<SInstrumentTrueWind> ExpectedPair(const std::vector<SLineInfo>& info, std::size_t i)
+// The instruments' wind nearest to line i with no other apparent wind between them; with
+// repeatsCount false, a line that may have repeated the wind before it, and gave none, stands
+// between too.
+std::optional<SInstrumentTrueWind> ExpectedPair(
+    const std::vector<SLineInfo>& info, std::size_t i, bool repeatsCount)
 {
+    const auto between = [&](std::size_t j) {
+        return info[j].apparent && (repeatsCount || !info[j].mayHaveRepeated);
+    };
     std::optional<std::size_t> before, after;
-    for (std::size_t j = i; j-- > 0 && !info[j].apparent;) {
+    for (std::size_t j = i; j-- > 0 && !between(j);) {
         if (info[j].instruments) {
             before = j;
             break;
         }
     }
-    for (std::size_t k = i + 1; k < info.size() && !info[k].apparent; ++k) {
+    for (std::size_t k = i + 1; k < info.size() && !between(k); ++k) {
         if (info[k].instruments) {
             after = k;
             break;
@@ -577,6 +622,7 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
     std::vector<SLineInfo> info;
     std::size_t apparentWinds = 0;
     std::optional<SLastWater> water;
+    std::optional<SApparentWind> lastApparent;
     bool logTimed = false;
     std::string lastEnding = "\r\n";
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
@@ -615,8 +661,13 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
         if (line.trueWind) {
             Require(info.back().apparent.has_value(), "a true wind only from an apparent wind");
             const SApparentInput& input = line.trueWind->wind.input;
-            Require(input.angle == info.back().apparent->angle
-                    && input.knots == info.back().apparent->knots,
+            // A heeled vane reads the wind across the boat too short: the correction lengthens
+            // it, on the same side.
+            const SApparentWind& measured = *info.back().apparent;
+            Require(line.trueWind->heel
+                    ? input.knots >= measured.knots - 1e-9
+                        && (input.angle > 180) == (measured.angle > 180)
+                    : input.angle == measured.angle && input.knots == measured.knots,
                 "a true wind from its line's apparent wind");
             Require(water && input.waterKnots == water->knots,
                 "a true wind with the latest speed through water");
@@ -635,11 +686,24 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
         } else {
             Require(written.empty(), "nothing added without a true wind");
         }
+        // A wind of zero while the boat moves gives none; one that may repeat the wind before
+        // it, of the other sentence, may give none.
+        const std::optional<SApparentWind>& apparent = info.back().apparent;
+        const bool dropout = apparent && water && apparent->knots == 0 && water->knots >= 0.5;
+        const bool maybeRepeat = apparent && lastApparent && lastApparent->vwr != apparent->vwr
+            && lastApparent->angle == apparent->angle && lastApparent->knots == apparent->knots;
+        if (dropout)
+            Require(!line.trueWind, "no true wind from a dropout");
         // Before the log gives a time, a speed through water is fresh by its arrival.
-        if (info.back().apparent && water && !water->logTimed) {
+        if (apparent && water && !water->logTimed && !dropout && !maybeRepeat) {
             const double age = line.arrival - run.lines[water->line].arrival;
             Require(line.trueWind.has_value() == (std::fabs(age) <= kMaxAgeSeconds),
                 "a true wind just when the speed through water is recent");
+        }
+        if (apparent) {
+            info.back().mayHaveRepeated = maybeRepeat && !line.trueWind;
+            // Whether it repeated or not is not known here, so the next one is judged either way.
+            lastApparent = apparent;
         }
         if (info.back().apparent && !water)
             Require(!line.trueWind, "no true wind before a speed through water");
@@ -650,8 +714,11 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
     }
     Require(run.nmea == expectedOutput, "the NMEA output is the lines and what was added");
     Require(run.counts.byVerdict == expectedCounts.byVerdict, "lines counted by their verdict");
-    Require(run.counts.trueWinds + run.counts.withoutWaterSpeed == apparentWinds,
-        "each apparent wind gives a true wind or is counted without water speed");
+    Require(run.counts.trueWinds + run.counts.withoutWaterSpeed + run.counts.dropouts
+                + run.counts.repeatedWinds
+            == apparentWinds,
+        "each apparent wind gives a true wind or is counted without water speed, as a dropout "
+        "or as given again");
 
     // Each computed wind is paired once, in order, with the nearest instruments' wind.
     std::size_t row = 0;
@@ -661,13 +728,14 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
         Require(row < run.rows.size(), "every computed true wind gets a row");
         Require(SameComputed(run.rows[row].computed, *run.lines[i].trueWind),
             "a row carries its computed true wind");
-        Require(SameInstruments(run.rows[row].instruments, ExpectedPair(info, i)),
+        Require(SameInstruments(run.rows[row].instruments, ExpectedPair(info, i, true))
+                || SameInstruments(run.rows[row].instruments, ExpectedPair(info, i, false)),
             "a row pairs with the nearest instruments' true wind");
         ++row;
     }
     Require(row == run.rows.size() && row == run.counts.trueWinds, "one row per true wind");
 
-    // The CSV: the header and one row of twelve fields per pair, the instruments' wind with
+    // The CSV: the header and one row of twenty fields per pair, the instruments' wind with
     // both its fields or none.
     const std::string_view csv = run.csv;
     const std::size_t headerEnd = csv.find('\n');
@@ -677,13 +745,15 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
         const std::size_t end = csv.find('\n', at);
         Require(end != std::string_view::npos, "a CSV row ends in LF");
         const std::string_view line = csv.substr(at, end - at);
-        Require(std::count(line.begin(), line.end(), ',') == 11, "a CSV row has twelve fields");
-        // The two fields before the variation, with the comma before them.
-        const std::size_t variation = line.rfind(',');
-        const std::size_t instruments = line.rfind(',', line.rfind(',', variation - 1) - 1);
-        const std::string_view pair = line.substr(instruments, variation - instruments);
+        Require(std::count(line.begin(), line.end(), ',') == 19, "a CSV row has twenty fields");
+        // The tenth and eleventh fields.
+        std::size_t instruments = 0;
+        for (int comma = 0; comma < 9; ++comma)
+            instruments = line.find(',', instruments) + 1;
+        const std::size_t pairEnd = line.find(',', line.find(',', instruments) + 1);
+        const std::string_view pair = line.substr(instruments, pairEnd - instruments);
         Require(
-            rows < run.rows.size() && (pair.size() == 2) != run.rows[rows].instruments.has_value(),
+            rows < run.rows.size() && (pair.size() == 1) != run.rows[rows].instruments.has_value(),
             "the instruments' wind has both fields or none");
         ++rows;
         at = end + 1;

@@ -57,7 +57,7 @@ quorvane-nmea)
     # A true wind: 10 kn apparent on the beam at 10 kn through water.
     out=$(printf '$IIVHW,,,,,10.0,N,,*18\r\n$IIMWV,090,R,10.0,N,A*1B\r\n' |
         /usr/bin/quorvane-nmea --format csv) || fail "/usr/bin/quorvane-nmea failed"
-    grep -q '^,90.0,10.00,10.00,,,135.0,14.1[0-9],,,,$' <<<"$out" ||
+    grep -q '^,90.0,10.00,10.00,,,135.0,14.1[0-9],,,,,,,,,,,-7.07,$' <<<"$out" ||
         fail "/usr/bin/quorvane-nmea wrote: $out"
     ;;
 quorvane)

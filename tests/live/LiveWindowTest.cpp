@@ -97,14 +97,6 @@ QStringList LogLines(const QString& path)
     return lines;
 }
 
-// An apparent wind sentence, MWV with R or VWR.
-bool IsApparentWind(const QString& line)
-{
-    const QStringList fields = line.split(',');
-    return fields.size() > 2
-        && ((fields[0].endsWith("MWV") && fields[2] == "R") || fields[0].endsWith("VWR"));
-}
-
 QString Fixed(double value, int decimals)
 {
     std::string text;
@@ -267,12 +259,13 @@ void LiveWindowTest::SendAndCompare(
     const std::function<void(const QString&)>& send, const QList<CsvRow>& rows)
 {
     const QStringList lines = LogLines(kLog);
-    QCOMPARE(std::count_if(lines.begin(), lines.end(), IsApparentWind), rows.size());
     int row = 0;
+    NmeaTest::CWindScan scan;
     for (const QString& line : lines) {
         send(line + "\r\n");
-        if (!IsApparentWind(line))
+        if (scan.Next(line.toStdString()) != NmeaTest::CWindScan::Kind::kTrueWind)
             continue;
+        QVERIFY(row < rows.size());
         QString why;
         QTRY_VERIFY2_WITH_TIMEOUT(ShowsRow(rows[row], why), qPrintable(why), 10000);
         ++row;

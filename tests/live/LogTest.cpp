@@ -110,11 +110,12 @@ TEST(LogTest, RowsPointAtTheirApparentWinds)
     const CLogData data = Load(log);
     EXPECT_EQ(data.Lines(), lines.size());
 
-    std::size_t apparentWinds = 0;
+    std::size_t trueWinds = 0;
+    NmeaTest::CWindScan scan;
     for (const std::string& line : lines)
-        apparentWinds += ApparentKnots(line).has_value();
-    ASSERT_EQ(data.Rows(), apparentWinds);
-    ASSERT_EQ(data.Plot().size(), apparentWinds);
+        trueWinds += scan.Next(line) == NmeaTest::CWindScan::Kind::kTrueWind;
+    ASSERT_EQ(data.Rows(), trueWinds);
+    ASSERT_EQ(data.Plot().size(), trueWinds);
 
     std::size_t withInstruments = 0;
     for (std::size_t i = 0; i < data.Rows(); ++i) {

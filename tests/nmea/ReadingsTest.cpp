@@ -18,10 +18,16 @@ constexpr double kKnotsPerKilometrePerHour = 1000.0 / 1852.0;
 void ExpectSameReading(const Reading& actual, const Reading& expected)
 {
     ASSERT_EQ(actual.index(), expected.index());
+    const auto sameTrack = [](const SGroundTrack& a, const SGroundTrack& e) {
+        EXPECT_NEAR(a.knots, e.knots, kTolerance);
+        ExpectNear(a.courseTrue, e.courseTrue, "course true");
+        ExpectNear(a.courseMagnetic, e.courseMagnetic, "course magnetic");
+    };
     if (const auto* e = std::get_if<SApparentWind>(&expected)) {
         const auto& a = std::get<SApparentWind>(actual);
         EXPECT_NEAR(a.angle, e->angle, kTolerance);
         EXPECT_NEAR(a.knots, e->knots, kTolerance);
+        EXPECT_EQ(a.vwr, e->vwr);
     } else if (const auto* e = std::get_if<SInstrumentTrueWind>(&expected)) {
         const auto& a = std::get<SInstrumentTrueWind>(actual);
         EXPECT_NEAR(a.angle, e->angle, kTolerance);
@@ -41,6 +47,13 @@ void ExpectSameReading(const Reading& actual, const Reading& expected)
         EXPECT_NEAR(a.secondsOfDay, e->secondsOfDay, kTolerance);
         EXPECT_EQ(a.day, e->day);
         ExpectNear(a.variation, e->variation, "variation");
+        ASSERT_EQ(a.track.has_value(), e->track.has_value());
+        if (e->track)
+            sameTrack(*a.track, *e->track);
+    } else if (const auto* e = std::get_if<SGroundTrack>(&expected)) {
+        sameTrack(std::get<SGroundTrack>(actual), *e);
+    } else if (const auto* e = std::get_if<SHeel>(&expected)) {
+        EXPECT_NEAR(std::get<SHeel>(actual).degrees, e->degrees, kTolerance);
     }
 }
 
@@ -54,7 +67,11 @@ struct DecodeCase
 
 SApparentWind Apparent(double angle, double knots)
 {
-    return {angle, knots};
+    return {angle, knots, false};
+}
+SApparentWind ApparentVwr(double angle, double knots)
+{
+    return {angle, knots, true};
 }
 SInstrumentTrueWind Instruments(double angle, double knots)
 {
@@ -70,10 +87,16 @@ SHeading Heading(std::optional<double> headingTrue, std::optional<double> headin
 {
     return {headingTrue, headingMagnetic, variation};
 }
-SLogTime Time(double secondsOfDay, std::optional<long> day = std::nullopt,
-    std::optional<double> variation = std::nullopt)
+SGroundTrack Track(double knots, std::optional<double> courseTrue,
+    std::optional<double> courseMagnetic = std::nullopt)
 {
-    return {secondsOfDay, day, variation};
+    return {knots, courseTrue, courseMagnetic};
+}
+SLogTime Time(double secondsOfDay, std::optional<long> day = std::nullopt,
+    std::optional<double> variation = std::nullopt,
+    std::optional<SGroundTrack> track = std::nullopt)
+{
+    return {secondsOfDay, day, variation, track};
 }
 
 constexpr auto kUsed = LineVerdict::kUsed;
@@ -132,16 +155,16 @@ const DecodeCase kDecodeCases[] = {
     {"MwvNoFields", "$IIMWV", kTruncated},
 
     // VWR: angle 0 to 180, L or R, then knots, m/s and km/h each with its unit.
-    {"VwrLeft", "$IIVWR,065,L,05.4,N,,,,*7D", kUsed, Apparent(295, 5.4)},
-    {"VwrRight", "$IIVWR,065,R,05.4,N,,,,", kUsed, Apparent(65, 5.4)},
-    {"VwrLeftAhead", "$IIVWR,0,L,05.4,N,,,,", kUsed, Apparent(0, 5.4)},
-    {"VwrLeftAstern", "$IIVWR,180,L,05.4,N,,,,", kUsed, Apparent(180, 5.4)},
-    {"VwrRightAstern", "$IIVWR,180,R,05.4,N,,,,", kUsed, Apparent(180, 5.4)},
-    {"VwrKnotsBeforeMetres", "$IIVWR,065,L,05.4,N,9.9,M,30.0,K", kUsed, Apparent(295, 5.4)},
+    {"VwrLeft", "$IIVWR,065,L,05.4,N,,,,*7D", kUsed, ApparentVwr(295, 5.4)},
+    {"VwrRight", "$IIVWR,065,R,05.4,N,,,,", kUsed, ApparentVwr(65, 5.4)},
+    {"VwrLeftAhead", "$IIVWR,0,L,05.4,N,,,,", kUsed, ApparentVwr(0, 5.4)},
+    {"VwrLeftAstern", "$IIVWR,180,L,05.4,N,,,,", kUsed, ApparentVwr(180, 5.4)},
+    {"VwrRightAstern", "$IIVWR,180,R,05.4,N,,,,", kUsed, ApparentVwr(180, 5.4)},
+    {"VwrKnotsBeforeMetres", "$IIVWR,065,L,05.4,N,9.9,M,30.0,K", kUsed, ApparentVwr(295, 5.4)},
     {"VwrMetresWhenNoKnots", "$IIVWR,065,L,,N,2.8,M,,", kUsed,
-        Apparent(295, 2.8 * kKnotsPerMetrePerSecond)},
+        ApparentVwr(295, 2.8 * kKnotsPerMetrePerSecond)},
     {"VwrKilometresWhenNothingElse", "$IIVWR,065,R,,N,,M,10.0,K", kUsed,
-        Apparent(65, 10 * kKnotsPerKilometrePerHour)},
+        ApparentVwr(65, 10 * kKnotsPerKilometrePerHour)},
     {"VwrNoSpeed", "$IIVWR,065,R,,N,,M,,K", kEmptyField},
     {"VwrFourFieldsNoSpeed", "$IIVWR,065,R,,N", kEmptyField},
     {"VwrAngleOver180", "$IIVWR,180.1,R,05.4,N,,,,", kOutOfRange},
@@ -217,10 +240,10 @@ const DecodeCase kDecodeCases[] = {
 
     // RMC: time field 1, date ddmmyy field 9. 16:40:20 is 16 * 3600 + 40 * 60 + 20 seconds.
     {"RmcWithDate", "$IIRMC,164020,A,4629.919,N,00639.938,E,04.0,252,200808,,,A*4D", kUsed,
-        Time(60020, k2008_08_20)},
+        Time(60020, k2008_08_20, {}, Track(4, 252))},
     // 12:35:19.25; 1994-03-23 is 24 * 365 + 6 leap days + 31 + 28 + 22 = 8847.
     {"RmcTimeWithFraction", "$GPRMC,123519.25,A,4807.038,N,01131.000,E,022.4,084.4,230394,,", kUsed,
-        Time(45319.25, 8847)},
+        Time(45319.25, 8847, {}, Track(22.4, 84.4))},
     {"RmcTimeWithPointOnly", "$GPRMC,123519.,A,,,,,,,230394,,", kUsed, Time(45319, 8847)},
     {"RmcWithoutDate", "$GPRMC,164020,A,,,,,,,,,", kUsed, Time(60020)},
     {"RmcYear80Is1980", "$GPRMC,000000,A,,,,,,,010180", kUsed, Time(0, 3652)},
@@ -244,7 +267,15 @@ const DecodeCase kDecodeCases[] = {
     {"RmcEightFields", "$GPRMC,164020,A,4629.919,N,00639.938,E,04.0,252", kTruncated},
     // The magnetic variation, east positive; 2014-04-16 is 16071 + 31 + 28 + 31 + 15.
     {"RmcVariationEast", "$GPRMC,195719,A,5310.8115,N,00525.7025,E,0.0,0.0,160414,0.7,E,A*10",
-        kUsed, Time(71839, 16176, 0.7)},
+        kUsed, Time(71839, 16176, 0.7, Track(0, 0))},
+    // The track over ground: a fix marked void has none, and a speed without a course is none.
+    {"RmcVoidHasNoTrack", "$GPRMC,164020,V,,,,,04.0,252,200808,,", kUsed, Time(60020, k2008_08_20)},
+    {"RmcSpeedWithoutCourse", "$GPRMC,164020,A,,,,,04.0,,200808,,", kUsed,
+        Time(60020, k2008_08_20)},
+    {"RmcCourse360", "$GPRMC,164020,A,,,,,04.0,360,200808,,", kUsed,
+        Time(60020, k2008_08_20, {}, Track(4, 0))},
+    {"RmcBadSpeed", "$GPRMC,164020,A,,,,,4.x,252,200808,,", kBadField},
+    {"RmcSpeedOverLimit", "$GPRMC,164020,A,,,,,60.1,252,200808,,", kOutOfRange},
     {"RmcVariationWest", "$GPRMC,000000,A,,,,,,,010100,3.5,W", kUsed, Time(0, k2000_01_01, -3.5)},
     {"RmcVariationWithoutDate", "$GPRMC,000000,A,,,,,,,,3.5,W", kUsed, Time(0, {}, -3.5)},
     {"RmcVariationWithoutSide", "$GPRMC,000000,A,,,,,,,010100,3.5,", kEmptyField},
@@ -266,6 +297,31 @@ const DecodeCase kDecodeCases[] = {
     {"ZdaMonthOutOfRange", "$GPZDA,095559,16,13,2014,,", kOutOfRange},
     {"ZdaEmptyTime", "$GPZDA,,16,04,2014,,", kEmptyField},
     {"ZdaThreeFields", "$GPZDA,095559,16,04", kTruncated},
+
+    // VTG: course true, T, course magnetic, M, knots, N, km/h, K, and the mode.
+    {"VtgBoth", "$GPVTG,084.4,T,083.2,M,022.4,N,041.5,K,A", kUsed, Track(22.4, 84.4, 83.2)},
+    {"VtgTrueOnly", "$GPVTG,084.4,T,,M,022.4,N,,K", kUsed, Track(22.4, 84.4)},
+    {"VtgMagneticOnlyInKilometres", "$GPVTG,,T,083.2,M,,N,18.52,K", kUsed,
+        Track(10, std::nullopt, 83.2)},
+    {"VtgWithoutCourse", "$IIVTG,,T,,M,0.0,N,0.0,K,A", kEmptyField},
+    {"VtgModeNotValid", "$GPVTG,084.4,T,083.2,M,022.4,N,041.5,K,N", LineVerdict::kMarkedInvalid},
+    {"VtgTrueMarkedMagnetic", "$GPVTG,084.4,M,,M,022.4,N,,K", kBadField},
+    {"VtgSevenFields", "$GPVTG,084.4,T,083.2,M,022.4,N,041.5", kTruncated},
+
+    // XDR: the size of a heel or roll angle in degrees, among any other transducers.
+    {"XdrHeel", "$IIXDR,A,12.5,D,HEEL", kUsed, SHeel {12.5}},
+    {"XdrRollToPort", "$IIXDR,A,-12.5,D,ROLL", kUsed, SHeel {12.5}},
+    {"XdrLowerCaseName", "$IIXDR,A,3.0,D,roll", kUsed, SHeel {3}},
+    {"XdrAmongOthers", "$IIXDR,C,10.7,C,AIRTEMP,A,-4.2,D,Roll,A,1.0,D,PITCH", kUsed, SHeel {4.2}},
+    // An instrument's own form, 90 characters, after a broken temperature transducer.
+    {"XdrOfAnInstrument",
+        "$IIXDR,C,C,10.7,C,AIRTEMP,A,0.5,D,HEEL,A,-1.-3,D,TRIM,P,1.026,B,BARO,A,A,-4.-3,D,RUDDER*"
+        "18",
+        kUsed, SHeel {0.5}},
+    {"XdrHeelInRadians", "$IIXDR,A,0.2,R,HEEL", LineVerdict::kUnknownSentence},
+    {"XdrNoHeel", "$IIXDR,C,10.7,C,AIRTEMP", LineVerdict::kUnknownSentence},
+    {"XdrBadHeel", "$IIXDR,A,1.2.3,D,HEEL", kBadField},
+    {"XdrHeelOverLimit", "$IIXDR,A,90.5,D,HEEL", kOutOfRange},
 
     // Sentences it does not read.
     {"Gga", "$GPGGA,195719,5310.8115,N,00525.7025,E,1,00,1.10,-2,M,,M,,*57",

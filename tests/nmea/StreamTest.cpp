@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -127,32 +128,6 @@ void Feed(CStreamProcessor& processor, const std::string& line, double arrivalSe
 
 // The address and the fields of a sentence line, split here without the library: nothing
 // when it is not a short line that starts with '$'.
-std::vector<std::string> SplitFields(const std::string& line)
-{
-    if (line.size() > 80 || line.empty() || line[0] != '$')
-        return {};
-    const std::string body = line.substr(1, line.find('*') - 1);
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = body.find(',', start)) != std::string::npos; start = comma + 1)
-        fields.push_back(body.substr(start, comma - start));
-    fields.push_back(body.substr(start));
-    return fields;
-}
-
-bool IsApparentWind(const std::vector<std::string>& fields)
-{
-    if (fields.empty() || fields[0].size() != 5)
-        return false;
-    const std::string type = fields[0].substr(2);
-    return (type == "MWV" && fields.size() > 2 && fields[2] == "R") || type == "VWR";
-}
-
-bool IsInstrumentTrueWind(const std::vector<std::string>& fields)
-{
-    return !fields.empty() && fields[0].size() == 5 && fields[0].substr(2) == "MWV"
-        && fields.size() > 2 && fields[2] == "T";
-}
 
 // What a simple scan of the fixture finds.
 struct SScan
@@ -160,31 +135,42 @@ struct SScan
     std::size_t lines = 0;
     std::size_t overlong = 0;
     std::size_t apparentWinds = 0;
+    // Apparent winds of zero knots while the last VHW said the boat moved, and apparent winds
+    // that repeat the one before from the other of MWV and VWR within one RMC time.
+    std::size_t dropouts = 0;
+    std::size_t repeated = 0;
     // Apparent winds with an instruments' true wind next to them, no other apparent between.
     std::size_t apparentWithNeighbour = 0;
+
+    std::size_t TrueWinds() const { return apparentWinds - dropouts - repeated; }
 };
 
 SScan Scan(const std::string& log)
 {
     SScan scan;
-    std::vector<int> kinds; // 1 apparent, 2 instruments' true wind, 0 other
+    NmeaTest::CWindScan winds;
+    using Kind = NmeaTest::CWindScan::Kind;
+    std::vector<Kind> kinds;
     for (const std::string& withEnding : LinesWithEndings(log)) {
         const std::string line = WithoutEnding(withEnding);
         ++scan.lines;
-        if (line.size() > 80)
+        if (line.size() > 80 && line.compare(0, 6, "$IIXDR") != 0)
             ++scan.overlong;
-        const std::vector<std::string> fields = SplitFields(line);
-        kinds.push_back(IsApparentWind(fields) ? 1 : IsInstrumentTrueWind(fields) ? 2 : 0);
+        const Kind kind = winds.Next(line);
+        scan.apparentWinds
+            += kind == Kind::kTrueWind || kind == Kind::kRepeat || kind == Kind::kDropout;
+        scan.repeated += kind == Kind::kRepeat;
+        scan.dropouts += kind == Kind::kDropout;
+        kinds.push_back(kind);
     }
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (kinds[i] != 1)
+        if (kinds[i] != Kind::kTrueWind)
             continue;
-        ++scan.apparentWinds;
         bool found = false;
-        for (std::size_t j = i + 1; j < kinds.size() && kinds[j] != 1 && !found; ++j)
-            found = kinds[j] == 2;
-        for (std::size_t j = i; j-- > 0 && kinds[j] != 1 && !found;)
-            found = kinds[j] == 2;
+        for (std::size_t j = i + 1; j < kinds.size() && kinds[j] != Kind::kTrueWind && !found; ++j)
+            found = kinds[j] == Kind::kInstrumentWind;
+        for (std::size_t j = i; j-- > 0 && kinds[j] != Kind::kTrueWind && !found;)
+            found = kinds[j] == Kind::kInstrumentWind;
         scan.apparentWithNeighbour += found;
     }
     return scan;
@@ -234,7 +220,7 @@ TEST_P(FixtureTest, ChunkSizeDoesNotMatter)
 TEST_P(FixtureTest, FilterKeepsTheInputAndAddsCheckedSentences)
 {
     std::string input;
-    std::size_t mwv = 0, mwd = 0;
+    std::size_t mwv = 0, mwd = 0, vpw = 0, vdr = 0;
     std::string before;
     for (const std::string& line : LinesWithEndings(run.nmea)) {
         if (line.compare(0, 3, "$ZZ") != 0) {
@@ -258,22 +244,37 @@ TEST_P(FixtureTest, FilterKeepsTheInputAndAddsCheckedSentences)
             Reading reading;
             ASSERT_EQ(DecodeSentence(sentence, reading), LineVerdict::kUsed) << text;
             EXPECT_TRUE(std::holds_alternative<SInstrumentTrueWind>(reading)) << text;
-        } else {
-            EXPECT_EQ(sentence.type, "MWD") << text;
+        } else if (sentence.type == "MWD") {
             ++mwd;
+        } else if (sentence.type == "VPW") {
+            ++vpw;
+        } else {
+            EXPECT_EQ(sentence.type, "VDR") << text;
+            ++vdr;
         }
     }
     EXPECT_EQ(input, log);
     EXPECT_EQ(mwv, run.counts.trueWinds);
     EXPECT_EQ(mwd, GetParam().headings ? run.counts.trueWinds : 0);
+    // A VMG for every true wind that is not a calm; a current where the GPS and a true heading
+    // are there.
+    const auto with = [this](auto member) {
+        return static_cast<std::size_t>(
+            std::count_if(run.recorder.winds.begin(), run.recorder.winds.end(),
+                [member](const SComputedWind& w) { return (w.*member).has_value(); }));
+    };
+    EXPECT_EQ(vpw, with(&SComputedWind::vmg));
+    EXPECT_EQ(vdr, with(&SComputedWind::current));
 }
 
 TEST_P(FixtureTest, OneTrueWindForEachApparentWind)
 {
     ASSERT_GT(scan.apparentWinds, 0u);
-    EXPECT_EQ(run.counts.trueWinds, scan.apparentWinds);
+    EXPECT_EQ(run.counts.trueWinds, scan.TrueWinds());
+    EXPECT_EQ(run.counts.repeatedWinds, scan.repeated);
+    EXPECT_EQ(run.counts.dropouts, scan.dropouts);
     EXPECT_EQ(run.counts.withoutWaterSpeed, 0u);
-    EXPECT_EQ(run.recorder.winds.size(), scan.apparentWinds);
+    EXPECT_EQ(run.recorder.winds.size(), scan.TrueWinds());
     EXPECT_EQ(run.counts.Lines(), scan.lines);
     EXPECT_EQ(run.counts[LineVerdict::kOverlong], scan.overlong);
 }
@@ -293,17 +294,17 @@ TEST_P(FixtureTest, EachSentenceReadIsToldBeforeItsTrueWind)
         static_cast<std::ptrdiff_t>(run.counts.trueWinds));
 }
 
-TEST_P(FixtureTest, CsvHasOneRowOfTwelveColumnsPerTrueWind)
+TEST_P(FixtureTest, CsvHasOneRowOfTwentyColumnsPerTrueWind)
 {
     const std::vector<std::string> lines = LinesWithEndings(run.csv);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0],
         "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws,"
-        "variation\n");
+        "variation,heel,leeway,gws,gwd,set,drift,vmg,gps_fallback\n");
     EXPECT_EQ(lines.size() - 1, run.counts.trueWinds);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& row = lines[i];
-        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 11) << row;
+        EXPECT_EQ(std::count(row.begin(), row.end(), ','), 19) << row;
         EXPECT_EQ(row.back(), '\n');
         // Plaka's first apparent wind comes before its first ZDA; all others have a time.
         if (i == 1 && row[0] == ',')
@@ -367,7 +368,8 @@ TEST(DockLogTest, CountsOfTheMalformedLines)
 {
     const std::string log = ReadFixture("merrimac-dock.log");
     const SRun run = Process(log, 4096);
-    // Nine VLW lines of 129 characters, nine XDR lines of 90 and an AIS line of 83.
+    // Nine VLW lines of 129 characters, nine XDR lines of 90 and an AIS line of 83; an XDR may
+    // be longer than the others, and these give the heel.
     std::size_t vlw = 0, xdr = 0, ais = 0;
     for (const std::string& line : LinesWithEndings(log)) {
         const std::string text = WithoutEnding(line);
@@ -380,7 +382,9 @@ TEST(DockLogTest, CountsOfTheMalformedLines)
     EXPECT_EQ(vlw, 9u);
     EXPECT_EQ(xdr, 9u);
     EXPECT_EQ(ais, 1u);
-    EXPECT_EQ(run.counts[LineVerdict::kOverlong], vlw + xdr + ais);
+    EXPECT_EQ(run.counts[LineVerdict::kOverlong], vlw + ais);
+    ASSERT_FALSE(run.recorder.winds.empty());
+    EXPECT_EQ(run.recorder.winds.back().heel, 0.5);
     // The AIS lines are sentences of another kind.
     EXPECT_GT(run.counts[LineVerdict::kUnknownSentence], 100u);
     EXPECT_EQ(run.counts[LineVerdict::kBadChecksum], 0u);
@@ -474,10 +478,18 @@ TEST(StreamTest, WrittenSentencesEndAsTheLineBefore)
         processor.ProcessPiece(piece, 0);
         const std::string expected = water + c.waterOut + apparent + c.apparentOut;
         ASSERT_EQ(nmea.compare(0, expected.size(), expected), 0) << nmea;
-        // The MWV after the apparent wind, and without a heading no MWD.
-        const std::size_t star = nmea.find('*', expected.size());
-        ASSERT_NE(star, std::string::npos) << nmea;
-        EXPECT_EQ(nmea.substr(star + 3), c.apparentOut) << nmea;
+        // The MWV and the VPW after the apparent wind, each ending as it ended; without a
+        // heading no MWD.
+        std::string written = nmea.substr(expected.size());
+        for (const char* type : {"$ZZMWV,", "$ZZVPW,"}) {
+            EXPECT_EQ(written.rfind(type, 0), 0u) << nmea;
+            const std::size_t star = written.find('*');
+            ASSERT_NE(star, std::string::npos) << nmea;
+            EXPECT_EQ(written.compare(star + 3, std::strlen(c.apparentOut), c.apparentOut), 0)
+                << nmea;
+            written.erase(0, star + 3 + std::strlen(c.apparentOut));
+        }
+        EXPECT_EQ(written, "") << nmea;
     }
 }
 

@@ -288,17 +288,35 @@ TEST(CsvWriterTest, HeaderAndRows)
     derived.computed.variation = -2.5;
     csv.OnComparedWind(derived);
 
+    // Heeled, with leeway to port, over the ground in a current, the speed from the GPS.
+    SComparedWind moving = BeamReachRow(350, 10);
+    moving.computed.heel = 12.34;
+    moving.computed.leeway = -3.45;
+    moving.computed.groundWind = SFlow {12.345, 200};
+    moving.computed.current = SFlow {1.25, 45.06};
+    moving.computed.vmg = -7.071;
+    moving.computed.fromGround.speed = true;
+    csv.OnComparedWind(moving);
+    moving.computed.fromGround.heading = true;
+    csv.OnComparedWind(moving);
+
     const std::vector<std::string> lines = Lines(out);
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0],
         "time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws,"
-        "variation");
+        "variation,heel,leeway,gws,gwd,set,drift,vmg,gps_fallback");
     // 220 clockwise is 140 to port; the direction is in the reference of the heading used.
-    EXPECT_EQ(
-        lines[1], "2008-08-20T16:40:20Z,90.0,10.00,10.00,350.0,T,135.0,14.14,125.0,-140.0,13.50,");
-    EXPECT_EQ(lines[2], "09:55:59,-90.0,10.00,10.00,10.0,M,-135.0,14.14,235.0,,,");
-    EXPECT_EQ(lines[3], ",90.0,10.00,10.00,,,135.0,14.14,,,,");
-    EXPECT_EQ(lines[4], ",90.0,10.00,10.00,7.5,T,135.0,14.14,142.5,,,-2.5");
+    EXPECT_EQ(lines[1],
+        "2008-08-20T16:40:20Z,90.0,10.00,10.00,350.0,T,135.0,14.14,125.0,-140.0,13.50,,,,,,,,,");
+    EXPECT_EQ(lines[2], "09:55:59,-90.0,10.00,10.00,10.0,M,-135.0,14.14,235.0,,,,,,,,,,,");
+    EXPECT_EQ(lines[3], ",90.0,10.00,10.00,,,135.0,14.14,,,,,,,,,,,,");
+    EXPECT_EQ(lines[4], ",90.0,10.00,10.00,7.5,T,135.0,14.14,142.5,,,-2.5,,,,,,,,");
+    // Ground wind as speed and direction; the current as set, then drift.
+    EXPECT_EQ(lines[5],
+        ",90.0,10.00,10.00,350.0,T,135.0,14.14,125.0,,,,12.3,-3.5,12.35,200.0,45.1,1.25,-7.07,stw");
+    EXPECT_EQ(lines[6],
+        ",90.0,10.00,10.00,350.0,T,135.0,14.14,125.0,,,,12.3,-3.5,12.35,200.0,45.1,1.25,-7.07,"
+        "stw heading");
 }
 
 TEST(NmeaWriterTest, TrueWindSentences)
@@ -326,6 +344,20 @@ TEST(NmeaWriterTest, TrueWindSentences)
     computed.wind.port = true;
     writer.OnTrueWind(computed);
     EXPECT_EQ(out, NmeaTest::Checked("ZZMWV,225.0,T,14.1,N,A") + "\r\n");
+
+    // The VMG, 7.07 kn downwind, is 7.07 * 1852 / 3600 = 3.64 m/s; the current's set is 43
+    // degrees magnetic with a variation of 2 degrees east.
+    out.clear();
+    computed.wind = BeamReachRow(350, 5).computed.wind;
+    computed.vmg = -7.07;
+    computed.current = SFlow {1.2, 45};
+    computed.variation = 2;
+    writer.OnTrueWind(computed);
+    EXPECT_EQ(out,
+        NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
+            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.3,M") + "\r\n"
+            + NmeaTest::Checked("ZZVPW,-7.07,N,-3.64,M") + "\r\n"
+            + NmeaTest::Checked("ZZVDR,45.0,T,43.0,M,1.20,N") + "\r\n");
 }
 
 TEST(NmeaWriterTest, CalmClaimsNoAngleNorDirection)

@@ -43,7 +43,7 @@ check long-line long-line.out --format nmea --to -
 check binary binary.out
 expect_stat "skipped, binary or control character" 3 "$work/err" "the binary lines"
 expect_stat "skipped, line too long" 1 "$work/err" "the long line with a NUL"
-expect_stat "lines written to standard output" 7 "$work/err" "the lines that are text"
+expect_stat "lines written to standard output" 9 "$work/err" "the lines that are text"
 
 # A jump of the clock, a day ahead, read at once: the same lines as ever.
 check clock-jump clock-jump.out

@@ -5,12 +5,27 @@
 irene=$data/irene-2008-08-20.log
 plaka=$data/plaka.log
 merrimac=$data/merrimac-dock.log
-header=time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws,variation
+header=time,awa,aws,stw,heading,heading_ref,twa,tws,twd,instrument_twa,instrument_tws,variation,heel,leeway,gws,gwd,set,drift,vmg,gps_fallback
 
-# Apparent wind sentences: VWR, and MWV with R.
-apparent_winds()
+# The apparent wind sentences (VWR, and MWV with R) that give a true wind: not a wind of zero
+# while the last VHW moved, nor one that repeats the one before from the other of VWR and MWV at
+# the same RMC time.
+true_winds()
 {
-    grep -c -E '^\$..(VWR,|MWV,[^,]*,R,)' "$1"
+    awk -F, '
+        /^\$..RMC,/ { time = $2 }
+        /^\$..VHW,/ && $6 != "" { water = $6 + 0 }
+        /^\$..VWR,/ { angle = $2 + 0; if ($3 == "L" && angle != 0) angle = 360 - angle
+                      knots = $4 + 0; kind = "VWR"; wind = 1 }
+        /^\$..MWV,[^,]*,R,/ { angle = $2 + 0; knots = $4 + 0; kind = "MWV"; wind = 1 }
+        wind {
+            wind = 0
+            if (last && lastKind != kind && lastAngle == angle && lastKnots == knots \
+                && lastTime == time && time != "") { last = 0; next }
+            last = 1; lastKind = kind; lastAngle = angle; lastKnots = knots; lastTime = time
+            if (!(knots == 0 && water >= 0.5)) count++
+        }
+        END { print count + 0 }' "$1"
 }
 
 # A file, "-", standard input by default and a pipe give the same, stdout and stderr.
@@ -41,7 +56,7 @@ for log in "$irene" "$plaka" "$merrimac"; do
     name=$(basename "$log")
     run --talker QV --stats "$log"
     expect_status 0 "$name with --talker QV"
-    grep -v -a '^\$QVMW[VD],' "$work/out" >"$work/passed"
+    grep -v -a -E '^\$QV(MWV|MWD|VPW|VDR),' "$work/out" >"$work/passed"
     same "$log" "$work/passed" "$name, the lines passed through"
     expect_stat "lines read" "$(wc -l <"$log")" "$work/err" "$name"
     expect_stat "true winds computed" "$(grep -c '^\$QVMWV,[^,]*,T,[^,]*,N,A\*' "$work/out")" \
@@ -54,16 +69,16 @@ for log in "$irene" "$plaka" "$merrimac"; do
     keep "$name"
 done
 # irene: every apparent wind comes after a VHW of the same RMC time, with its magnetic heading.
-expect_stat "true winds computed" "$(apparent_winds "$irene")" "$work/irene-2008-08-20.log.err" \
+expect_stat "true winds computed" "$(true_winds "$irene")" "$work/irene-2008-08-20.log.err" \
     "irene, every apparent wind"
 [ "$(grep -c '^\$QVMWD,,T,[0-9.]*,M,' "$work/irene-2008-08-20.log.out")" \
-    = "$(apparent_winds "$irene")" ] || fail "irene: not one magnetic MWD per apparent wind"
+    = "$(true_winds "$irene")" ] || fail "irene: not one magnetic MWD per apparent wind"
 # plaka: its HDT and HDM are empty and its VHW has no heading, so no MWD.
 grep -q '^\$QVMWD' "$work/plaka.log.out" && fail "plaka: an MWD without a heading"
 # The default talker is II.
 run "$plaka"
 [ "$(grep -c '^\$IIMWV,[^,]*,T,' "$work/out")" -eq \
-    $(($(grep -c '^\$IIMWV,[^,]*,T,' "$plaka") + $(apparent_winds "$plaka"))) ] ||
+    $(($(grep -c '^\$IIMWV,[^,]*,T,' "$plaka") + $(true_winds "$plaka"))) ] ||
     fail "plaka: the default talker is not II"
 
 # Files in turn, each a log of its own: the outputs one after the other, the CSV header once.
@@ -93,7 +108,7 @@ same "$work/expected" "$work/out" "a file, standard input and the file again, as
 head -5 "$irene" | head -c -1 >"$work/part.log"
 run --talker QV --stats "$work/part.log"
 keep part
-grep -v '^\$QVMW[VD],' "$work/part.out" >"$work/passed"
+grep -v -E '^\$QV(MWV|MWD|VPW|VDR),' "$work/part.out" >"$work/passed"
 head -5 "$irene" >"$work/expected"
 same "$work/expected" "$work/passed" "a line without an ending gets one"
 expect_stat "true winds computed" 1 "$work/part.err" "five lines ending in a VWR"
@@ -103,7 +118,7 @@ same "$work/expected" "$work/out" "two files whose last line has no ending"
 expect_stat "lines read" 10 "$work/err" "two files of five lines"
 expect_stat "true winds computed" 2 "$work/err" "two files ending in a VWR"
 
-# CSV: the header, then one row of twelve fields per true wind. --summary goes to stderr and
+# CSV: the header, then one row of twenty fields per true wind. --summary goes to stderr and
 # leaves stdout as it was; it counts the rows that have the instruments' own true wind.
 for log in "$irene" "$plaka" "$merrimac"; do
     name=$(basename "$log")
@@ -112,7 +127,7 @@ for log in "$irene" "$plaka" "$merrimac"; do
     keep csv
     [ "$(head -1 "$work/out")" = "$header" ] || fail "$name: header '$(head -1 "$work/out")'"
     expect_stat "true winds computed" $(($(wc -l <"$work/out") - 1)) "$work/err" "$name, CSV rows"
-    bad=$(tail -n +2 "$work/out" | awk -F, 'NF != 12' | head -1)
+    bad=$(tail -n +2 "$work/out" | awk -F, 'NF != 20' | head -1)
     [ -n "$bad" ] && fail "$name: row '$bad'"
     run --format csv --summary "$log"
     expect_status 0 "$name with --summary"
@@ -150,7 +165,7 @@ for age in 0:0 1.5:0 2:2 default:2; do
 done
 # In the whole of irene each VHW and its apparent winds share an RMC time: all are fresh.
 run --stats --max-age 0 "$irene"
-expect_stat "true winds computed" "$(apparent_winds "$irene")" "$work/err" "irene, --max-age 0"
+expect_stat "true winds computed" "$(true_winds "$irene")" "$work/err" "irene, --max-age 0"
 
 # The same log with CR line ends, or CR LF, gives the same rows, and passes through with its own
 # endings, the sentences written ending as the line before them.

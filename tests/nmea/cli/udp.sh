@@ -215,7 +215,7 @@ if start --udp "$listen" --summary --stats --talker QV; then
     wait_lines 6
     stop INT
     expect_status 0 "stopped by SIGINT"
-    grep -v '^\$QVMW[VD],' "$out" >"$work/passed"
+    grep -v -E '^\$QV(MWV|MWD|VPW|VDR),' "$out" >"$work/passed"
     same "$work/d6" "$work/passed" "the lines of a datagram passed through"
     sed -n 4p "$out" | grep -q '^\$QVMWV,' || fail "no MWV after the VWR"
     sed -n 5p "$out" | grep -q '^\$QVMWD,' || fail "no MWD after the MWV"
