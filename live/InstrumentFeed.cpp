@@ -72,8 +72,9 @@ bool CInstrumentFeed::Start(std::string& error)
         }
         m_processor->ProcessPiece(piece, arrival);
     };
-    const auto messages
-        = [this](const std::string& message) { m_gathering.messages.push_back(message); };
+    const auto messages = [this](const std::string& source, const std::string& text) {
+        m_gathering.messages.push_back({source, text});
+    };
     if (m_source.kind == SEndpoint::Kind::kUdp) {
         std::string bound;
         CFd socket = OpenUdpListener(m_source.host, m_source.port, bound, error);

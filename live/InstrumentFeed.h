@@ -30,14 +30,19 @@ public:
         std::uint64_t apparentWinds = 0;
         std::uint64_t trueWinds = 0;
     };
+    // What the source told, connections made and lost, and the name it told it under.
+    struct SMessage
+    {
+        std::string source;
+        std::string text;
+    };
     struct SBatch
     {
         std::vector<SArrival> arrivals;
         // The inputs of the true winds, by the time their apparent winds arrived, on
         // SteadySeconds().
         std::vector<SWindSlot> winds;
-        // What the source tells: connections made and lost.
-        std::vector<std::string> messages;
+        std::vector<SMessage> messages;
     };
 
     // Told on the feed's thread when a batch waits and the one before has been taken.

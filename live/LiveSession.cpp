@@ -42,11 +42,7 @@ void CLiveSession::TakeBatch()
         m_version += slot.sum.Count();
     }
     if (!batch.messages.empty()) {
-        // Told as the source's name and what happened.
-        const QString prefix = Name() + QStringLiteral(": ");
-        m_lastMessage = QString::fromStdString(batch.messages.back());
-        if (m_lastMessage.startsWith(prefix))
-            m_lastMessage.remove(0, prefix.size());
+        m_lastMessage = QString::fromStdString(batch.messages.back().text);
         m_lastMessageSeconds = SteadySeconds();
     }
     emit Updated();

@@ -183,7 +183,7 @@ TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
     const std::string lines = WindLines("030");
     ASSERT_EQ(write(client, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
 
-    std::vector<std::string> messages;
+    std::vector<CInstrumentFeed::SMessage> messages;
     std::vector<SWindSlot> winds;
     for (int told = 1; winds.empty() && watched.WaitNotified(told); ++told) {
         CInstrumentFeed::SBatch batch = watched.feed->Take();
@@ -194,9 +194,10 @@ TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
     EXPECT_EQ(winds[0].sum.Count(), 1u);
     EXPECT_EQ(winds[0].input.angle, 30);
     ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(
-        messages[0], watched.feed->Name() + ": connecting to 127.0.0.1:" + std::to_string(port));
-    EXPECT_EQ(messages[1], watched.feed->Name() + ": connected");
+    for (const CInstrumentFeed::SMessage& message : messages)
+        EXPECT_EQ(message.source, watched.feed->Name());
+    EXPECT_EQ(messages[0].text, "connecting to 127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(messages[1].text, "connected");
     close(client);
     close(server);
 }
@@ -211,9 +212,10 @@ TEST(FeedTest, StopsAtOnceWhileItsHostIsLookedUp)
     std::string error;
     ASSERT_TRUE(watched.feed->Start(error)) << error;
     EXPECT_TRUE(watched.WaitNotified(1, 2s));
-    const std::vector<std::string> messages = watched.feed->Take().messages;
-    EXPECT_EQ(messages,
-        std::vector<std::string> {"tcp://noname.invalid:10110: looking up noname.invalid"});
+    const std::vector<CInstrumentFeed::SMessage> messages = watched.feed->Take().messages;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].source, "tcp://noname.invalid:10110");
+    EXPECT_EQ(messages[0].text, "looking up noname.invalid");
     // The lookup takes 30 s.
     const double stopping = SteadySeconds();
     watched.feed.reset();
