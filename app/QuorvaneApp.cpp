@@ -9,6 +9,7 @@
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "QuorvaneView.h"
+#include "SteadyClock.h"
 #include "Strings.h"
 
 #include <QApplication>
@@ -46,8 +47,10 @@ QSettings Settings()
 
 } // namespace
 
-CQuorvaneApp::CQuorvaneApp(const QStringList& translationFolders)
+CQuorvaneApp::CQuorvaneApp(const QStringList& translationFolders, CClock* clock)
     : m_translations(QLocale(), translationFolders)
+    , m_steadyClock(clock ? nullptr : std::make_unique<CSteadyClock>())
+    , m_clock(clock ? clock : m_steadyClock.get())
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/icon.png")));
@@ -77,7 +80,7 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     }
 
     m_frame = std::make_unique<CMainFrame>();
-    m_view = new CQuorvaneView(m_frame.get());
+    m_view = new CQuorvaneView(*m_clock, m_frame.get());
     m_frame->setCentralWidget(m_view);
     m_instruments = new CInstrumentController(m_frame.get(), m_view);
     m_instruments->SetReadingRules(rules);

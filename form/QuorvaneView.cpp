@@ -77,7 +77,7 @@ QString PlainCaption(QString caption)
 
 } // namespace
 
-CQuorvaneView::CQuorvaneView(QWidget* parent)
+CQuorvaneView::CQuorvaneView(const CClock& clock, QWidget* parent)
     : CColorFormView(parent)
 {
     Form()->setFont(CDialogUnits::DialogFont());
@@ -94,7 +94,7 @@ CQuorvaneView::CQuorvaneView(QWidget* parent)
             Buttons(m_controls, kScaleRadios), Form());
     m_exchange = std::make_unique<CDataExchange>(
         m_controls, m_sideGroup->Buttons(), m_scaleGroup->Buttons(), this);
-    m_hint = new CInputHint(Form());
+    m_hint = new CInputHint(Form(), clock);
     auto* fieldStyle = new CFieldStyle(style()->name());
     fieldStyle->setParent(this);
     for (QLineEdit* field : Form()->findChildren<QLineEdit*>())

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <memory>
 
+class CClock;
 class CInstrumentController;
 class CMainFrame;
 class CQuorvaneView;
@@ -18,8 +19,10 @@ class CQuorvaneApp : public QObject
     Q_OBJECT
 
 public:
-    // In the user's language, from the translations found in the folders.
-    explicit CQuorvaneApp(const QStringList& translationFolders = CTranslations::Folders());
+    // In the user's language, from the translations found in the folders. The window goes by the
+    // clock, the computer's steady clock unless one is given.
+    explicit CQuorvaneApp(
+        const QStringList& translationFolders = CTranslations::Folders(), CClock* clock = nullptr);
     ~CQuorvaneApp() override;
 
     // Opens the document (a new one for an empty file name) and shows the main window, then
@@ -46,6 +49,8 @@ private:
     bool ReadLog();
 
     CTranslations m_translations;
+    std::unique_ptr<CClock> m_steadyClock;
+    CClock* m_clock;
     CQuorvaneDoc m_document;
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class CClock;
 class CColorButton;
 class CDataExchange;
 class CInputHint;
@@ -21,7 +22,8 @@ class CQuorvaneView : public CColorFormView
     Q_OBJECT
 
 public:
-    explicit CQuorvaneView(QWidget* parent = nullptr);
+    // The notes beside the inputs go by the clock.
+    explicit CQuorvaneView(const CClock& clock, QWidget* parent = nullptr);
     ~CQuorvaneView() override;
 
     // Start-up: colours, the values of the initial corners, the frame fitted to the form.
