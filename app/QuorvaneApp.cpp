@@ -4,7 +4,8 @@
 #include "AppTitle.h"
 #include "FormSettings.h"
 #include "FrameGeometry.h"
-#include "InstrumentController.h"
+#include "InstrumentPresenter.h"
+#include "InstrumentSettings.h"
 #include "LogFile.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
@@ -82,14 +83,14 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     m_frame = std::make_unique<CMainFrame>();
     m_view = new CQuorvaneView(*m_clock, m_frame.get());
     m_frame->setCentralWidget(m_view);
-    m_instruments = new CInstrumentController(m_frame.get(), m_view);
+    m_instruments = new CInstrumentPresenter(*m_view, *m_clock, m_frame.get());
     m_instruments->SetReadingRules(rules);
-    m_instruments->ReadSettings(settings);
-    m_frame->AddInstrumentCommands(*m_instruments);
+    m_instruments->SetDamping(CInstrumentSettings::ReadDamping(settings));
+    m_frame->AddInstruments(*m_instruments);
+    m_frame->SetInstrumentSource(CInstrumentSettings::ReadSource(settings));
     m_frame->SetRecentLogs(m_recentFiles.Files());
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
-    connect(m_frame.get(), &CMainFrame::RecentLogChosen, this, &CQuorvaneApp::OpenLog);
-    connect(m_instruments, &CInstrumentController::OpenLogRequested, this, &CQuorvaneApp::OpenLog);
+    connect(m_frame.get(), &CMainFrame::LogChosen, this, &CQuorvaneApp::OpenLog);
     m_view->OnInitialUpdate();
     // A value the settings do not hold stays as the form starts.
     if (const std::optional<CEnteredValues> inputs
@@ -147,7 +148,7 @@ void CQuorvaneApp::ExitInstance()
     m_recentFiles.WriteList(settings);
     settings.setValue(kPreviewPagesKey, m_previewPages);
     if (m_instruments)
-        m_instruments->WriteSettings(settings);
+        CInstrumentSettings::Write(settings, m_frame->InstrumentSource(), m_instruments->Damping());
     settings.setValue(kGeometryKey, m_frame->saveGeometry());
     if (const std::optional<CEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);

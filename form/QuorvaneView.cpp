@@ -148,6 +148,7 @@ void CQuorvaneView::ConnectCommands()
     connect(m_scaleGroup->Buttons(), &QButtonGroup::idClicked, this, &CQuorvaneView::OnScale);
     for (int id : kInputFields) {
         auto* field = static_cast<CNumEdit*>(GetDlgItem(id));
+        field->installEventFilter(this);
         // Only what the user types or pastes: the form's own writes are no edits.
         connect(field, &QLineEdit::textEdited, this, &CQuorvaneView::FormUsed);
         connect(field, &QLineEdit::textEdited, this, &CQuorvaneView::OnInputChanged);
@@ -223,6 +224,13 @@ bool CQuorvaneView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Form() && event->type() == QEvent::Resize)
         LayoutBox();
+    if (event->type() == QEvent::ShortcutOverride && m_spacePassed
+        && qobject_cast<CNumEdit*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Left unclaimed by the input, the key goes to the shortcut.
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier)
+            return true;
+    }
     return CColorFormView::eventFilter(watched, event);
 }
 

@@ -109,6 +109,9 @@ void CInstrumentFeed::Publish()
     m_arrival = {};
     if (m_gathering.arrivals.empty() && m_gathering.messages.empty())
         return;
+    std::optional<SShownWind> newest;
+    if (!m_gathering.winds.empty())
+        newest = SolveShownWind(m_gathering.winds.back().input);
     bool notify = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -116,6 +119,8 @@ void CInstrumentFeed::Publish()
             AppendArrival(m_waiting.arrivals, arrival);
         for (const SWindSlot& slot : m_gathering.winds)
             AppendSlot(m_waiting.winds, slot);
+        if (newest)
+            m_waiting.newest = newest;
         m_waiting.messages.insert(m_waiting.messages.end(),
             std::make_move_iterator(m_gathering.messages.begin()),
             std::make_move_iterator(m_gathering.messages.end()));

@@ -3,6 +3,7 @@
 #include "Endpoint.h"
 #include "LiveSource.h"
 #include "PollLoop.h"
+#include "ShownWind.h"
 #include "StreamProcessor.h"
 #include "WindDamper.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +44,9 @@ public:
         // The inputs of the true winds, by the time their apparent winds arrived, on
         // SteadySeconds().
         std::vector<SWindSlot> winds;
+        // The newest of those inputs solved as Compute solves it, on the feed's thread rather
+        // than the window's; none without winds.
+        std::optional<SShownWind> newest;
         std::vector<SMessage> messages;
     };
 

@@ -1,8 +1,11 @@
 #include "LiveSession.h"
 
-CLiveSession::CLiveSession(
-    const SEndpoint& source, const SReadingRules& rules, double dampingSeconds, QObject* parent)
-    : QObject(parent)
+#include "Clock.h"
+
+CLiveSession::CLiveSession(const SEndpoint& source, const SReadingRules& rules,
+    double dampingSeconds, const CClock& clock, QObject* parent)
+    : CInstrumentSession(parent)
+    , m_clock(clock)
     , m_maxAge(rules.maxAgeSeconds)
     , m_damper(dampingSeconds)
 {
@@ -11,7 +14,7 @@ CLiveSession::CLiveSession(
     });
 }
 
-// The feed's thread ends before anything it tells of goes.
+// The feed's thread calls back into the session: it is stopped before any member goes.
 CLiveSession::~CLiveSession()
 {
     m_feed.reset();
@@ -34,31 +37,39 @@ QString CLiveSession::Name() const
 void CLiveSession::TakeBatch()
 {
     const CInstrumentFeed::SBatch batch = m_feed->Take();
+    // The feed stamps arrivals on SteadySeconds(); their age is judged on the session's clock.
+    const double toClock = m_clock.Now() - SteadySeconds();
     for (const CInstrumentFeed::SArrival& arrival : batch.arrivals)
-        m_monitor.Add(arrival.seconds, arrival.sentences, arrival.apparentWinds, arrival.trueWinds);
+        m_monitor.Add(
+            arrival.seconds + toClock, arrival.sentences, arrival.apparentWinds, arrival.trueWinds);
     for (const SWindSlot& slot : batch.winds) {
         m_damper.Add(slot);
-        m_lastSample = slot.last;
         m_version += slot.sum.Count();
     }
-    if (!batch.messages.empty()) {
-        m_lastMessage = QString::fromStdString(batch.messages.back().text);
-        m_lastMessageSeconds = SteadySeconds();
+    if (batch.newest) {
+        // A mean of several inputs is a triangle of its own.
+        m_wind = m_damper.MeanIsNewest() ? *batch.newest : SolveShownWind(m_damper.Mean());
+        m_scale.Rescale(m_wind->triangle, batch.winds.back().last);
     }
+    if (!batch.messages.empty())
+        m_notice = QString::fromStdString(batch.messages.back().text);
+    else if (!batch.arrivals.empty())
+        m_notice.clear();
     emit Updated();
-}
-
-QString CLiveSession::Notice() const
-{
-    const std::optional<double> sentence = m_monitor.Activity().sentence;
-    return sentence && *sentence > m_lastMessageSeconds ? QString() : m_lastMessage;
 }
 
 SInstrumentReading CLiveSession::Reading(double now)
 {
-    SInstrumentReading reading;
-    reading.freshness = Assess(m_monitor.Activity(), now, m_maxAge);
-    if (m_lastSample && !m_damper.Empty())
-        reading.wind = ShowWind(m_damper.Mean(), *m_lastSample, m_scale);
-    return reading;
+    return {m_wind, Assess(m_monitor.Activity(), now, m_maxAge)};
+}
+
+QStringList CLiveSession::StatusParts(double now)
+{
+    QStringList parts {
+        Name(), tr("%1 sentences a second").arg(m_monitor.SentencesPerSecond(now), 0, 'f', 0)};
+    if (const std::optional<double> apparent = m_monitor.Activity().apparentWind)
+        parts << tr("apparent wind %1 s ago").arg(now - *apparent, 0, 'f', 1);
+    if (!m_notice.isEmpty())
+        parts << m_notice;
+    return parts;
 }

@@ -16,6 +16,11 @@ public:
     // The scale to show at a time for a triangle whose smallest fitting scale is fitting. A time
     // before the last one starts afresh.
     int Follow(double seconds, int fitting);
+    // Puts a triangle, solved on the smallest scale it fits, on the scale to show at the time.
+    void Rescale(CWindTriangle& triangle, double seconds)
+    {
+        triangle.SetScale(Follow(seconds, triangle.m_scale));
+    }
     void Reset() { *this = CScaleHysteresis(); }
 
 private:

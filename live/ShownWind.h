@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Freshness.h"
-#include "ScaleHysteresis.h"
 #include "TrueWind.h"
 
 #include <optional>
@@ -13,9 +12,8 @@ struct SShownWind
     bool headingKnown = false;
 };
 
-// The input solved as Compute solves it, on the scale that follows the triangles of the times
-// before with hysteresis.
-SShownWind ShowWind(const SApparentInput& input, double seconds, CScaleHysteresis& scale);
+// The input solved as Compute solves it, on the smallest scale that the triangle fits.
+SShownWind SolveShownWind(const SApparentInput& input);
 
 // What the instruments give at a moment: the wind to show, when there is one, and whether it is
 // fresh.

@@ -60,6 +60,9 @@ public:
     // The mean of what is kept, with a heading when every input kept had one of the same kind;
     // nothing kept gives a calm.
     SApparentInput Mean() const;
+    // Whether the mean is the newest input itself, to the last bit: without damping, or with one
+    // input kept.
+    bool MeanIsNewest() const;
 
 private:
     double m_seconds;

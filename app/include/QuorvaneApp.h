@@ -9,7 +9,7 @@
 #include <memory>
 
 class CClock;
-class CInstrumentController;
+class CInstrumentPresenter;
 class CMainFrame;
 class CQuorvaneView;
 
@@ -39,7 +39,7 @@ public:
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CQuorvaneView* View() const { return m_view; }
-    CInstrumentController* Instruments() const { return m_instruments; }
+    CInstrumentPresenter* Instruments() const { return m_instruments; }
     const CQuorvaneDoc& Document() const { return m_document; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
 
@@ -57,5 +57,5 @@ private:
     bool m_settingsWritable = true;
     std::unique_ptr<CMainFrame> m_frame;
     CQuorvaneView* m_view = nullptr;
-    CInstrumentController* m_instruments = nullptr;
+    CInstrumentPresenter* m_instruments = nullptr;
 };

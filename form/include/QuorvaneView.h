@@ -46,6 +46,9 @@ public:
     // box greys out, until the next triangle is shown, computed or dragged.
     void ShowStale();
     bool IsStale() const { return m_stale; }
+    // While passed, Space in an input goes to the window's shortcut for it, such as Hold, instead
+    // of being refused: the inputs take no blank anyway.
+    void PassSpaceToShortcuts(bool pass) { m_spacePassed = pass; }
 
 signals:
     // The user typed into an input, clicked a radio or Compute, or began to drag the triangle.
@@ -93,6 +96,7 @@ private:
     bool m_inputsEdited = false;
     std::optional<CEnteredValues> m_computedInputs;
     bool m_stale = false;
+    bool m_spacePassed = false;
     // The template's places of the box and of the lines under it.
     QRect m_boxHome;
     QRect m_hintHome;
