@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-// A live source of instrument data read on a thread of its own, through the reader of
-// quorvane-nmea: its sentences, checks and max age. What it gives is gathered in batches that any
-// thread takes, summed by the hundredth of a second, so that a batch that waits grows with the
-// time it waits and not with the rate of the source.
+// Reads one network source of instrument data on a thread of its own, with quorvane-nmea's reader:
+// the same sentences, checks and max age. Another thread takes what has arrived in batches. A
+// batch sums its inputs by the hundredth of a second, so that a batch nobody takes grows with the
+// time it waits, not with the rate of the source.
 class CInstrumentFeed
 {
 public:
@@ -44,8 +44,8 @@ public:
         // The inputs of the true winds, by the time their apparent winds arrived, on
         // SteadySeconds().
         std::vector<SWindSlot> winds;
-        // The newest of those inputs solved as Compute solves it, on the feed's thread rather
-        // than the window's; none without winds.
+        // The newest of those inputs, solved as Compute solves it. It is solved here to keep the
+        // work off the window's thread; empty when there are no winds.
         std::optional<SShownWind> newest;
         std::vector<SMessage> messages;
     };

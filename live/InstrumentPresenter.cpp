@@ -25,7 +25,7 @@ CInstrumentPresenter::CInstrumentPresenter(CQuorvaneView& view, CClock& clock, Q
     , m_clock(clock)
 {
     CreateActions();
-    // Exploring what the instruments gave: it stays until Hold is released.
+    // Using the form holds it, so that the user can explore what the instruments gave.
     connect(&m_view, &CQuorvaneView::FormUsed, this, [this] { SetHold(true); });
 }
 
@@ -66,7 +66,7 @@ void CInstrumentPresenter::SetMode(Mode mode)
     m_closeLog->setEnabled(mode == Mode::kOpeningLog || mode == Mode::kLog);
     m_hold->setEnabled(instruments);
     m_view.PassSpaceToShortcuts(instruments);
-    // The age in the status line grows, and the data goes stale, with time alone.
+    // The age in the status line and the staleness of the data change with time alone.
     if (!instruments)
         disconnect(m_ticks);
     else if (!m_ticks)
@@ -97,7 +97,7 @@ bool CInstrumentPresenter::Connect(const QString& source)
     const std::optional<SEndpoint> endpoint = ParseNetworkSource(source, reason);
     if (!endpoint)
         return fail(QString::fromStdString(reason));
-    // The source shown may hold the port that the new one listens on.
+    // The current session ends first: it may hold the port that the new one listens on.
     End();
     auto live = std::make_unique<CLiveSession>(*endpoint, m_rules, Damping(), m_clock);
     QString error;
@@ -126,7 +126,7 @@ bool CInstrumentPresenter::OpenLog(const QString& path)
         SetMode(Mode::kLog);
         Refresh();
     });
-    // Ended here, the session is gone once told.
+    // These end the session from within its own signals: it does nothing after emitting them.
     connect(log.get(), &CLogSession::Failed, this, [this](const QString& message) {
         End();
         emit Failed(message);

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
-// What drives the window on the boat: instruments read live, or a recorded log. The presenter
-// asks it for the wind to show at a time of its clock and shows that while the form is not held.
+// What the window on the boat shows: live instruments or a recorded log. The presenter asks the
+// session for the wind to show at a time on the clock, and shows it unless the form is held.
 class CInstrumentSession : public QObject
 {
     Q_OBJECT

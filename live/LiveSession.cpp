@@ -14,7 +14,7 @@ CLiveSession::CLiveSession(const SEndpoint& source, const SReadingRules& rules,
     });
 }
 
-// The feed's thread calls back into the session: it is stopped before any member goes.
+// The feed's thread calls back into the session, so it is stopped before any member is destroyed.
 CLiveSession::~CLiveSession()
 {
     m_feed.reset();
@@ -47,7 +47,7 @@ void CLiveSession::TakeBatch()
         m_version += slot.sum.Count();
     }
     if (batch.newest) {
-        // A mean of several inputs is a triangle of its own.
+        // With damping, the mean differs from the newest input and needs its own solve.
         m_wind = m_damper.MeanIsNewest() ? *batch.newest : SolveShownWind(m_damper.Mean());
         m_scale.Rescale(m_wind->triangle, batch.winds.back().last);
     }

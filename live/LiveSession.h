@@ -12,8 +12,9 @@
 
 class CClock;
 
-// The instruments live from one source, read on a thread of its own: the wind they give, damped,
-// and whether it is fresh by the clock. Damping and the scale go by the times the inputs arrived.
+// A session on live instruments from one network source, read on a thread of its own. It keeps
+// the damped wind and judges by the clock whether it is fresh; damping and the scale follow the
+// times at which the inputs arrived.
 class CLiveSession : public CInstrumentSession
 {
     Q_OBJECT

@@ -13,8 +13,8 @@
 
 class CClock;
 
-// A recorded log: read on a worker thread, then scrubbed row by row or played at a speed by the
-// clock. Damping and the scale go by the log's own time.
+// A session on a recorded log: read on a worker thread, then shown row by row as the user scrubs,
+// or played at a speed on the clock. Damping and the scale follow the log's own time.
 class CLogSession : public CInstrumentSession
 {
     Q_OBJECT
@@ -49,7 +49,8 @@ signals:
     void Progress(qint64 bytes, qint64 size);
     // Read, with rows to show.
     void Loaded();
-    // The messages say which log and why, for the user.
+    // The messages say which log and why, for the user. The session may be deleted on either,
+    // so nothing follows them.
     void Failed(const QString& message);
     void NothingToShow(const QString& note);
     // The row moved, by playing or by SetRow.
@@ -74,7 +75,7 @@ private:
     CLogLoader m_loader;
     std::shared_ptr<const CLogData> m_log;
     std::optional<CLogPlayback> m_playback;
-    // While playing: smoother than the clock's ticks.
+    // While playing, moves the row on more often than the clock ticks, for a smooth playing.
     QTimer m_frames;
     QMetaObject::Connection m_ticks;
     std::size_t m_row = 0;

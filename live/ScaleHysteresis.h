@@ -5,9 +5,9 @@
 #include <array>
 #include <optional>
 
-// The scale of a diagram that instruments drive: it grows at once to fit a larger triangle, and
-// shrinks only once every triangle of the last kShrinkSeconds has fitted the smaller scale, so
-// that it does not flicker between two.
+// The scale of a diagram that instruments drive. It grows at once when a triangle needs a larger
+// one, and shrinks only after every triangle of the last kShrinkSeconds has fitted the smaller
+// one, so that it does not flicker between two scales.
 class CScaleHysteresis
 {
 public:

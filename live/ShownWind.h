@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// A triangle of the instruments as the form shows it.
+// A triangle from the instruments, as the form shows it.
 struct SShownWind
 {
     CWindTriangle triangle;
@@ -15,8 +15,7 @@ struct SShownWind
 // The input solved as Compute solves it, on the smallest scale that the triangle fits.
 SShownWind SolveShownWind(const SApparentInput& input);
 
-// What the instruments give at a moment: the wind to show, when there is one, and whether it is
-// fresh.
+// What a session gives at a moment: the wind to show, if there is one, and whether it is fresh.
 struct SInstrumentReading
 {
     std::optional<SShownWind> wind;

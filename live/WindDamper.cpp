@@ -38,7 +38,7 @@ void CWindDamper::Add(const SWindSlot& slot)
 
 bool CWindDamper::MeanIsNewest() const
 {
-    // Without damping, even when others came in the newest input's hundredth.
+    // Without damping, the newest input is the mean even when others arrived in its hundredth.
     return m_seconds <= 0 || (m_slots.size() == 1 && m_slots.front().sum.Count() == 1);
 }
 

@@ -17,10 +17,10 @@ class CLogSession;
 class CQuorvaneView;
 struct SInstrumentReading;
 
-// The window on the boat: instruments read live, or a recorded log, drive the form and its
-// diagram through quorvane-nmea's reader, until the user holds them. It keeps the mode and its
-// commands and tells what changes, the mode, the status line and a log's progress, for the frame
-// to show; it refreshes on the clock's ticks, by which the data goes stale.
+// The window on the boat: live instruments or a recorded log drive the form and its diagram
+// until the user holds them. The presenter keeps the mode and its commands, and signals each
+// change of the mode, the status line and a log's progress for the frame to show. It refreshes on
+// the clock's ticks too, since data goes stale with time alone.
 class CInstrumentPresenter : public QObject
 {
     Q_OBJECT
@@ -58,13 +58,15 @@ public:
     int Damping() const { return m_damping->Seconds(); }
     void SetDamping(int seconds);
     bool Held() const { return m_hold->isChecked(); }
+    // Only while instruments drive the form.
     void SetHold(bool held);
     const QString& Status() const { return m_status; }
 
-    // The open log once it has been read, and its file; nothing without one.
+    // The log once it has been read, and the file of the log open or being opened; nothing
+    // without a log.
     std::shared_ptr<const CLogData> Log() const;
     QString LogPath() const;
-    // The log's panel: each releases a Hold but Pause.
+    // The commands of the log's panel. Choosing a row and Play release a Hold.
     void ChooseRow(std::size_t row);
     void Play(double speed);
     void Pause();

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 // The computer's steady clock, SteadySeconds(), on which the reader stamps what arrives. It ticks
-// every quarter of a second while anything listens to Ticked, and sleeps when nothing does.
+// every quarter of a second while anything is connected to Ticked, and not at all otherwise.
 class CSteadyClock : public CClock
 {
     Q_OBJECT

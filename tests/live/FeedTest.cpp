@@ -124,6 +124,14 @@ TEST(FeedTest, UdpDatagramsGiveTrueWindsInBatches)
     ASSERT_EQ(winds.Count(), 2u);
     ASSERT_FALSE(batch.winds.empty());
     EXPECT_EQ(batch.winds.back().input.angle, 315);
+    // The newest wind comes solved: 45 degrees to port, without a heading.
+    ASSERT_TRUE(batch.newest);
+    EXPECT_EQ(batch.newest->triangle.m_appAngle, 45);
+    EXPECT_EQ(batch.newest->triangle.m_side, CWindTriangle::kPort);
+    // Read back from corners in hundredths of a knot.
+    EXPECT_NEAR(batch.newest->triangle.m_appSpeed, 10, 0.01);
+    EXPECT_NEAR(batch.newest->triangle.m_boatSpeed, 5, 0.01);
+    EXPECT_FALSE(batch.newest->headingKnown);
     const SApparentInput mean = winds.Input({});
     EXPECT_NEAR(mean.knots, 10 * std::sqrt(0.5), 1e-9);
     EXPECT_NEAR(mean.waterKnots, 5, 1e-9);
@@ -147,6 +155,9 @@ TEST(FeedTest, UdpDatagramsGiveTrueWindsInBatches)
     ASSERT_EQ(next.winds.size(), 1u);
     EXPECT_EQ(next.winds[0].sum.Count(), 1u);
     EXPECT_EQ(next.winds[0].input.angle, 90);
+    ASSERT_TRUE(next.newest);
+    EXPECT_EQ(next.newest->triangle.m_appAngle, 90);
+    EXPECT_EQ(next.newest->triangle.m_side, CWindTriangle::kStarboard);
 }
 
 TEST(FeedTest, UdpAddressInUseIsSaid)

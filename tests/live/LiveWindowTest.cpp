@@ -726,7 +726,7 @@ void LiveWindowTest::unopenableRecentLogLeavesTheList()
     QCOMPARE(m_app->RecentFiles().Files(), QStringList({bad, kLog}));
 
     recent().first()->trigger();
-    QTRY_COMPARE(m_boxes->Count(), 1);
+    QCOMPARE(m_boxes->Count(), 1);
     QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + bad + "\"."),
         qPrintable(m_boxes->Last().text));
     m_boxes = std::make_unique<MessageBoxCatcher>();
