@@ -4,8 +4,9 @@
 
 class CClock;
 
-// A short note beside an input for a few seconds, when the input refuses what was typed or
-// pasted: it beeps, shows why, and has screen readers announce it. The pointer works through it.
+// A short note beside an input when the input refuses what was typed or pasted: it beeps, shows
+// why for kShownSeconds of the window's clock, and has screen readers announce it. The pointer
+// works through it.
 class CInputHint : public QLabel
 {
     Q_OBJECT
