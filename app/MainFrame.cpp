@@ -1,15 +1,31 @@
 #include "MainFrame.h"
 
-#include "InstrumentController.h"
+#include "ConnectDialog.h"
+#include "LogPanel.h"
 #include "Maker.h"
+#include "MessageBox.h"
 #include "ShellCommands.h"
 
-#include <QActionGroup>
 #include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+// How long a note on a log stays in the status line.
+constexpr int kNoteMilliseconds = 10000;
+
+} // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
+    , m_instrumentSource(CConnectDialog::DefaultSource())
 {
     CreateMenu();
 }
@@ -30,17 +46,135 @@ void CMainFrame::CreateMenu()
     help->addAction(tr("&About Quorvane..."), this, &CMainFrame::AboutRequested);
 }
 
-void CMainFrame::AddInstrumentCommands(const CInstrumentController& instruments)
+void CMainFrame::AddInstruments(CInstrumentPresenter& instruments)
 {
-    m_file->insertActions(m_exit, {instruments.ConnectAction(), instruments.DisconnectAction()});
+    m_instruments = &instruments;
+    QAction* connectCommand = new QAction(tr("&Connect to Instruments..."), this);
+    connectCommand->setObjectName(QStringLiteral("connect"));
+    connect(connectCommand, &QAction::triggered, this, &CMainFrame::OnConnectCommand);
+    QAction* openLog = new QAction(tr("&Open Log..."), this);
+    openLog->setObjectName(QStringLiteral("openLog"));
+    openLog->setShortcut(QKeySequence::Open);
+    connect(openLog, &QAction::triggered, this, &CMainFrame::OnOpenLogCommand);
+    m_file->insertActions(m_exit, {connectCommand, instruments.DisconnectAction()});
     m_file->insertSeparator(m_exit);
-    m_file->insertActions(m_exit, {instruments.OpenLogAction(), instruments.CloseLogAction()});
+    m_file->insertActions(m_exit, {openLog, instruments.CloseLogAction()});
     m_recentEnd = m_file->insertSeparator(m_exit);
 
     auto* view = new QMenu(tr("V&iew"), this);
     view->addAction(instruments.HoldAction());
-    view->addMenu(tr("&Damping"))->addActions(instruments.DampingActions()->actions());
+    view->addMenu(tr("&Damping"))->addActions(instruments.DampingChoice()->actions());
     menuBar()->insertMenu(m_help, view);
+
+    CreateInstrumentBars();
+    ConnectInstruments();
+    ShowMode(instruments.GetMode());
+}
+
+void CMainFrame::CreateInstrumentBars()
+{
+    m_instrumentBar = new QToolBar(tr("Instruments"), this);
+    m_instrumentBar->setObjectName(QStringLiteral("instruments"));
+    m_instrumentBar->setMovable(false);
+    m_instrumentBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_instrumentBar->addAction(m_instruments->HoldAction());
+    addToolBar(m_instrumentBar);
+
+    m_status = new QLabel(this);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_progress = new QProgressBar(this);
+    m_progress->setAccessibleName(tr("Opening the log"));
+    m_progress->setMaximumWidth(m_status->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
+    QStatusBar* bar = statusBar();
+    bar->setAccessibleName(tr("Status"));
+    bar->addWidget(m_status, 1);
+    bar->addPermanentWidget(m_progress);
+    // A note on a log, shown in typed use, leaves with the bar.
+    connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::ShowStatusBar);
+
+    m_logPanel = new CLogPanel;
+    m_logDock = new QDockWidget(tr("Log"), this);
+    m_logDock->setObjectName(QStringLiteral("log"));
+    m_logDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_logDock->setTitleBarWidget(new QWidget(m_logDock));
+    m_logDock->setWidget(m_logPanel);
+    addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
+}
+
+void CMainFrame::ConnectInstruments()
+{
+    CInstrumentPresenter* instruments = m_instruments;
+    connect(instruments, &CInstrumentPresenter::ModeChanged, this, &CMainFrame::ShowMode);
+    connect(instruments, &CInstrumentPresenter::StatusChanged, m_status, &QLabel::setText);
+    connect(
+        instruments, &CInstrumentPresenter::LogProgress, this, [this](qint64 bytes, qint64 size) {
+            m_progress->setRange(0, 100);
+            m_progress->setValue(size > 0 ? int(bytes * 100 / size) : 100);
+        });
+    connect(instruments, &CInstrumentPresenter::Failed, this,
+        [this](const QString& message) { ShowWarning(this, message); });
+    connect(instruments, &CInstrumentPresenter::Noted, this,
+        [this](const QString& note) { statusBar()->showMessage(note, kNoteMilliseconds); });
+
+    connect(instruments, &CInstrumentPresenter::RowChanged, m_logPanel, &CLogPanel::ShowRow);
+    connect(
+        instruments, &CInstrumentPresenter::PlayingChanged, m_logPanel, &CLogPanel::ShowPlaying);
+    connect(m_logPanel, &CLogPanel::RowChosen, instruments, &CInstrumentPresenter::ChooseRow);
+    connect(m_logPanel, &CLogPanel::PlayClicked, instruments,
+        [this] { m_instruments->Play(m_logPanel->Speed()); });
+    connect(m_logPanel, &CLogPanel::PauseClicked, instruments, &CInstrumentPresenter::Pause);
+    connect(m_logPanel, &CLogPanel::SpeedChosen, instruments, &CInstrumentPresenter::ChooseSpeed);
+}
+
+void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
+{
+    using Mode = CInstrumentPresenter::Mode;
+    const bool instruments = mode != Mode::kTyped;
+    m_instrumentBar->setVisible(instruments);
+    m_status->setVisible(instruments);
+    ShowStatusBar();
+    // Busy until the log tells how far it has been read.
+    m_progress->setRange(0, 0);
+    m_progress->setVisible(mode == Mode::kOpeningLog);
+    m_logPanel->SetLog(mode == Mode::kLog ? m_instruments->Log() : nullptr);
+    m_logPanel->ShowPlaying(false);
+    m_logDock->setVisible(mode == Mode::kLog);
+    FitToContents();
+}
+
+void CMainFrame::ShowStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setVisible(m_instruments->GetMode() != CInstrumentPresenter::Mode::kTyped
+        || !bar->currentMessage().isEmpty());
+}
+
+void CMainFrame::FitToContents()
+{
+    if (!isVisible() || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    resize(size().expandedTo(sizeHint()));
+}
+
+void CMainFrame::OnConnectCommand()
+{
+    CConnectDialog dialog(this);
+    dialog.SetSource(m_instrumentSource);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString source = dialog.Source();
+    if (m_instruments->Connect(source))
+        m_instrumentSource = source;
+}
+
+void CMainFrame::OnOpenLogCommand()
+{
+    const QString open = m_instruments->LogPath();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Log"),
+        open.isEmpty() ? QString() : QFileInfo(open).absolutePath(),
+        tr("NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        emit LogChosen(path);
 }
 
 void CMainFrame::SetRecentLogs(const QStringList& paths)
@@ -51,7 +185,7 @@ void CMainFrame::SetRecentLogs(const QStringList& paths)
         const QString path = paths[i];
         auto* action = new QAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), this);
-        connect(action, &QAction::triggered, this, [this, path] { emit RecentLogChosen(path); });
+        connect(action, &QAction::triggered, this, [this, path] { emit LogChosen(path); });
         m_file->insertAction(m_recentEnd, action);
         m_recentLogs << action;
     }

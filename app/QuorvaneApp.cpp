@@ -4,11 +4,13 @@
 #include "AppTitle.h"
 #include "FormSettings.h"
 #include "FrameGeometry.h"
-#include "InstrumentController.h"
+#include "InstrumentPresenter.h"
+#include "InstrumentSettings.h"
 #include "LogFile.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "QuorvaneView.h"
+#include "SteadyClock.h"
 #include "Strings.h"
 
 #include <QApplication>
@@ -46,8 +48,10 @@ QSettings Settings()
 
 } // namespace
 
-CQuorvaneApp::CQuorvaneApp(const QStringList& translationFolders)
+CQuorvaneApp::CQuorvaneApp(const QStringList& translationFolders, CClock* clock)
     : m_translations(QLocale(), translationFolders)
+    , m_steadyClock(clock ? nullptr : std::make_unique<CSteadyClock>())
+    , m_clock(clock ? clock : m_steadyClock.get())
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/icon.png")));
@@ -77,16 +81,16 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     }
 
     m_frame = std::make_unique<CMainFrame>();
-    m_view = new CQuorvaneView(m_frame.get());
+    m_view = new CQuorvaneView(*m_clock, m_frame.get());
     m_frame->setCentralWidget(m_view);
-    m_instruments = new CInstrumentController(m_frame.get(), m_view);
+    m_instruments = new CInstrumentPresenter(*m_view, *m_clock, m_frame.get());
     m_instruments->SetReadingRules(rules);
-    m_instruments->ReadSettings(settings);
-    m_frame->AddInstrumentCommands(*m_instruments);
+    m_instruments->SetDamping(CInstrumentSettings::ReadDamping(settings));
+    m_frame->AddInstruments(*m_instruments);
+    m_frame->SetInstrumentSource(CInstrumentSettings::ReadSource(settings));
     m_frame->SetRecentLogs(m_recentFiles.Files());
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
-    connect(m_frame.get(), &CMainFrame::RecentLogChosen, this, &CQuorvaneApp::OpenLog);
-    connect(m_instruments, &CInstrumentController::OpenLogRequested, this, &CQuorvaneApp::OpenLog);
+    connect(m_frame.get(), &CMainFrame::LogChosen, this, &CQuorvaneApp::OpenLog);
     m_view->OnInitialUpdate();
     // A value the settings do not hold stays as the form starts.
     if (const std::optional<SEnteredValues> inputs
@@ -144,7 +148,7 @@ void CQuorvaneApp::ExitInstance()
     m_recentFiles.WriteList(settings);
     settings.setValue(kPreviewPagesKey, m_previewPages);
     if (m_instruments)
-        m_instruments->WriteSettings(settings);
+        CInstrumentSettings::Write(settings, m_frame->InstrumentSource(), m_instruments->Damping());
     settings.setValue(kGeometryKey, m_frame->saveGeometry());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);

@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "InstrumentController.h"
+#include "InstrumentPresenter.h"
 #include "QuitSignals.h"
 #include "QuorvaneApp.h"
 

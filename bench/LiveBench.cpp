@@ -9,7 +9,7 @@
 //                                        the memory and the event loop's longest wait, during
 //                                        the flood and for as long again after it
 #include "ControlIds.h"
-#include "InstrumentController.h"
+#include "InstrumentPresenter.h"
 #include "LogPanel.h"
 #include "MainFrame.h"
 #include "OffscreenWindow.h"
@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -217,7 +216,7 @@ int MeasureOpening(CQuorvaneApp& app, const QString& log, double megabytes)
     const Clock::time_point start = Clock::now();
     const double cpuBefore = ProcessCpu();
     app.OpenLog(path);
-    QSlider* slider = app.Instruments()->LogPanel()->Slider();
+    QSlider* slider = app.MainFrame()->findChild<CLogPanel*>()->Slider();
     // The window answers meanwhile: the longest gap between the ticks of a 10 ms timer.
     double longestTurn = 0;
     Clock::time_point turn = Clock::now();
@@ -309,7 +308,7 @@ private:
 int MeasureFlood(CQuorvaneApp& app, double seconds)
 {
     CFloodServer server;
-    CInstrumentController* instruments = app.Instruments();
+    CInstrumentPresenter* instruments = app.Instruments();
     instruments->SetDamping(10);
     server.Start(seconds);
     const long rssBefore = StatusKilobytes("VmRSS:");
@@ -335,7 +334,7 @@ int MeasureFlood(CQuorvaneApp& app, double seconds)
             floodEnd = now;
             std::printf("flood of %.1f s: %.0f MB sent, resident %.1f MB at the end\nstatus: %s\n",
                 Seconds(begin, now), server.SentMegabytes(), StatusKilobytes("VmRSS:") / 1024.0,
-                qPrintable(instruments->StatusLine()->text()));
+                qPrintable(instruments->Status()));
         }
         if (Seconds(floodEnd, now) >= seconds)
             loop.quit();
@@ -372,10 +371,10 @@ int main(int argc, char* argv[])
         return MeasureFlood(quorvane, arguments.size() > 1 ? arguments[1].toDouble() : 20);
 
     const double seconds = arguments.isEmpty() ? 10 : std::max(1.0, arguments[0].toDouble());
-    CInstrumentController* instruments = quorvane.Instruments();
+    CInstrumentPresenter* instruments = quorvane.Instruments();
     if (!instruments->Connect(QStringLiteral("udp://127.0.0.1:0")))
         return 1;
-    const QString status = instruments->StatusLine()->text();
+    const QString status = instruments->Status();
     const quint16 port
         = quint16(status.section(QStringLiteral(" \u00B7 "), 0, 0).section(':', -1).toUInt());
     std::printf("Quorvane live benchmark, offscreen, window %dx%d, %.0f s at each rate, a "

@@ -1,6 +1,7 @@
 #include "InputHint.h"
 
 #include "Announcement.h"
+#include "Clock.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -9,12 +10,12 @@ namespace {
 
 // Between the field and the note.
 constexpr int kGap = 4;
-constexpr int kShownMs = 4000;
 
 } // namespace
 
-CInputHint::CInputHint(QWidget* parent)
+CInputHint::CInputHint(QWidget* parent, const CClock& clock)
     : QLabel(parent)
+    , m_clock(clock)
 {
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
@@ -23,9 +24,6 @@ CInputHint::CInputHint(QWidget* parent)
     setMargin(2);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(kShownMs);
-    connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
 }
 
 void CInputHint::ShowRefusal(const QWidget* field, const QString& why)
@@ -42,6 +40,17 @@ void CInputHint::ShowRefusal(const QWidget* field, const QString& why)
     move(x, y);
     raise();
     show();
-    m_timer.start();
+    m_shownAt = m_clock.Now();
+    if (!m_ticks)
+        m_ticks = connect(&m_clock, &CClock::Ticked, this, &CInputHint::OnTicked);
     Announce(this, why);
+}
+
+void CInputHint::OnTicked()
+{
+    if (m_clock.Now() - m_shownAt < kShownSeconds)
+        return;
+    hide();
+    disconnect(m_ticks);
+    m_ticks = {};
 }

@@ -81,7 +81,7 @@ QString PlainCaption(QString caption)
 
 } // namespace
 
-CQuorvaneView::CQuorvaneView(QWidget* parent)
+CQuorvaneView::CQuorvaneView(const CClock& clock, QWidget* parent)
     : CColorFormView(parent)
 {
     Form()->setFont(CDialogUnits::DialogFont());
@@ -98,7 +98,7 @@ CQuorvaneView::CQuorvaneView(QWidget* parent)
             Buttons(m_controls, kScaleRadios), Form());
     m_exchange = std::make_unique<CDataExchange>(
         m_controls, m_sideGroup->Buttons(), m_scaleGroup->Buttons(), this);
-    m_hint = new CInputHint(Form());
+    m_hint = new CInputHint(Form(), clock);
     auto* fieldStyle = new CFieldStyle(style()->name());
     fieldStyle->setParent(this);
     for (QLineEdit* field : Form()->findChildren<QLineEdit*>())
@@ -152,6 +152,7 @@ void CQuorvaneView::ConnectCommands()
     connect(m_scaleGroup->Buttons(), &QButtonGroup::idClicked, this, &CQuorvaneView::OnScale);
     for (int id : kInputFields) {
         auto* field = static_cast<CNumEdit*>(GetDlgItem(id));
+        field->installEventFilter(this);
         // Only what the user types or pastes: the form's own writes are no edits.
         connect(field, &QLineEdit::textEdited, this, &CQuorvaneView::FormUsed);
         connect(field, &QLineEdit::textEdited, this, &CQuorvaneView::OnInputChanged);
@@ -227,6 +228,13 @@ bool CQuorvaneView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Form() && event->type() == QEvent::Resize)
         LayoutBox();
+    if (event->type() == QEvent::ShortcutOverride && m_spacePassed
+        && qobject_cast<CNumEdit*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Left unclaimed by the input, the key goes to the shortcut.
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier)
+            return true;
+    }
     return CColorFormView::eventFilter(watched, event);
 }
 

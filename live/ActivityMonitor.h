@@ -6,8 +6,8 @@
 #include <deque>
 #include <utility>
 
-// What a live source has given lately: when it last gave a sentence, an apparent wind and a true
-// wind, and how many sentences it gave in the last second.
+// What a live source has sent recently: the times of its last sentence, last apparent wind and
+// last true wind, and the number of sentences in the last second.
 class CActivityMonitor
 {
 public:

@@ -1,5 +1,7 @@
 #include "ConnectDialog.h"
 
+#include "NetworkSource.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -73,23 +75,39 @@ CConnectDialog::CConnectDialog(QWidget* parent)
     UpdateControls();
 }
 
-void CConnectDialog::SetSource(const SEndpoint& source)
+QString CConnectDialog::DefaultSource()
 {
-    const bool tcp = source.kind == SEndpoint::Kind::kTcp;
+    return QStringLiteral("udp://%1:%2").arg(QLatin1String(kEveryNetwork)).arg(kDefaultPort);
+}
+
+bool CConnectDialog::CanShow(const QString& source)
+{
+    std::string error;
+    return ParseNetworkSource(source, error).has_value();
+}
+
+void CConnectDialog::SetSource(const QString& text)
+{
+    std::string error;
+    const std::optional<SEndpoint> source = ParseNetworkSource(text, error);
+    if (!source)
+        return;
+    const bool tcp = source->kind == SEndpoint::Kind::kTcp;
     (tcp ? m_tcp : m_udp)->setChecked(true);
     QSpinBox* port = tcp ? m_tcpPort : m_udpPort;
-    port->setValue(QString::fromStdString(source.port).toInt());
+    port->setValue(QString::fromStdString(source->port).toInt());
     if (tcp)
-        m_tcpHost->setText(QString::fromStdString(source.host));
+        m_tcpHost->setText(QString::fromStdString(source->host));
     UpdateControls();
 }
 
-SEndpoint CConnectDialog::Source() const
+QString CConnectDialog::Source() const
 {
-    if (m_tcp->isChecked())
-        return {SEndpoint::Kind::kTcp, {}, m_tcpHost->text().trimmed().toStdString(),
-            std::to_string(m_tcpPort->value())};
-    return {SEndpoint::Kind::kUdp, {}, kEveryNetwork, std::to_string(m_udpPort->value())};
+    const SEndpoint source = m_tcp->isChecked()
+        ? SEndpoint {SEndpoint::Kind::kTcp, {}, m_tcpHost->text().trimmed().toStdString(),
+              std::to_string(m_tcpPort->value())}
+        : SEndpoint {SEndpoint::Kind::kUdp, {}, kEveryNetwork, std::to_string(m_udpPort->value())};
+    return QString::fromStdString(source.Text());
 }
 
 void CConnectDialog::UpdateControls()

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-// When the instruments last gave something, on one clock: any sentence, an apparent wind, and
-// an apparent wind with a recent speed through water, which gives a true wind.
+// When the instruments last sent something, all on one clock: any sentence, an apparent wind, and
+// an apparent wind that gave a true wind because a recent speed through water was known.
 struct SActivity
 {
     std::optional<double> sentence;
@@ -14,7 +14,6 @@ struct SActivity
 // Whether the shown true wind is fresh, and if not, what is missing.
 enum class Freshness { kFresh, kNoSpeed, kNoWind, kNoData };
 
-// Fresh while the last true wind is not older than maxAge at now; otherwise no speed while
-// apparent winds still come, no wind while other sentences still come, and no data without
-// any.
+// Fresh while the last true wind is at most maxAge old at now. Otherwise kNoSpeed while apparent
+// winds still arrive, kNoWind while only other sentences arrive, and kNoData when nothing does.
 Freshness Assess(const SActivity& activity, double now, double maxAge);

@@ -53,7 +53,9 @@ CInstrumentFeed::CInstrumentFeed(SEndpoint source, const SReadingRules& rules, N
     , m_reader(std::make_unique<CLiveReader>(
           std::move(source),
           [this](const SLinePiece& piece, double arrival) { OnLine(piece, arrival); },
-          [this](const std::string& message) { m_gathering.messages.push_back(message); },
+          [this](const std::string& source, const std::string& text) {
+              m_gathering.messages.push_back({source, text});
+          },
           [this] { Publish(); }))
 { }
 
@@ -81,6 +83,9 @@ void CInstrumentFeed::Publish()
     m_arrival = {};
     if (m_gathering.arrivals.empty() && m_gathering.messages.empty())
         return;
+    std::optional<SShownWind> newest;
+    if (!m_gathering.winds.empty())
+        newest = SolveShownWind(m_gathering.winds.back().input);
     bool notify = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -88,6 +93,8 @@ void CInstrumentFeed::Publish()
             AppendArrival(m_waiting.arrivals, arrival);
         for (const SWindSlot& slot : m_gathering.winds)
             AppendSlot(m_waiting.winds, slot);
+        if (newest)
+            m_waiting.newest = newest;
         m_waiting.messages.insert(m_waiting.messages.end(),
             std::make_move_iterator(m_gathering.messages.begin()),
             std::make_move_iterator(m_gathering.messages.end()));

@@ -2,6 +2,7 @@
 
 #include "Endpoint.h"
 #include "LiveReader.h"
+#include "ShownWind.h"
 #include "StreamProcessor.h"
 #include "WindDamper.h"
 
@@ -9,13 +10,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
-// A live source of instrument data read on a thread of its own, through the reader of
-// quorvane-nmea: its sentences, checks and max age. What it gives is gathered in batches that any
-// thread takes, summed by the hundredth of a second, so that a batch that waits grows with the
-// time it waits and not with the rate of the source.
+// Reads one network source of instrument data on a thread of its own, with quorvane-nmea's reader:
+// the same sentences, checks and max age. Another thread takes what has arrived in batches. A
+// batch sums its inputs by the hundredth of a second, so that a batch nobody takes grows with the
+// time it waits, not with the rate of the source.
 class CInstrumentFeed
 {
 public:
@@ -28,14 +30,22 @@ public:
         std::uint64_t apparentWinds = 0;
         std::uint64_t trueWinds = 0;
     };
+    // What the source told, connections made and lost, and the name it told it under.
+    struct SMessage
+    {
+        std::string source;
+        std::string text;
+    };
     struct SBatch
     {
         std::vector<SArrival> arrivals;
         // The inputs of the true winds, by the time their apparent winds arrived, on
         // SteadySeconds().
         std::vector<SWindSlot> winds;
-        // What the source tells: connections made and lost.
-        std::vector<std::string> messages;
+        // The newest of those inputs, solved as Compute solves it. It is solved here to keep the
+        // work off the window's thread; empty when there are no winds.
+        std::optional<SShownWind> newest;
+        std::vector<SMessage> messages;
     };
 
     // Told on the feed's thread when a batch waits and the one before has been taken.

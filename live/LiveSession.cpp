@@ -1,10 +1,12 @@
 #include "LiveSession.h"
 
-#include "SteadyClock.h"
+#include "Clock.h"
+#include "SteadySeconds.h"
 
-CLiveSession::CLiveSession(
-    const SEndpoint& source, const SReadingRules& rules, double dampingSeconds, QObject* parent)
-    : QObject(parent)
+CLiveSession::CLiveSession(const SEndpoint& source, const SReadingRules& rules,
+    double dampingSeconds, const CClock& clock, QObject* parent)
+    : CInstrumentSession(parent)
+    , m_clock(clock)
     , m_maxAge(rules.maxAgeSeconds)
     , m_damper(dampingSeconds)
 {
@@ -13,7 +15,7 @@ CLiveSession::CLiveSession(
     });
 }
 
-// The feed's thread ends before anything it tells of goes.
+// The feed's thread calls back into the session, so it is stopped before any member is destroyed.
 CLiveSession::~CLiveSession()
 {
     m_feed.reset();
@@ -36,35 +38,39 @@ QString CLiveSession::Name() const
 void CLiveSession::TakeBatch()
 {
     const CInstrumentFeed::SBatch batch = m_feed->Take();
+    // The feed stamps arrivals on SteadySeconds(); their age is judged on the session's clock.
+    const double toClock = m_clock.Now() - SteadySeconds();
     for (const CInstrumentFeed::SArrival& arrival : batch.arrivals)
-        m_monitor.Add(arrival.seconds, arrival.sentences, arrival.apparentWinds, arrival.trueWinds);
+        m_monitor.Add(
+            arrival.seconds + toClock, arrival.sentences, arrival.apparentWinds, arrival.trueWinds);
     for (const SWindSlot& slot : batch.winds) {
         m_damper.Add(slot);
-        m_lastSample = slot.last;
         m_version += slot.sum.Count();
     }
-    if (!batch.messages.empty()) {
-        // Told as the source's name and what happened.
-        const QString prefix = Name() + QStringLiteral(": ");
-        m_lastMessage = QString::fromStdString(batch.messages.back());
-        if (m_lastMessage.startsWith(prefix))
-            m_lastMessage.remove(0, prefix.size());
-        m_lastMessageSeconds = SteadySeconds();
+    if (batch.newest) {
+        // With damping, the mean differs from the newest input and needs its own solve.
+        m_wind = m_damper.MeanIsNewest() ? *batch.newest : SolveShownWind(m_damper.Mean());
+        m_scale.Rescale(m_wind->triangle, batch.winds.back().last);
     }
+    if (!batch.messages.empty())
+        m_notice = QString::fromStdString(batch.messages.back().text);
+    else if (!batch.arrivals.empty())
+        m_notice.clear();
     emit Updated();
-}
-
-QString CLiveSession::Notice() const
-{
-    const std::optional<double> sentence = m_monitor.Activity().sentence;
-    return sentence && *sentence > m_lastMessageSeconds ? QString() : m_lastMessage;
 }
 
 SInstrumentReading CLiveSession::Reading(double now)
 {
-    SInstrumentReading reading;
-    reading.freshness = Assess(m_monitor.Activity(), now, m_maxAge);
-    if (m_lastSample && !m_damper.Empty())
-        reading.wind = ShowWind(m_damper.Mean(), *m_lastSample, m_scale);
-    return reading;
+    return {m_wind, Assess(m_monitor.Activity(), now, m_maxAge)};
+}
+
+QStringList CLiveSession::StatusParts(double now)
+{
+    QStringList parts {
+        Name(), tr("%1 sentences a second").arg(m_monitor.SentencesPerSecond(now), 0, 'f', 0)};
+    if (const std::optional<double> apparent = m_monitor.Activity().apparentWind)
+        parts << tr("apparent wind %1 s ago").arg(now - *apparent, 0, 'f', 1);
+    if (!m_notice.isEmpty())
+        parts << m_notice;
+    return parts;
 }

@@ -2,53 +2,51 @@
 
 #include "ActivityMonitor.h"
 #include "InstrumentFeed.h"
-#include "ShownWind.h"
+#include "InstrumentSession.h"
+#include "ScaleHysteresis.h"
 #include "WindDamper.h"
 
-#include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
 
-// The instruments live from one source: what has come, damped, and how fresh it is, on the
-// clock of SteadySeconds().
-class CLiveSession : public QObject
+class CClock;
+
+// A session on live instruments from one network source, read on a thread of its own. It keeps
+// the damped wind and judges by the clock whether it is fresh; damping and the scale follow the
+// times at which the inputs arrived.
+class CLiveSession : public CInstrumentSession
 {
     Q_OBJECT
 
 public:
     CLiveSession(const SEndpoint& source, const SReadingRules& rules, double dampingSeconds,
-        QObject* parent = nullptr);
+        const CClock& clock, QObject* parent = nullptr);
     ~CLiveSession() override;
 
     // Starts reading; false, with error set, when the source cannot be opened.
     bool Start(QString& error);
-
     QString Name() const;
-    // What the source said last, a connection made or lost, while no sentence has come since.
-    QString Notice() const;
-    void SetDamping(double seconds) { m_damper.SetSeconds(seconds); }
 
-    SInstrumentReading Reading(double now);
-    double SentencesPerSecond(double now) { return m_monitor.SentencesPerSecond(now); }
-    std::optional<double> LastApparentWind() const { return m_monitor.Activity().apparentWind; }
+    SInstrumentReading Reading(double now) override;
     // Grows with every true wind that came.
-    quint64 Version() const { return m_version; }
-
-signals:
-    // True winds, sentences or a message came.
-    void Updated();
+    quint64 Version() const override { return m_version; }
+    // The wind shown stays until the next one comes.
+    void SetDamping(double seconds) override { m_damper.SetSeconds(seconds); }
+    // The source, the sentences of the last second, the age of the last apparent wind, and what
+    // the source said last while no sentence has come since: a connection made or lost.
+    QStringList StatusParts(double now) override;
 
 private:
     void TakeBatch();
 
+    const CClock& m_clock;
     double m_maxAge;
     std::unique_ptr<CInstrumentFeed> m_feed;
     CActivityMonitor m_monitor;
     CWindDamper m_damper;
     CScaleHysteresis m_scale;
-    std::optional<double> m_lastSample;
-    QString m_lastMessage;
-    double m_lastMessageSeconds = 0;
+    std::optional<SShownWind> m_wind;
+    QString m_notice;
     quint64 m_version = 0;
 };

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-// A recorded log as the window shows it: one row for each true wind the reader computed from it,
-// in the order of the log, with what it was computed from, and for the strip plot the true wind
-// computed and the instruments' own.
+// A recorded log as the window shows it: one row for each true wind that the reader computed, in
+// the order of the log, with the inputs it was computed from; and for the strip plot, the true
+// wind computed and the instruments' own.
 class CLogData
 {
 public:

@@ -9,8 +9,8 @@
 #include <memory>
 #include <thread>
 
-// Reads a recorded log into its rows on a worker thread, telling its progress; the window stays
-// responsive meanwhile. Destroying it ends the reading.
+// Reads a recorded log into rows on a worker thread and reports its progress, so that the window
+// stays responsive. Destroying the loader stops the reading.
 class CLogLoader : public QObject
 {
     Q_OBJECT

@@ -5,9 +5,9 @@
 
 class CLogData;
 
-// Plays the rows of a log at a speed, 1 being as recorded: each row is due the log time after
-// the one before it, divided by the speed. A row without a time, or one whose time goes back, is
-// due a second after the one before it.
+// Plays the rows of a log at a speed, where 1 is as recorded: a row is due when the log time since
+// the previous row, divided by the speed, has passed. A row without a time, or whose time goes
+// back, is due one second after the previous row.
 class CLogPlayback
 {
 public:

@@ -1,26 +1,29 @@
 #include "LogSession.h"
 
-#include "SteadyClock.h"
+#include "Clock.h"
+
+#include <QFileInfo>
 
 namespace {
 
 // Often enough for a smooth playing at 60 times.
-constexpr int kTickMilliseconds = 40;
+constexpr int kFrameMilliseconds = 40;
 
 } // namespace
 
-CLogSession::CLogSession(
-    const QString& path, const SReadingRules& rules, double dampingSeconds, QObject* parent)
-    : QObject(parent)
+CLogSession::CLogSession(const QString& path, const SReadingRules& rules, double dampingSeconds,
+    const CClock& clock, QObject* parent)
+    : CInstrumentSession(parent)
     , m_path(path)
     , m_rules(rules)
+    , m_clock(clock)
     , m_damper(dampingSeconds)
 {
-    m_timer.setInterval(kTickMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &CLogSession::OnTick);
+    m_frames.setInterval(kFrameMilliseconds);
+    connect(&m_frames, &QTimer::timeout, this, &CLogSession::OnTick);
     connect(&m_loader, &CLogLoader::Progress, this, &CLogSession::Progress);
     connect(&m_loader, &CLogLoader::Loaded, this, &CLogSession::OnLoaded);
-    connect(&m_loader, &CLogLoader::Failed, this, &CLogSession::Failed);
+    connect(&m_loader, &CLogLoader::Failed, this, &CLogSession::OnFailed);
 }
 
 bool CLogSession::Start(QString& error)
@@ -30,65 +33,88 @@ bool CLogSession::Start(QString& error)
 
 void CLogSession::OnLoaded(std::shared_ptr<const CLogData> log)
 {
+    if (log->Rows() == 0) {
+        emit NothingToShow(
+            tr("%1 has no apparent wind with a speed through water: there is nothing to show.")
+                .arg(QFileInfo(m_path).fileName()));
+        return;
+    }
     m_log = std::move(log);
     m_playback.emplace(*m_log);
     m_row = 0;
-    ++m_version;
+    SolveRow();
     emit Loaded();
+}
+
+void CLogSession::OnFailed(const QString& error)
+{
+    emit Failed(tr("Cannot read \"%1\".\n%2").arg(m_path, error));
 }
 
 void CLogSession::SetRow(std::size_t row)
 {
     if (!m_log || row >= m_log->Rows() || row == m_row)
         return;
-    m_row = row;
     if (Playing())
-        m_playback->Start(m_row, SteadySeconds(), m_playback->Speed());
-    ++m_version;
-    emit RowChanged(m_row);
+        m_playback->Start(row, m_clock.Now(), m_playback->Speed());
+    ShowRow(row);
     emit Updated();
 }
 
 void CLogSession::SetDamping(double seconds)
 {
     m_damper.SetSeconds(seconds);
-    ++m_version;
+    if (m_log)
+        SolveRow();
     emit Updated();
 }
 
 void CLogSession::Play(double speed)
 {
-    if (!m_log || m_log->Rows() == 0)
+    if (!m_log)
         return;
     if (m_row + 1 >= m_log->Rows())
         SetRow(0);
-    m_playback->Start(m_row, SteadySeconds(), speed);
-    if (!m_timer.isActive()) {
-        m_timer.start();
-        emit PlayingChanged(true);
-    }
+    m_playback->Start(m_row, m_clock.Now(), speed);
+    if (Playing())
+        return;
+    m_frames.start();
+    m_ticks = connect(&m_clock, &CClock::Ticked, this, &CLogSession::OnTick);
+    emit PlayingChanged(true);
 }
 
 void CLogSession::Pause()
 {
-    if (!m_timer.isActive())
+    if (!Playing())
         return;
-    m_timer.stop();
+    m_frames.stop();
+    disconnect(m_ticks);
     emit PlayingChanged(false);
     emit Updated();
 }
 
 void CLogSession::OnTick()
 {
-    const std::size_t row = m_playback->Advance(SteadySeconds());
-    if (row != m_row) {
-        m_row = row;
-        ++m_version;
-        emit RowChanged(m_row);
-    }
+    const std::size_t row = m_playback->Advance(m_clock.Now());
+    if (row != m_row)
+        ShowRow(row);
     emit Updated();
     if (m_playback->AtEnd())
         Pause();
+}
+
+void CLogSession::ShowRow(std::size_t row)
+{
+    m_row = row;
+    SolveRow();
+    emit RowChanged(m_row);
+}
+
+void CLogSession::SolveRow()
+{
+    m_wind = SolveShownWind(DampedInput(m_row));
+    m_scale.Rescale(m_wind->triangle, RowTime(m_row));
+    ++m_version;
 }
 
 double CLogSession::RowTime(std::size_t row) const
@@ -116,14 +142,18 @@ SApparentInput CLogSession::DampedInput(std::size_t row)
 
 SInstrumentReading CLogSession::Reading(double now)
 {
-    SInstrumentReading reading;
-    if (!m_log || m_log->Rows() == 0)
-        return reading;
-    reading.freshness = Freshness::kFresh;
+    SInstrumentReading reading {m_wind, Freshness::kFresh};
     const std::optional<double> played = Playing() ? m_playback->LogSeconds(now) : std::nullopt;
     if (played)
         reading.freshness
             = Assess(m_log->ActivityAt(m_row, *played), *played, m_rules.maxAgeSeconds);
-    reading.wind = ShowWind(DampedInput(m_row), RowTime(m_row), m_scale);
     return reading;
+}
+
+QStringList CLogSession::StatusParts(double)
+{
+    const QString name = QFileInfo(m_path).fileName();
+    if (!m_log)
+        return {tr("Opening %1").arg(name)};
+    return {name, tr("%1 true winds from %2 lines").arg(m_log->Rows()).arg(m_log->Lines())};
 }

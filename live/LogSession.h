@@ -1,24 +1,27 @@
 #pragma once
 
+#include "InstrumentSession.h"
 #include "LogLoader.h"
 #include "LogPlayback.h"
-#include "ShownWind.h"
+#include "ScaleHysteresis.h"
 #include "WindDamper.h"
 
-#include <QObject>
 #include <QString>
 #include <QTimer>
 #include <memory>
 #include <optional>
 
-// A recorded log: read on a worker thread, then scrubbed row by row or played at a speed.
-class CLogSession : public QObject
+class CClock;
+
+// A session on a recorded log: read on a worker thread, then shown row by row as the user scrubs,
+// or played at a speed on the clock. Damping and the scale follow the log's own time.
+class CLogSession : public CInstrumentSession
 {
     Q_OBJECT
 
 public:
     CLogSession(const QString& path, const SReadingRules& rules, double dampingSeconds,
-        QObject* parent = nullptr);
+        const CClock& clock, QObject* parent = nullptr);
 
     // Starts reading the log; false, with error set, when it cannot be opened.
     bool Start(QString& error);
@@ -28,42 +31,56 @@ public:
 
     std::size_t Row() const { return m_row; }
     void SetRow(std::size_t row);
-    void SetDamping(double seconds);
     // From the shown row on; at the end of the log, from its start.
     void Play(double speed);
     void Pause();
-    bool Playing() const { return m_timer.isActive(); }
+    bool Playing() const { return m_frames.isActive(); }
 
-    SInstrumentReading Reading(double now);
-    // Grows with every change of the row shown.
-    quint64 Version() const { return m_version; }
+    // Fresh unless playing has gone into a gap of the log longer than the max age; nothing to
+    // show, and nothing missing, while the log is read.
+    SInstrumentReading Reading(double now) override;
+    // Grows with every change of the row shown or of its damping.
+    quint64 Version() const override { return m_version; }
+    void SetDamping(double seconds) override;
+    // The log's file name, and how many true winds it gave; while it is read, that it is.
+    QStringList StatusParts(double now) override;
 
 signals:
     void Progress(qint64 bytes, qint64 size);
+    // Read, with rows to show.
     void Loaded();
-    void Failed(const QString& error);
+    // The messages say which log and why, for the user. The session may be deleted on either,
+    // so nothing follows them.
+    void Failed(const QString& message);
+    void NothingToShow(const QString& note);
     // The row moved, by playing or by SetRow.
     void RowChanged(std::size_t row);
     void PlayingChanged(bool playing);
-    // The row or the playing time moved on.
-    void Updated();
 
 private:
     void OnLoaded(std::shared_ptr<const CLogData> log);
+    void OnFailed(const QString& error);
+    // Moves the playing on to the row due now.
     void OnTick();
-    // The damped input of the row: the rows of the span before it, on the log's clock.
+    void ShowRow(std::size_t row);
+    // Solves the shown row's wind, damped over the rows of the span before it.
+    void SolveRow();
     SApparentInput DampedInput(std::size_t row);
-    // The time the scale follows: the log's, or a row a second without one.
+    // The time the damping and the scale follow: the log's, or a row a second without one.
     double RowTime(std::size_t row) const;
 
     QString m_path;
     SReadingRules m_rules;
+    const CClock& m_clock;
     CLogLoader m_loader;
     std::shared_ptr<const CLogData> m_log;
     std::optional<CLogPlayback> m_playback;
-    QTimer m_timer;
+    // While playing, moves the row on more often than the clock ticks, for a smooth playing.
+    QTimer m_frames;
+    QMetaObject::Connection m_ticks;
     std::size_t m_row = 0;
     CWindDamper m_damper;
     CScaleHysteresis m_scale;
+    std::optional<SShownWind> m_wind;
     quint64 m_version = 0;
 };

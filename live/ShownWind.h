@@ -1,24 +1,21 @@
 #pragma once
 
 #include "Freshness.h"
-#include "ScaleHysteresis.h"
 #include "TrueWind.h"
 
 #include <optional>
 
-// A triangle of the instruments as the form shows it.
+// A triangle from the instruments, as the form shows it.
 struct SShownWind
 {
     CWindTriangle triangle;
     bool headingKnown = false;
 };
 
-// The input solved as Compute solves it, on the scale that follows the triangles of the times
-// before with hysteresis.
-SShownWind ShowWind(const SApparentInput& input, double seconds, CScaleHysteresis& scale);
+// The input solved as Compute solves it, on the smallest scale that the triangle fits.
+SShownWind SolveShownWind(const SApparentInput& input);
 
-// What the instruments give at a moment: the wind to show, when there is one, and whether it is
-// fresh.
+// What a session gives at a moment: the wind to show, if there is one, and whether it is fresh.
 struct SInstrumentReading
 {
     std::optional<SShownWind> wind;

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-// The whole log at a glance: the true wind speed above and its direction below, as computed and
-// as the instruments gave it, with the shown row marked. The data are drawn in device pixels, so
-// they stay crisp at any pixel ratio. A click or drag picks a row.
+// The whole log at a glance: the true wind speed above and its direction below, both as computed
+// and as the instruments gave them, with the shown row marked. The data are drawn in device
+// pixels, so that they stay sharp at any pixel ratio. A click or a drag picks a row.
 class CStripPlot : public QWidget
 {
     Q_OBJECT

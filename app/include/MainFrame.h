@@ -1,11 +1,17 @@
 #pragma once
 
+#include "InstrumentPresenter.h"
+
 #include <QMainWindow>
 
-class CInstrumentController;
+class CLogPanel;
+class QDockWidget;
+class QLabel;
+class QProgressBar;
+class QToolBar;
 
-// The main window: the menu and the form view. The instruments' commands add a toolbar, a status
-// line and the log's panel while they are in use.
+// The main window: the menus and the form view. While instruments drive the form it adds the
+// Hold toolbar and the status line, and for a log its panel under the form.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
@@ -13,17 +19,30 @@ class CMainFrame : public QMainWindow
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
 
-    // The instruments' commands: in the File menu before Exit, and in a View menu.
-    void AddInstrumentCommands(const CInstrumentController& instruments);
+    // The instruments' commands, in the File menu before Exit and in a View menu, and their bars.
+    void AddInstruments(CInstrumentPresenter& instruments);
     // The recent logs after the File menu's log commands, newest first.
     void SetRecentLogs(const QStringList& paths);
+    // What File, Connect to Instruments offers, as udp://… or tcp://…; a source it connects to
+    // takes its place.
+    const QString& InstrumentSource() const { return m_instrumentSource; }
+    void SetInstrumentSource(const QString& source) { m_instrumentSource = source; }
 
 signals:
     void AboutRequested();
-    void RecentLogChosen(const QString& path);
+    // The user chose a log to open, in Open Log or among the recent ones.
+    void LogChosen(const QString& path);
 
 private:
     void CreateMenu();
+    void CreateInstrumentBars();
+    void ConnectInstruments();
+    void OnConnectCommand();
+    void OnOpenLogCommand();
+    void ShowMode(CInstrumentPresenter::Mode mode);
+    void ShowStatusBar();
+    // The window grows to show what the mode added, unless it fills the screen.
+    void FitToContents();
 
     QMenu* m_file = nullptr;
     QAction* m_exit = nullptr;
@@ -31,4 +50,12 @@ private:
     // The recent logs stand before it.
     QAction* m_recentEnd = nullptr;
     QList<QAction*> m_recentLogs;
+
+    CInstrumentPresenter* m_instruments = nullptr;
+    QString m_instrumentSource;
+    QToolBar* m_instrumentBar = nullptr;
+    QLabel* m_status = nullptr;
+    QProgressBar* m_progress = nullptr;
+    CLogPanel* m_logPanel = nullptr;
+    QDockWidget* m_logDock = nullptr;
 };

@@ -8,7 +8,8 @@
 #include <QObject>
 #include <memory>
 
-class CInstrumentController;
+class CClock;
+class CInstrumentPresenter;
 class CMainFrame;
 class CQuorvaneView;
 
@@ -18,8 +19,10 @@ class CQuorvaneApp : public QObject
     Q_OBJECT
 
 public:
-    // In the user's language, from the translations found in the folders.
-    explicit CQuorvaneApp(const QStringList& translationFolders = CTranslations::Folders());
+    // In the user's language, from the translations found in the folders. The window goes by the
+    // clock, the computer's steady clock unless one is given.
+    explicit CQuorvaneApp(
+        const QStringList& translationFolders = CTranslations::Folders(), CClock* clock = nullptr);
     ~CQuorvaneApp() override;
 
     // Opens the document (a new one for an empty file name) and shows the main window, then
@@ -36,7 +39,7 @@ public:
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CQuorvaneView* View() const { return m_view; }
-    CInstrumentController* Instruments() const { return m_instruments; }
+    CInstrumentPresenter* Instruments() const { return m_instruments; }
     const CQuorvaneDoc& Document() const { return m_document; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
 
@@ -46,11 +49,13 @@ private:
     bool ReadLog();
 
     CTranslations m_translations;
+    std::unique_ptr<CClock> m_steadyClock;
+    CClock* m_clock;
     CQuorvaneDoc m_document;
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;
     bool m_settingsWritable = true;
     std::unique_ptr<CMainFrame> m_frame;
     CQuorvaneView* m_view = nullptr;
-    CInstrumentController* m_instruments = nullptr;
+    CInstrumentPresenter* m_instruments = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class CClock;
 class CColorButton;
 class CDataExchange;
 class CInputHint;
@@ -21,7 +22,8 @@ class CQuorvaneView : public CColorFormView
     Q_OBJECT
 
 public:
-    explicit CQuorvaneView(QWidget* parent = nullptr);
+    // The notes beside the inputs go by the clock.
+    explicit CQuorvaneView(const CClock& clock, QWidget* parent = nullptr);
     ~CQuorvaneView() override;
 
     // Start-up: colours, the values of the initial corners, the frame fitted to the form.
@@ -44,6 +46,9 @@ public:
     // box greys out, until the next triangle is shown, computed or dragged.
     void ShowStale();
     bool IsStale() const { return m_stale; }
+    // While passed, Space in an input goes to the window's shortcut for it, such as Hold, instead
+    // of being refused: the inputs take no blank anyway.
+    void PassSpaceToShortcuts(bool pass) { m_spacePassed = pass; }
 
 signals:
     // The user typed into an input, clicked a radio or Compute, or began to drag the triangle.
@@ -91,6 +96,7 @@ private:
     bool m_inputsEdited = false;
     std::optional<SEnteredValues> m_computedInputs;
     bool m_stale = false;
+    bool m_spacePassed = false;
     // The template's places of the box and of the lines under it.
     QRect m_boxHome;
     QRect m_hintHome;

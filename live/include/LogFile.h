@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-// A recorded log opened for reading. Only a regular file is taken, and the opening never waits:
-// a named pipe without a writer would hold the window for good, and a device may never end.
+// A recorded log opened for reading. Only a regular file is accepted, and opening never blocks: a
+// named pipe without a writer would block the window for good, and a device may never end.
 class CLogFile
 {
     Q_DECLARE_TR_FUNCTIONS(CLogFile)

@@ -36,13 +36,17 @@ void CWindDamper::Add(const SWindSlot& slot)
         m_slots.pop_front();
 }
 
+bool CWindDamper::MeanIsNewest() const
+{
+    // Without damping, the newest input is the mean even when others arrived in its hundredth.
+    return m_seconds <= 0 || (m_slots.size() == 1 && m_slots.front().sum.Count() == 1);
+}
+
 SApparentInput CWindDamper::Mean() const
 {
     if (m_slots.empty())
         return {};
-    // One input stays as it is, to the last bit; so does the last without damping, even when
-    // others came in its hundredth.
-    if (m_seconds <= 0 || (m_slots.size() == 1 && m_slots.front().sum.Count() == 1))
+    if (MeanIsNewest())
         return m_slots.back().input;
     CWindMean mean;
     for (const SWindSlot& slot : m_slots)

@@ -14,8 +14,8 @@ class CLiveReader
 public:
     // Each line, or piece of a line too long to hold, with the time it arrived on SteadySeconds().
     using Lines = std::function<void(const SLinePiece& piece, double arrivalSeconds)>;
-    // What the source has to tell the user, connections made and lost, with its name before it.
-    using Messages = std::function<void(const std::string& message)>;
+    // What the source has to tell the user, connections made and lost, and its name.
+    using Messages = std::function<void(const std::string& source, const std::string& text)>;
     // After each wait, once the lines it brought have been told.
     using Waited = std::function<void()>;
 

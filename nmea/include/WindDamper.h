@@ -5,9 +5,9 @@
 
 #include <deque>
 
-// The inputs that came within one hundredth of a second of a clock, summed. Damping keeps these
-// rather than the inputs themselves, so that what it holds does not grow with the rate they come
-// at; the mean over a span is then off by at most a hundredth of a second of inputs at its start.
+// The inputs that arrived within one hundredth of a second, summed. Damping keeps these slots
+// instead of the inputs, so that its memory does not grow with the rate of the inputs; the mean
+// over a span is then off by at most a hundredth of a second of inputs at the span's start.
 struct SWindSlot
 {
     static constexpr double kSeconds = 0.01;
@@ -35,9 +35,9 @@ template <typename Container> void AppendSlot(Container& to, const SWindSlot& sl
         to.push_back(slot);
 }
 
-// Damping of what the instruments send: the mean (CWindMean) of the apparent winds, speeds
-// through water and headings of the last seconds, each wind as a vector off the bow and each
-// heading as a unit vector, so that 359 and 1 degree average to 0. With no damping, the last
+// Damps what the instruments send: the mean (CWindMean) of the apparent winds, speeds through
+// water and headings of the last seconds. Winds are averaged as vectors off the bow and headings
+// as unit vectors, so that 359 and 1 degree average to 0. Without damping, the mean is the last
 // input itself.
 class CWindDamper
 {
@@ -60,6 +60,8 @@ public:
     // The mean of what is kept, with a heading when every input kept had one of the same kind;
     // nothing kept gives a calm.
     SApparentInput Mean() const;
+    // Whether the mean is exactly the newest input: without damping, or with only one input kept.
+    bool MeanIsNewest() const;
 
 private:
     double m_seconds;

@@ -14,8 +14,8 @@ class CLiveSource : public CPollable
 public:
     // Each line, or piece of a line too long to hold, with the time it arrived.
     using LineHandler = std::function<void(const SLinePiece&, double arrivalSeconds)>;
-    // What it has to tell the user: connections made and lost.
-    using Messages = std::function<void(const std::string&)>;
+    // What it has to tell the user, connections made and lost, with the name of the source.
+    using Messages = std::function<void(const std::string& source, const std::string& text)>;
 
     CLiveSource(std::string name, LineHandler lines, Messages messages)
         : m_name(std::move(name))
@@ -37,7 +37,7 @@ protected:
     {
         m_splitter.Finish([&](const SLinePiece& piece) { m_lines(piece, now); });
     }
-    void Say(const std::string& message) const { m_messages(m_name + ": " + message); }
+    void Say(const std::string& text) const { m_messages(m_name, text); }
 
 private:
     std::string m_name;

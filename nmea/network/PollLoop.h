@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Socket.h"
-#include "SteadyClock.h"
+#include "SteadySeconds.h"
 
 #include <atomic>
 #include <optional>

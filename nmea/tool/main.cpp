@@ -221,9 +221,11 @@ private:
         const auto lines = [this](const SLinePiece& piece, double arrivalSeconds) {
             m_processor->ProcessPiece(piece, arrivalSeconds);
         };
+        const auto said
+            = [](const std::string& source, const std::string& text) { Say(source + ": " + text); };
         if (source.kind == SEndpoint::Kind::kTcp) {
             m_sources.push_back(std::make_unique<CTcpClientSource>(
-                source.host, source.port, lines, Say, m_options.idleSeconds));
+                source.host, source.port, lines, said, m_options.idleSeconds));
         } else {
             std::string bound, error;
             CFd socket = OpenUdpListener(source.host, source.port, bound, error);
@@ -233,7 +235,7 @@ private:
             }
             Say("listening on " + bound);
             m_sources.push_back(
-                std::make_unique<CUdpSource>("udp://" + bound, std::move(socket), lines, Say));
+                std::make_unique<CUdpSource>("udp://" + bound, std::move(socket), lines, said));
         }
         m_loop.Add(*m_sources.back());
         return true;

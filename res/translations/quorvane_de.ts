@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>CDampingChoice</name>
+    <message>
+        <source>&amp;No Damping</source>
+        <translation>&amp;Keine Dämpfung</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Seconds</source>
+        <translation>&amp;%1 Sekunden</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter a number.</source>
@@ -99,18 +110,22 @@
     </message>
 </context>
 <context>
-    <name>CInstrumentController</name>
+    <name>CInstrumentPresenter</name>
     <message>
-        <source>&amp;Connect to Instruments...</source>
-        <translation>Mit den &amp;Instrumenten verbinden...</translation>
+        <source>no speed through water</source>
+        <translation>keine Fahrt durchs Wasser</translation>
+    </message>
+    <message>
+        <source>no apparent wind</source>
+        <translation>kein scheinbarer Wind</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
-    </message>
-    <message>
-        <source>&amp;Open Log...</source>
-        <translation>&amp;Aufzeichnung öffnen...</translation>
     </message>
     <message>
         <source>C&amp;lose Log</source>
@@ -125,30 +140,6 @@
         <translation>Die gezeigten Werte halten (Leertaste)</translation>
     </message>
     <message>
-        <source>&amp;No Damping</source>
-        <translation>&amp;Keine Dämpfung</translation>
-    </message>
-    <message>
-        <source>&amp;%1 Seconds</source>
-        <translation>&amp;%1 Sekunden</translation>
-    </message>
-    <message>
-        <source>Instruments</source>
-        <translation>Instrumente</translation>
-    </message>
-    <message>
-        <source>Opening the log</source>
-        <translation>Die Aufzeichnung wird geöffnet</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Log</source>
-        <translation>Aufzeichnung</translation>
-    </message>
-    <message>
         <source>Cannot read the instruments from &quot;%1&quot;:
 %2</source>
         <translation>Die Instrumente lassen sich nicht von „%1“ lesen:
@@ -161,31 +152,12 @@
 %2</translation>
     </message>
     <message>
-        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
-        <translation>%1 enthält keinen scheinbaren Wind mit einer Fahrt durchs Wasser: es gibt nichts zu zeigen.</translation>
-    </message>
-    <message>
-        <source>Cannot read &quot;%1&quot;.
-%2</source>
-        <translation>„%1“ lässt sich nicht lesen.
-%2</translation>
-    </message>
-    <message>
-        <source>Open Log</source>
-        <translation>Aufzeichnung öffnen</translation>
-    </message>
-    <message>
-        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
-        <translation>NMEA-0183-Aufzeichnungen (*.log *.nmea *.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Opening %1</source>
-        <translation>%1 wird geöffnet</translation>
-    </message>
-    <message>
         <source>Held</source>
         <translation>Gehalten</translation>
     </message>
+</context>
+<context>
+    <name>CLiveSession</name>
     <message>
         <source>%1 sentences a second</source>
         <translation>%1 Sätze je Sekunde</translation>
@@ -193,22 +165,6 @@
     <message>
         <source>apparent wind %1 s ago</source>
         <translation>scheinbarer Wind vor %1 s</translation>
-    </message>
-    <message>
-        <source>%1 true winds from %2 lines</source>
-        <translation>%1 wahre Winde aus %2 Zeilen</translation>
-    </message>
-    <message>
-        <source>no speed through water</source>
-        <translation>keine Fahrt durchs Wasser</translation>
-    </message>
-    <message>
-        <source>no apparent wind</source>
-        <translation>kein scheinbarer Wind</translation>
-    </message>
-    <message>
-        <source>no data</source>
-        <translation>keine Daten</translation>
     </message>
 </context>
 <context>
@@ -262,6 +218,27 @@
     </message>
 </context>
 <context>
+    <name>CLogSession</name>
+    <message>
+        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
+        <translation>%1 enthält keinen scheinbaren Wind mit einer Fahrt durchs Wasser: es gibt nichts zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;.
+%2</source>
+        <translation>„%1“ lässt sich nicht lesen.
+%2</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 true winds from %2 lines</source>
+        <translation>%1 wahre Winde aus %2 Zeilen</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -290,6 +267,38 @@
     <message>
         <source>&amp;Damping</source>
         <translation>&amp;Dämpfung</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to Instruments...</source>
+        <translation>Mit den &amp;Instrumenten verbinden...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Log...</source>
+        <translation>&amp;Aufzeichnung öffnen...</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Opening the log</source>
+        <translation>Die Aufzeichnung wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
+        <translation>NMEA-0183-Aufzeichnungen (*.log *.nmea *.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>CDampingChoice</name>
+    <message>
+        <source>&amp;No Damping</source>
+        <translation>&amp;Sin amortiguación</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Seconds</source>
+        <translation>&amp;%1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter a number.</source>
@@ -99,18 +110,22 @@
     </message>
 </context>
 <context>
-    <name>CInstrumentController</name>
+    <name>CInstrumentPresenter</name>
     <message>
-        <source>&amp;Connect to Instruments...</source>
-        <translation>&amp;Conectar a los instrumentos...</translation>
+        <source>no speed through water</source>
+        <translation>sin velocidad en el agua</translation>
+    </message>
+    <message>
+        <source>no apparent wind</source>
+        <translation>sin viento aparente</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>sin datos</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Desconectar</translation>
-    </message>
-    <message>
-        <source>&amp;Open Log...</source>
-        <translation>&amp;Abrir registro...</translation>
     </message>
     <message>
         <source>C&amp;lose Log</source>
@@ -125,30 +140,6 @@
         <translation>Congelar los valores mostrados (Espacio)</translation>
     </message>
     <message>
-        <source>&amp;No Damping</source>
-        <translation>&amp;Sin amortiguación</translation>
-    </message>
-    <message>
-        <source>&amp;%1 Seconds</source>
-        <translation>&amp;%1 segundos</translation>
-    </message>
-    <message>
-        <source>Instruments</source>
-        <translation>Instrumentos</translation>
-    </message>
-    <message>
-        <source>Opening the log</source>
-        <translation>Abriendo el registro</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Log</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
         <source>Cannot read the instruments from &quot;%1&quot;:
 %2</source>
         <translation>No se pueden leer los instrumentos desde «%1»:
@@ -161,31 +152,12 @@
 %2</translation>
     </message>
     <message>
-        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
-        <translation>%1 no tiene viento aparente con velocidad en el agua: no hay nada que mostrar.</translation>
-    </message>
-    <message>
-        <source>Cannot read &quot;%1&quot;.
-%2</source>
-        <translation>No se puede leer «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>Open Log</source>
-        <translation>Abrir registro</translation>
-    </message>
-    <message>
-        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
-        <translation>Registros NMEA 0183 (*.log *.nmea *.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Opening %1</source>
-        <translation>Abriendo %1</translation>
-    </message>
-    <message>
         <source>Held</source>
         <translation>Congelado</translation>
     </message>
+</context>
+<context>
+    <name>CLiveSession</name>
     <message>
         <source>%1 sentences a second</source>
         <translation>%1 sentencias por segundo</translation>
@@ -193,22 +165,6 @@
     <message>
         <source>apparent wind %1 s ago</source>
         <translation>viento aparente hace %1 s</translation>
-    </message>
-    <message>
-        <source>%1 true winds from %2 lines</source>
-        <translation>%1 vientos reales de %2 líneas</translation>
-    </message>
-    <message>
-        <source>no speed through water</source>
-        <translation>sin velocidad en el agua</translation>
-    </message>
-    <message>
-        <source>no apparent wind</source>
-        <translation>sin viento aparente</translation>
-    </message>
-    <message>
-        <source>no data</source>
-        <translation>sin datos</translation>
     </message>
 </context>
 <context>
@@ -262,6 +218,27 @@
     </message>
 </context>
 <context>
+    <name>CLogSession</name>
+    <message>
+        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
+        <translation>%1 no tiene viento aparente con velocidad en el agua: no hay nada que mostrar.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;.
+%2</source>
+        <translation>No se puede leer «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Abriendo %1</translation>
+    </message>
+    <message>
+        <source>%1 true winds from %2 lines</source>
+        <translation>%1 vientos reales de %2 líneas</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -290,6 +267,38 @@
     <message>
         <source>&amp;Damping</source>
         <translation>&amp;Amortiguación</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to Instruments...</source>
+        <translation>&amp;Conectar a los instrumentos...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Log...</source>
+        <translation>&amp;Abrir registro...</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instrumentos</translation>
+    </message>
+    <message>
+        <source>Opening the log</source>
+        <translation>Abriendo el registro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Abrir registro</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
+        <translation>Registros NMEA 0183 (*.log *.nmea *.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>CDampingChoice</name>
+    <message>
+        <source>&amp;No Damping</source>
+        <translation>&amp;Sans amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Seconds</source>
+        <translation>&amp;%1 secondes</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter a number.</source>
@@ -99,18 +110,22 @@
     </message>
 </context>
 <context>
-    <name>CInstrumentController</name>
+    <name>CInstrumentPresenter</name>
     <message>
-        <source>&amp;Connect to Instruments...</source>
-        <translation>&amp;Connecter aux instruments...</translation>
+        <source>no speed through water</source>
+        <translation>pas de vitesse surface</translation>
+    </message>
+    <message>
+        <source>no apparent wind</source>
+        <translation>pas de vent apparent</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>pas de données</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Déconnecter</translation>
-    </message>
-    <message>
-        <source>&amp;Open Log...</source>
-        <translation>&amp;Ouvrir un enregistrement...</translation>
     </message>
     <message>
         <source>C&amp;lose Log</source>
@@ -125,30 +140,6 @@
         <translation>Figer les valeurs affichées (Espace)</translation>
     </message>
     <message>
-        <source>&amp;No Damping</source>
-        <translation>&amp;Sans amortissement</translation>
-    </message>
-    <message>
-        <source>&amp;%1 Seconds</source>
-        <translation>&amp;%1 secondes</translation>
-    </message>
-    <message>
-        <source>Instruments</source>
-        <translation>Instruments</translation>
-    </message>
-    <message>
-        <source>Opening the log</source>
-        <translation>Ouverture de l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Log</source>
-        <translation>Enregistrement</translation>
-    </message>
-    <message>
         <source>Cannot read the instruments from &quot;%1&quot;:
 %2</source>
         <translation>Impossible de lire les instruments depuis « %1 » :
@@ -161,31 +152,12 @@
 %2</translation>
     </message>
     <message>
-        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
-        <translation>%1 ne contient aucun vent apparent avec une vitesse surface : il n&apos;y a rien à afficher.</translation>
-    </message>
-    <message>
-        <source>Cannot read &quot;%1&quot;.
-%2</source>
-        <translation>Impossible de lire « %1 ».
-%2</translation>
-    </message>
-    <message>
-        <source>Open Log</source>
-        <translation>Ouvrir un enregistrement</translation>
-    </message>
-    <message>
-        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
-        <translation>Enregistrements NMEA 0183 (*.log *.nmea *.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Opening %1</source>
-        <translation>Ouverture de %1</translation>
-    </message>
-    <message>
         <source>Held</source>
         <translation>Figé</translation>
     </message>
+</context>
+<context>
+    <name>CLiveSession</name>
     <message>
         <source>%1 sentences a second</source>
         <translation>%1 phrases par seconde</translation>
@@ -193,22 +165,6 @@
     <message>
         <source>apparent wind %1 s ago</source>
         <translation>vent apparent il y a %1 s</translation>
-    </message>
-    <message>
-        <source>%1 true winds from %2 lines</source>
-        <translation>%1 vents réels sur %2 lignes</translation>
-    </message>
-    <message>
-        <source>no speed through water</source>
-        <translation>pas de vitesse surface</translation>
-    </message>
-    <message>
-        <source>no apparent wind</source>
-        <translation>pas de vent apparent</translation>
-    </message>
-    <message>
-        <source>no data</source>
-        <translation>pas de données</translation>
     </message>
 </context>
 <context>
@@ -262,6 +218,27 @@
     </message>
 </context>
 <context>
+    <name>CLogSession</name>
+    <message>
+        <source>%1 has no apparent wind with a speed through water: there is nothing to show.</source>
+        <translation>%1 ne contient aucun vent apparent avec une vitesse surface : il n&apos;y a rien à afficher.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;.
+%2</source>
+        <translation>Impossible de lire « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Ouverture de %1</translation>
+    </message>
+    <message>
+        <source>%1 true winds from %2 lines</source>
+        <translation>%1 vents réels sur %2 lignes</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -290,6 +267,38 @@
     <message>
         <source>&amp;Damping</source>
         <translation>&amp;Amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to Instruments...</source>
+        <translation>&amp;Connecter aux instruments...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Log...</source>
+        <translation>&amp;Ouvrir un enregistrement...</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Opening the log</source>
+        <translation>Ouverture de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+    <message>
+        <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
+        <translation>Enregistrements NMEA 0183 (*.log *.nmea *.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

@@ -119,9 +119,19 @@ void KeyboardTest::hintGoesAway()
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClicks(edit, QStringLiteral("x"));
     QVERIFY(m_window.ShownHint());
-    QTest::qWait(500);
+    m_window.Clock().Step(3.9);
     QVERIFY(m_window.ShownHint());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window.ShownHint(), 15000);
+    m_window.Clock().Step(0.1);
+    QVERIFY(!m_window.ShownHint());
+
+    // A refusal while the note is shown keeps it for 4 s from then.
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    m_window.Clock().Step(3);
+    QTest::keyClicks(edit, QStringLiteral("y"));
+    m_window.Clock().Step(3);
+    QVERIFY(m_window.ShownHint());
+    m_window.Clock().Step(1);
+    QVERIFY(!m_window.ShownHint());
 }
 
 void KeyboardTest::tooLong_data()

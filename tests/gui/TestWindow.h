@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBoxCatcher.h"
+#include "SteppedClock.h"
 
 #include "ControlIds.h"
 #include "MainFrame.h"
@@ -15,7 +16,7 @@
 #include <memory>
 
 // The real main window of a widget test, started as the program starts it, with every message
-// box answered and recorded, and its controls by identifier.
+// box answered and recorded, its controls by identifier, and a clock that the test steps.
 class CTestWindow
 {
 public:
@@ -28,7 +29,7 @@ public:
     void Start(const QStringList& translationFolders = CTranslations::Folders())
     {
         m_boxes = std::make_unique<MessageBoxCatcher>();
-        m_app = std::make_unique<CQuorvaneApp>(translationFolders);
+        m_app = std::make_unique<CQuorvaneApp>(translationFolders, &m_clock);
         QVERIFY(m_app->InitInstance(QString()));
         QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
     }
@@ -51,6 +52,7 @@ public:
     QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
     QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
     const MessageBoxCatcher& Boxes() const { return *m_boxes; }
+    CSteppedClock& Clock() { return m_clock; }
 
     QStringList FieldTexts() const
     {
@@ -81,6 +83,7 @@ public:
     }
 
 private:
+    CSteppedClock m_clock;
     std::unique_ptr<MessageBoxCatcher> m_boxes;
     std::unique_ptr<CQuorvaneApp> m_app;
 };

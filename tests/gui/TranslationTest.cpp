@@ -6,7 +6,6 @@
 #include "TestWindow.h"
 
 #include "AboutDlg.h"
-#include "InstrumentController.h"
 #include "LogPanel.h"
 
 #include <QAbstractButton>
@@ -268,7 +267,7 @@ void TranslationTest::mnemonicsDoNotClash()
         captions << qobject_cast<QAbstractButton*>(m_window.Control(id))->text();
     for (const QAction* menu : m_window.App().MainFrame()->menuBar()->actions())
         captions << menu->text();
-    captions << m_window.App().Instruments()->LogPanel()->PlayButton()->text();
+    captions << m_window.App().MainFrame()->findChild<CLogPanel*>()->PlayButton()->text();
     QCOMPARE(captions.size(), 18);
 
     QHash<QKeySequence, QString> taken;

@@ -115,6 +115,7 @@ TEST(WindDamperTest, NoDampingGivesTheLastInputItself)
     // Within the hundredth of a second of the last.
     damper.Add(1.501, first);
     damper.Add(1.502, last);
+    EXPECT_TRUE(damper.MeanIsNewest());
     const SApparentInput mean = damper.Mean();
     EXPECT_EQ(mean.angle, last.angle);
     EXPECT_EQ(mean.knots, last.knots);
@@ -127,7 +128,9 @@ TEST(WindDamperTest, AnglesAverageAsVectors)
 {
     CWindDamper damper(5);
     damper.Add(0, Input(359, 10, 4, 350));
+    EXPECT_TRUE(damper.MeanIsNewest());
     damper.Add(1, Input(1, 10, 6, 10));
+    EXPECT_FALSE(damper.MeanIsNewest());
     const SApparentInput mean = damper.Mean();
     EXPECT_LT(AngleApart(mean.angle, 0), 1e-9) << mean.angle;
     EXPECT_GE(mean.angle, 0);

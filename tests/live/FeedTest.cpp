@@ -1,7 +1,7 @@
 // A live source read on the feed's own thread, over real sockets on 127.0.0.1.
 #include "InstrumentFeed.h"
 #include "NmeaTestSupport.h"
-#include "SteadyClock.h"
+#include "SteadySeconds.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +126,14 @@ TEST(FeedTest, UdpDatagramsGiveTrueWindsInBatches)
     ASSERT_EQ(winds.Count(), 2u);
     ASSERT_FALSE(batch.winds.empty());
     EXPECT_EQ(batch.winds.back().input.angle, 315);
+    // The newest wind comes solved: 45 degrees to port, without a heading.
+    ASSERT_TRUE(batch.newest);
+    EXPECT_EQ(batch.newest->triangle.m_appAngle, 45);
+    EXPECT_EQ(batch.newest->triangle.m_side, CWindTriangle::kPort);
+    // Read back from corners in hundredths of a knot.
+    EXPECT_NEAR(batch.newest->triangle.m_appSpeed, 10, 0.01);
+    EXPECT_NEAR(batch.newest->triangle.m_boatSpeed, 5, 0.01);
+    EXPECT_FALSE(batch.newest->headingKnown);
     const SApparentInput mean = winds.Input({});
     EXPECT_NEAR(mean.knots, 10 * std::sqrt(0.5), 1e-9);
     EXPECT_NEAR(mean.waterKnots, 5, 1e-9);
@@ -149,6 +157,9 @@ TEST(FeedTest, UdpDatagramsGiveTrueWindsInBatches)
     ASSERT_EQ(next.winds.size(), 1u);
     EXPECT_EQ(next.winds[0].sum.Count(), 1u);
     EXPECT_EQ(next.winds[0].input.angle, 90);
+    ASSERT_TRUE(next.newest);
+    EXPECT_EQ(next.newest->triangle.m_appAngle, 90);
+    EXPECT_EQ(next.newest->triangle.m_side, CWindTriangle::kStarboard);
 }
 
 TEST(FeedTest, UdpAddressInUseIsSaid)
@@ -185,7 +196,7 @@ TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
     const std::string lines = WindLines("030");
     ASSERT_EQ(write(client, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
 
-    std::vector<std::string> messages;
+    std::vector<CInstrumentFeed::SMessage> messages;
     std::vector<SWindSlot> winds;
     for (int told = 1; winds.empty() && watched.WaitNotified(told); ++told) {
         CInstrumentFeed::SBatch batch = watched.feed->Take();
@@ -196,9 +207,10 @@ TEST(FeedTest, TcpClientReadsTheServersLinesAndSaysWhatItDoes)
     EXPECT_EQ(winds[0].sum.Count(), 1u);
     EXPECT_EQ(winds[0].input.angle, 30);
     ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(
-        messages[0], watched.feed->Name() + ": connecting to 127.0.0.1:" + std::to_string(port));
-    EXPECT_EQ(messages[1], watched.feed->Name() + ": connected");
+    for (const CInstrumentFeed::SMessage& message : messages)
+        EXPECT_EQ(message.source, watched.feed->Name());
+    EXPECT_EQ(messages[0].text, "connecting to 127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(messages[1].text, "connected");
     close(client);
     close(server);
 }
@@ -213,9 +225,10 @@ TEST(FeedTest, StopsAtOnceWhileItsHostIsLookedUp)
     std::string error;
     ASSERT_TRUE(watched.feed->Start(error)) << error;
     EXPECT_TRUE(watched.WaitNotified(1, 2s));
-    const std::vector<std::string> messages = watched.feed->Take().messages;
-    EXPECT_EQ(messages,
-        std::vector<std::string> {"tcp://noname.invalid:10110: looking up noname.invalid"});
+    const std::vector<CInstrumentFeed::SMessage> messages = watched.feed->Take().messages;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].source, "tcp://noname.invalid:10110");
+    EXPECT_EQ(messages[0].text, "looking up noname.invalid");
     // The lookup takes 30 s.
     const double stopping = SteadySeconds();
     watched.feed.reset();

@@ -3,12 +3,13 @@
 #include "FieldTyping.h"
 #include "HeapInUse.h"
 #include "MessageBoxCatcher.h"
+#include "SteppedClock.h"
 #include "TestMain.h"
 
 #include "ControlIds.h"
 #include "FieldFormat.h"
 #include "FieldText.h"
-#include "InstrumentController.h"
+#include "InstrumentPresenter.h"
 #include "LogPanel.h"
 #include "MainFrame.h"
 #include "NmeaTestSupport.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -34,6 +36,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -154,18 +157,32 @@ private slots:
     void everyNewControlIsNamed();
 
 private:
+    using Mode = CInstrumentPresenter::Mode;
+
     CQuorvaneView* View() const { return m_app->View(); }
-    CInstrumentController* Instruments() const { return m_app->Instruments(); }
+    CInstrumentPresenter* Instruments() const { return m_app->Instruments(); }
     QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(View()->GetDlgItem(id)); }
     CVectorDiagram* Diagram() const
     {
         return static_cast<CVectorDiagram*>(View()->GetDlgItem(IDC_DIAGRAM_BOX));
     }
-    QString Status() const { return Instruments()->StatusLine()->text(); }
+    // The frame's widgets for the instruments.
+    template <typename Widget> Widget* Find(const QString& name = {}) const
+    {
+        return m_app->MainFrame()->findChild<Widget*>(name);
+    }
+    QLabel* StatusLine() const { return m_app->MainFrame()->statusBar()->findChild<QLabel*>(); }
+    QString Status() const { return StatusLine()->text(); }
+    CLogPanel* LogPanel() const { return Find<CLogPanel>(); }
     void Start();
     // Connects to UDP on a port of the system's choosing; the port, read from the status line.
     quint16 ConnectUdp();
     void SendDatagram(const QString& text);
+    // The sentences of the last second that the status line counts.
+    int SentencesCounted() const;
+    // Sends the lines and waits until the window has taken them in: the status line counts them
+    // as long as the clock stands still.
+    void SendTaken(const QString& lines);
     // Sends the log's lines, waiting after each apparent wind until the window shows the
     // CSV's row for it.
     void SendAndCompare(const std::function<void(const QString&)>& send, const QList<CsvRow>& rows);
@@ -173,6 +190,7 @@ private:
     bool ShowsRow(const CsvRow& row, QString& why) const;
     QAction* DampingAction(int seconds) const;
 
+    CSteppedClock m_clock;
     std::unique_ptr<MessageBoxCatcher> m_boxes;
     std::unique_ptr<CQuorvaneApp> m_app;
     QUdpSocket m_sender;
@@ -187,7 +205,7 @@ void LiveWindowTest::init()
 
 void LiveWindowTest::Start()
 {
-    m_app = std::make_unique<CQuorvaneApp>();
+    m_app = std::make_unique<CQuorvaneApp>(CTranslations::Folders(), &m_clock);
     QVERIFY(m_app->InitInstance(QString()));
     QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
 }
@@ -217,6 +235,19 @@ void LiveWindowTest::SendDatagram(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
     QCOMPARE(m_sender.writeDatagram(bytes, QHostAddress::LocalHost, m_port), bytes.size());
+}
+
+int LiveWindowTest::SentencesCounted() const
+{
+    static const QRegularExpression counted(QStringLiteral("(\\d+) sentences a second"));
+    return counted.match(Status()).captured(1).toInt();
+}
+
+void LiveWindowTest::SendTaken(const QString& lines)
+{
+    const int before = SentencesCounted();
+    SendDatagram(lines);
+    QTRY_COMPARE(SentencesCounted(), before + int(lines.count(QStringLiteral("\r\n"))));
 }
 
 bool LiveWindowTest::ShowsRow(const CsvRow& row, QString& why) const
@@ -276,19 +307,19 @@ void LiveWindowTest::SendAndCompare(
 void LiveWindowTest::udpLinesMatchTheCsv()
 {
     QVERIFY(ConnectUdp() > 0);
-    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kLive);
-    QVERIFY(Instruments()->ToolBar()->isVisible());
-    QVERIFY(Instruments()->StatusLine()->isVisible());
+    QCOMPARE(Instruments()->GetMode(), Mode::kLive);
+    QVERIFY(Find<QToolBar>("instruments")->isVisible());
+    QVERIFY(StatusLine()->isVisible());
     // Nothing yet.
     QVERIFY(View()->IsStale());
     QVERIFY2(Status().endsWith("no data"), qPrintable(Status()));
     SendAndCompare([this](const QString& line) { SendDatagram(line); }, CsvOf(kLog));
-    QTRY_VERIFY2(
-        Status().contains(" sentences a second \u00B7 apparent wind "), qPrintable(Status()));
+    QVERIFY2(Status().contains(" sentences a second \u00B7 apparent wind "), qPrintable(Status()));
 
     Instruments()->Disconnect();
-    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
-    QVERIFY(!Instruments()->ToolBar()->isVisible());
+    QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
+    QVERIFY(!Find<QToolBar>("instruments")->isVisible());
+    QVERIFY(!StatusLine()->isVisible());
     QVERIFY(!Instruments()->HoldAction()->isEnabled());
 }
 
@@ -301,7 +332,7 @@ void LiveWindowTest::tcpLinesMatchTheCsv()
     QVERIFY(server.waitForNewConnection(10000));
     QTcpSocket* client = server.nextPendingConnection();
     QVERIFY(client);
-    QTRY_VERIFY2(Status().startsWith(source + " \u00B7 "), qPrintable(Status()));
+    QVERIFY2(Status().startsWith(source + " \u00B7 "), qPrintable(Status()));
     SendAndCompare(
         [client](const QString& line) {
             client->write(line.toLatin1());
@@ -311,8 +342,7 @@ void LiveWindowTest::tcpLinesMatchTheCsv()
 
     // A drop is told, and the client connects again.
     client->disconnectFromHost();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        Instruments()->StatusLine()->text().contains("connection lost"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Status().contains("connection lost"), 10000);
     QVERIFY(server.waitForNewConnection(10000));
 }
 
@@ -330,7 +360,7 @@ void LiveWindowTest::correctionsAsQuorvaneNmea()
     SendAndCompare([this](const QString& line) { SendDatagram(line); }, rows);
 
     QVERIFY(m_app->OpenLog(kLog));
-    CLogPanel* panel = Instruments()->LogPanel();
+    CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     QTest::keyClick(panel->Slider(), Qt::Key_End);
     QString why;
@@ -340,33 +370,39 @@ void LiveWindowTest::correctionsAsQuorvaneNmea()
 void LiveWindowTest::staleDataSaysWhatIsMissing()
 {
     SReadingRules rules;
-    rules.maxAgeSeconds = 0.5;
+    rules.maxAgeSeconds = 5;
     Instruments()->SetReadingRules(rules);
     QVERIFY(ConnectUdp() > 0);
     const auto fresh = [this] {
         return !View()->IsStale() && !Diagram()->IsGreyed()
             && Field(IDC_TRUE_SPEED)->text() != "---";
     };
+    // Nothing yet.
+    QVERIFY2(Status().endsWith(" \u00B7 no data"), qPrintable(Status()));
+    QVERIFY(View()->IsStale());
+    // Sentences, but no wind.
+    SendDatagram(QString::fromStdString(Checked("HCHDT,90.0,T")) + "\r\n");
+    QTRY_VERIFY2(Status().endsWith(" \u00B7 no apparent wind"), qPrintable(Status()));
+    // Wind, but never a speed through water.
+    SendDatagram(QString::fromStdString(Checked("WIMWV,050,R,10.0,N,A")) + "\r\n");
+    QTRY_VERIFY2(Status().endsWith(" \u00B7 no speed through water"), qPrintable(Status()));
+    QVERIFY(View()->IsStale());
+
     SendDatagram(WindLines(45));
     QTRY_VERIFY(fresh());
     QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QVERIFY2(!Status().contains("no "), qPrintable(Status()));
+    m_clock.Step(rules.maxAgeSeconds - 0.1);
+    QVERIFY(fresh());
 
-    // Nothing at all: the true wind is unknown, the box grey.
-    QTRY_VERIFY2(Status().endsWith(" \u00B7 no data"), qPrintable(Status()));
+    // Nothing at all for longer than the max age: the true wind is unknown, the box grey.
+    m_clock.Step(0.2);
+    QVERIFY2(Status().endsWith(" \u00B7 no data"), qPrintable(Status()));
     for (int id : {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR})
         QCOMPARE(Field(id)->text(), QStringLiteral("---"));
     QVERIFY(Diagram()->IsGreyed());
     // The inputs keep the last values.
     QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
-
-    // Sentences, but no wind.
-    const QString heading = QString::fromStdString(Checked("HCHDT,90.0,T")) + "\r\n";
-    SendDatagram(heading);
-    QTRY_VERIFY2(Status().endsWith(" \u00B7 no apparent wind"), qPrintable(Status()));
-    // Wind without a recent speed.
-    SendDatagram(QString::fromStdString(Checked("WIMWV,050,R,10.0,N,A")) + "\r\n");
-    QTRY_VERIFY2(Status().endsWith(" \u00B7 no speed through water"), qPrintable(Status()));
-    QVERIFY(View()->IsStale());
 
     // And back by itself.
     SendDatagram(WindLines(60));
@@ -383,10 +419,8 @@ void LiveWindowTest::holdFreezesAndDragWorks()
 
     QTest::keyClick(m_app->MainFrame(), Qt::Key_Space);
     QVERIFY(Instruments()->Held());
-    QTRY_VERIFY2(Status().startsWith("Held \u00B7 "), qPrintable(Status()));
-    SendDatagram(WindLines(90));
-    QTRY_VERIFY(Status().contains("apparent wind 0."));
-    QTest::qWait(300);
+    QVERIFY2(Status().startsWith("Held \u00B7 "), qPrintable(Status()));
+    SendTaken(WindLines(90));
     QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
 
     // The drag works as in typed use, and the instruments leave its result alone.
@@ -400,14 +434,13 @@ void LiveWindowTest::holdFreezesAndDragWorks()
     const QString dragged = Field(IDC_APP_ANGLE)->text();
     QVERIFY(dragged != " 45");
     QVERIFY(View()->Triangle().m_ptWind != before.m_ptWind);
-    SendDatagram(WindLines(120));
-    QTest::qWait(300);
+    SendTaken(WindLines(120));
     QCOMPARE(Field(IDC_APP_ANGLE)->text(), dragged);
 
     // Released, the instruments show again at once.
     QTest::keyClick(m_app->MainFrame(), Qt::Key_Space);
     QVERIFY(!Instruments()->Held());
-    QTRY_COMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("120"));
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("120"));
 }
 
 void LiveWindowTest::typingHoldsByItself()
@@ -424,8 +457,7 @@ void LiveWindowTest::typingHoldsByItself()
     QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
     RetypeField(Field(IDC_APP_ANGLE), "30");
     QVERIFY(Instruments()->Held());
-    SendDatagram(WindLines(90));
-    QTest::qWait(300);
+    SendTaken(WindLines(90));
     QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("30"));
     // Compute works as today on what was typed.
     QTest::mouseClick(View()->GetDlgItem(IDC_COMPUTE), Qt::LeftButton);
@@ -436,7 +468,7 @@ void LiveWindowTest::typingHoldsByItself()
 
 QAction* LiveWindowTest::DampingAction(int seconds) const
 {
-    for (QAction* action : Instruments()->DampingActions()->actions())
+    for (QAction* action : Instruments()->DampingChoice()->actions())
         if (action->data().toInt() == seconds)
             return action;
     return nullptr;
@@ -498,11 +530,11 @@ void LiveWindowTest::logSliderToItsEnd()
     QCOMPARE(Instruments()->Damping(), 0);
     const QList<CsvRow> rows = CsvOf(kLog);
     QVERIFY(m_app->OpenLog(kLog));
-    CLogPanel* panel = Instruments()->LogPanel();
+    CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->Slider()->maximum() + 1, rows.size());
-    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kLog);
+    QCOMPARE(Instruments()->GetMode(), Mode::kLog);
     QVERIFY2(
         Status().contains(QStringLiteral("%1 true winds").arg(rows.size())), qPrintable(Status()));
 
@@ -531,21 +563,37 @@ void LiveWindowTest::logSliderToItsEnd()
 
 void LiveWindowTest::logPlays()
 {
+    const QList<CsvRow> rows = CsvOf(kLog);
+    const QDateTime start = QDateTime::fromString(rows.first()["time"], Qt::ISODate);
+    // The last row of the log's first half minute, well before its end.
+    int halfMinute = 0;
+    while (start.secsTo(QDateTime::fromString(rows[halfMinute + 1]["time"], Qt::ISODate)) <= 30)
+        ++halfMinute;
+    QVERIFY(halfMinute > 0 && halfMinute + 10 < rows.size());
+
     QVERIFY(m_app->OpenLog(kLog));
-    CLogPanel* panel = Instruments()->LogPanel();
+    CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     panel->SpeedBox()->setCurrentIndex(panel->SpeedBox()->findText("60x"));
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
     QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pa&use"));
-    QTRY_VERIFY(panel->Slider()->value() >= 10);
+    // Half a second at 60 times is half a minute of the log.
+    m_clock.Step(0.5);
+    QCOMPARE(panel->Slider()->value(), halfMinute);
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
     QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
-    const int paused = panel->Slider()->value();
-    QTest::qWait(200);
-    QCOMPARE(panel->Slider()->value(), paused);
+    m_clock.Step(10);
+    QCOMPARE(panel->Slider()->value(), halfMinute);
     // What the slider shows is what the form shows.
     QString why;
-    QVERIFY2(ShowsRow(CsvOf(kLog)[paused], why), qPrintable(why));
+    QVERIFY2(ShowsRow(rows[halfMinute], why), qPrintable(why));
+
+    // Played to its end, it stops there.
+    QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
+    m_clock.Step(10);
+    QCOMPARE(panel->Slider()->value(), panel->Slider()->maximum());
+    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
+    QVERIFY2(ShowsRow(rows.last(), why), qPrintable(why));
 }
 
 void LiveWindowTest::largeLogOpensInTheBackground()
@@ -564,12 +612,12 @@ void LiveWindowTest::largeLogOpensInTheBackground()
         file.write(log);
     file.close();
 
-    QProgressBar* progress = Instruments()->ProgressBar();
+    QProgressBar* progress = Find<QProgressBar>();
     QList<int> told;
     connect(progress, &QProgressBar::valueChanged, this, [&told](int value) { told << value; });
     QVERIFY(m_app->OpenLog(path));
     // The window goes on while the log is read, the bar showing its way through it.
-    CLogPanel* panel = Instruments()->LogPanel();
+    CLogPanel* panel = LogPanel();
     QVERIFY(!panel->Slider()->isEnabled());
     QVERIFY(progress->isVisible());
     QVERIFY2(Status().startsWith("Opening long.log"), qPrintable(Status()));
@@ -612,7 +660,7 @@ void LiveWindowTest::logTooLargeForTheMemoryIsAskedAbout()
         qPrintable(asked.text));
     QCOMPARE(asked.icon, QMessageBox::Question);
     QCOMPARE(asked.buttons, QMessageBox::Open | QMessageBox::Cancel);
-    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+    QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
 
     // Enter goes on, and the log is read until it is closed.
     m_boxes.reset();
@@ -625,10 +673,10 @@ void LiveWindowTest::logTooLargeForTheMemoryIsAskedAbout()
     QVERIFY(m_app->OpenLog(path));
     answer.stop();
     m_boxes = std::make_unique<MessageBoxCatcher>();
-    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kLog);
+    QCOMPARE(Instruments()->GetMode(), Mode::kOpeningLog);
     QVERIFY2(Status().startsWith("Opening huge.log"), qPrintable(Status()));
     Instruments()->CloseLog();
-    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+    QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
 }
 
 void LiveWindowTest::unopenableRecentLogLeavesTheList_data()
@@ -671,12 +719,12 @@ void LiveWindowTest::unopenableRecentLogLeavesTheList()
     QCOMPARE(m_app->RecentFiles().Files(), QStringList({bad, kLog}));
 
     recent().first()->trigger();
-    QTRY_COMPARE(m_boxes->Count(), 1);
+    QCOMPARE(m_boxes->Count(), 1);
     QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + bad + "\"."),
         qPrintable(m_boxes->Last().text));
     m_boxes = std::make_unique<MessageBoxCatcher>();
     QCOMPARE(texts(recent()), QStringList({"&1 " + kLog}));
-    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+    QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
 }
 
 void LiveWindowTest::impossibleSettingsAreIgnored_data()
@@ -716,7 +764,7 @@ void LiveWindowTest::impossibleSettingsAreIgnored()
                 shown = QString::number(box->value());
         dialog->reject();
     });
-    Instruments()->ConnectAction()->trigger();
+    Find<QAction>("connect")->trigger();
     QCOMPARE(shown, portShown);
 }
 
@@ -740,7 +788,7 @@ void LiveWindowTest::connectDialogIsRemembered()
         QTest::mouseClick(connectButton, Qt::LeftButton);
         answered = true;
     });
-    Instruments()->ConnectAction()->trigger();
+    Find<QAction>("connect")->trigger();
     QVERIFY(answered);
     const QString source = QStringLiteral("udp://0.0.0.0:%1").arg(port);
     QVERIFY2(Status().startsWith(source), qPrintable(Status()));
@@ -757,15 +805,15 @@ void LiveWindowTest::connectDialogIsRemembered()
                 shown = QString::number(box->value());
         dialog->reject();
     });
-    Instruments()->ConnectAction()->trigger();
+    Find<QAction>("connect")->trigger();
     QCOMPARE(shown, QString::number(port));
-    QCOMPARE(Instruments()->GetMode(), CInstrumentController::Mode::kTyped);
+    QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
 }
 
 void LiveWindowTest::everyNewControlIsNamed()
 {
     QVERIFY(m_app->OpenLog(kLog));
-    CLogPanel* panel = Instruments()->LogPanel();
+    CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     QCOMPARE(panel->Slider()->accessibleName(), QStringLiteral("Log position"));
     QVERIFY(!panel->TimeLabel()->text().isEmpty());

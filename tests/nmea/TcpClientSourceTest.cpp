@@ -66,8 +66,9 @@ CTcpClientSource MakeSource(
     const auto lines = [&recorded](const SLinePiece& piece, double) {
         recorded.text += std::string(piece.text) + "|";
     };
-    const auto messages
-        = [&recorded](const std::string& message) { recorded.messages.push_back(message); };
+    const auto messages = [&recorded](const std::string& source, const std::string& text) {
+        recorded.messages.push_back(source + ": " + text);
+    };
     if (idleSeconds)
         return CTcpClientSource("127.0.0.1", port, lines, messages, *idleSeconds);
     return CTcpClientSource("127.0.0.1", port, lines, messages);

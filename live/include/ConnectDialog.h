@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Endpoint.h"
-
 #include <QDialog>
 
 class QLineEdit;
@@ -17,11 +15,17 @@ class CConnectDialog : public QDialog
 public:
     static constexpr int kDefaultPort = 10110;
 
+    // What the dialog offers first: UDP on every network of the computer, on the default port.
+    static QString DefaultSource();
+    // Whether the text is a source the dialog can show: udp://[ADDRESS:]PORT or tcp://HOST:PORT.
+    static bool CanShow(const QString& source);
+
     explicit CConnectDialog(QWidget* parent = nullptr);
 
-    // UDP is listened for on every network of the computer.
-    void SetSource(const SEndpoint& source);
-    SEndpoint Source() const;
+    // A text it cannot show leaves the dialog as it was.
+    void SetSource(const QString& source);
+    // As udp://0.0.0.0:PORT, since UDP is listened for on every network, or tcp://HOST:PORT.
+    QString Source() const;
 
     QRadioButton* UdpButton() const { return m_udp; }
     QRadioButton* TcpButton() const { return m_tcp; }

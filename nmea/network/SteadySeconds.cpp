@@ -1,4 +1,4 @@
-#include "SteadyClock.h"
+#include "SteadySeconds.h"
 
 #include <chrono>
 

@@ -10,8 +10,8 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
-// Under the diagram while a log is open: Play and Pause at a chosen speed, the slider "Log
-// position" with the shown row's time of the log, and the strip plot of the whole log.
+// The panel under the diagram while a log is open: Play and Pause at a chosen speed, the slider
+// "Log position" with the log's time of the shown row, and the strip plot of the whole log.
 class CLogPanel : public QWidget
 {
     Q_OBJECT

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QActionGroup>
+
+// View, Damping: no damping, or the mean over 2, 5 or 10 s, one of them checked.
+class CDampingChoice : public QActionGroup
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSeconds[] = {0, 2, 5, 10};
+
+    static bool IsChoice(int seconds);
+
+    explicit CDampingChoice(QObject* parent = nullptr);
+
+    // One of kSeconds.
+    int Seconds() const { return m_seconds; }
+    // Checks the choice; any other number than those of kSeconds chooses no damping.
+    void SetSeconds(int seconds);
+
+signals:
+    // The user chose it in the menu.
+    void Chosen(int seconds);
+
+private:
+    int m_seconds = 0;
+};
