@@ -86,7 +86,7 @@ QString CCommandLine::Apply(const QString& option, const QString& value)
         return {};
     }
     if (const SReadingOption* reading = FindReadingOption(option.toStdString())) {
-        const std::optional<std::string> error = reading->apply(m_rules, value.toStdString());
+        const std::optional<std::string> error = m_rules.Take(*reading, value.toStdString());
         return error ? QString::fromStdString(*error) : QString();
     }
     return QStringLiteral("unknown option '%1'").arg(option);

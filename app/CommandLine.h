@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StreamProcessor.h"
+#include "ReadingOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +19,9 @@ public:
     const QString& File() const { return m_file; }
     // The instruments to read live, as quorvane-nmea writes a network source; empty for none.
     const QString& LiveSource() const { return m_liveSource; }
-    // The sentences' checks and the max age of a speed or heading.
-    const SReadingRules& ReadingRules() const { return m_rules; }
+    // The sentences' checks, the max age of a speed or heading and the corrections: the boat
+    // file's, and over them the options'.
+    const SReadingRules& ReadingRules() const { return m_rules.Rules(); }
     // What went wrong, for Action::Fail.
     const QString& Error() const { return m_error; }
 
@@ -34,6 +35,6 @@ private:
     Action m_action = Action::Run;
     QString m_file;
     QString m_liveSource;
-    SReadingRules m_rules;
+    CReadingRulesBuilder m_rules;
     QString m_error;
 };

@@ -4,9 +4,10 @@ set -euo pipefail
 QUORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-# Packages a build of the program needs; Qt's linguist tools compile its translations.
+# Packages a build of the program needs; Qt's linguist tools compile its translations, and toml++
+# reads the boat file.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools
-    fonts-dejavu-core fonts-liberation2)
+    libtomlplusplus-dev fonts-dejavu-core fonts-liberation2)
 # What the package target needs besides: cpack finds the libraries' packages with these.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # The formatter of scripts/format and the format test: Debian 12 and 13 both have this one,

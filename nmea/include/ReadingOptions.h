@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The options that say how lines are read and values kept, the same in every program that reads
 // instruments: a row each, with its name, the name of its value (none for a flag), its help and
@@ -21,15 +23,36 @@ struct SReadingOption
 };
 
 enum ReadingOptionIndex {
+    kBoatOption,
     kMaxAgeOption,
     kVariationOption,
     kAwaOffsetOption,
+    kAwsFactorOption,
     kStwFactorOption,
+    kHeadingOffsetOption,
+    kLeewayCoefficientOption,
+    kCurrentWindowOption,
+    kGpsFallbackOption,
     kAcceptNoChecksumOption,
     kReadingOptionCount
 };
 
 extern const SReadingOption kReadingOptions[kReadingOptionCount];
+
+// The rules of a command line: those of its boat file, and over them every other reading
+// option in its order, whether it comes before the file or after it.
+class CReadingRulesBuilder
+{
+public:
+    // What is wrong with the option's value, or nothing; the rules change only when nothing is.
+    std::optional<std::string> Take(const SReadingOption& option, const std::string& value);
+    const SReadingRules& Rules() const { return m_rules; }
+
+private:
+    SReadingRules m_rules;
+    // Every option taken but the boat file, to lay again over a file named after it.
+    std::vector<std::pair<SReadingOption::Apply, std::string>> m_overrides;
+};
 
 // The number an option is given, written as the fields of a sentence are: digits with at most
 // one point and a sign, no exponent; nothing when it is not one, or too large for a double.

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "ReadingOptions.h"
+#include "ValueRange.h"
 
 #include <algorithm>
 
@@ -8,7 +9,8 @@ namespace {
 
 using Apply = std::optional<std::string> (*)(SOptions&, const std::string& value);
 
-// One option: its names, the name of its value (none for a flag), its help, and what it does.
+// One option: its names, the name of its value (none for a flag), its help, and what it does:
+// apply, or for a reading option, its row, which the rules' builder takes.
 struct SOption
 {
     const char* shortName;
@@ -16,6 +18,7 @@ struct SOption
     const char* valueName;
     const char* help;
     Apply apply;
+    const SReadingOption* reading = nullptr;
 };
 
 bool IsTalker(const std::string& text)
@@ -32,13 +35,23 @@ std::optional<std::string> Set(SOptions& options, const std::string&)
     return std::nullopt;
 }
 
-// A row of the reading rules' options, as the library has it.
-template <ReadingOptionIndex index> SOption ReadingOptionRow()
+SOption ReadingOptionRow(const SReadingOption& row)
 {
-    const SReadingOption& row = kReadingOptions[index];
-    return {nullptr, row.name, row.valueName, row.help,
-        [](SOptions& o, const std::string& v) { return kReadingOptions[index].apply(o.rules, v); }};
+    return {nullptr, row.name, row.valueName, row.help, nullptr, &row};
 }
+
+SOption ReadingOptionRow(ReadingOptionIndex index)
+{
+    return ReadingOptionRow(kReadingOptions[index]);
+}
+
+// Only quorvane-nmea damps the apparent winds by an option: the window has its View, Damping.
+const SReadingOption kDampingOption = {"--damping", "SECONDS",
+    "compute from the vector mean of the apparent winds over this span (0 to 3600 seconds, "
+    "default 0 for none), as the window's damping",
+    [](SReadingRules& rules, const std::string& v) {
+        return TakeOptionNumber("--damping", kDampingRange, v, rules.dampingSeconds);
+    }};
 
 std::optional<std::string> AddSource(SOptions& options, const std::string& text)
 {
@@ -102,11 +115,18 @@ const SOption kOptions[] = {
             o.talker = v;
             return std::nullopt;
         }},
-    ReadingOptionRow<kMaxAgeOption>(),
-    ReadingOptionRow<kVariationOption>(),
-    ReadingOptionRow<kAwaOffsetOption>(),
-    ReadingOptionRow<kStwFactorOption>(),
-    ReadingOptionRow<kAcceptNoChecksumOption>(),
+    ReadingOptionRow(kBoatOption),
+    ReadingOptionRow(kMaxAgeOption),
+    ReadingOptionRow(kVariationOption),
+    ReadingOptionRow(kAwaOffsetOption),
+    ReadingOptionRow(kAwsFactorOption),
+    ReadingOptionRow(kStwFactorOption),
+    ReadingOptionRow(kHeadingOffsetOption),
+    ReadingOptionRow(kLeewayCoefficientOption),
+    ReadingOptionRow(kCurrentWindowOption),
+    ReadingOptionRow(kGpsFallbackOption),
+    ReadingOptionRow(kDampingOption),
+    ReadingOptionRow(kAcceptNoChecksumOption),
     {nullptr, "--replay", "SPEED",
         "send the lines of files at the pace of the log's own time (RMC, ZDA), SPEED times as fast "
         "(1: as recorded)",
@@ -230,6 +250,7 @@ std::optional<std::string> ParseOptions(
     const std::vector<std::string>& arguments, SOptions& options)
 {
     bool onlySources = false;
+    CReadingRulesBuilder rules;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
         if (onlySources || argument == "-" || argument.empty() || argument[0] != '-') {
@@ -261,8 +282,10 @@ std::optional<std::string> ParseOptions(
             else
                 return "option " + argument + " needs a value";
         }
-        if (std::optional<std::string> error = option->apply(options, value))
+        if (std::optional<std::string> error
+            = option->reading ? rules.Take(*option->reading, value) : option->apply(options, value))
             return error;
     }
+    options.rules = rules.Rules();
     return CheckCombination(options);
 }

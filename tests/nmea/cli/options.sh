@@ -5,9 +5,10 @@ for flag in --help -h; do
     run $flag
     expect_status 0 "$flag"
     head -1 "$work/out" | grep -q '^Usage: quorvane-nmea ' || fail "$flag: no usage line first"
-    for option in --format --to --udp --replace --only-computed --talker --max-age --variation \
-        --awa-offset --stw-factor --accept-no-checksum --replay --idle --summary --stats --calibrate \
-        --plot --help --version; do
+    for option in --format --to --udp --replace --only-computed --talker --boat --max-age \
+        --variation --awa-offset --aws-factor --stw-factor --heading-offset --leeway-coefficient \
+        --current-window --gps-fallback --damping --accept-no-checksum --replay --idle --summary \
+        --stats --calibrate --plot --help --version; do
         grep -q -e "$option" "$work/out" || fail "$flag: $option is not listed"
     done
     [ -s "$work/err" ] && fail "$flag: writes to stderr"
@@ -75,6 +76,21 @@ rejects --awa-offset --awa-offset
 rejects "'0.4'" --stw-factor 0.4
 rejects "'1.6'" --stw-factor 1.6
 rejects "'fast'" --stw-factor fast
+rejects "'0.4'" --aws-factor 0.4
+rejects "'1.6'" --aws-factor 1.6
+rejects "'46'" --heading-offset 46
+rejects "'-45.5'" --heading-offset -45.5
+rejects "'-1'" --leeway-coefficient -1
+rejects "'100.5'" --leeway-coefficient 100.5
+rejects "'0'" --current-window 0
+rejects "'3601'" --current-window 3601
+rejects "'-1'" --damping -1
+rejects "'3600.5'" --damping 3600.5
+rejects --gps-fallback --gps-fallback=on
+rejects "$work/absent.toml" --boat "$work/absent.toml"
+rejects "$work/folder" --boat "$work/folder"
+rejects "--boat needs the name of a file" --boat=
+rejects --boat --boat
 rejects --calibrate --calibrate --format csv
 rejects --calibrate --format=nmea --calibrate
 rejects --calibrate --calibrate=yes
@@ -101,7 +117,8 @@ rejects east --variation east
 rejects 0 --replay 0
 # Every number option takes a number as a sentence's fields write it, digits with at most one
 # point and a sign, and nothing else: 1e9 is written 1000000000.
-for option in --max-age --variation --awa-offset --stw-factor --replay; do
+for option in --max-age --variation --awa-offset --aws-factor --stw-factor --heading-offset \
+    --leeway-coefficient --current-window --damping --replay; do
     for number in 1e0 1E+0 0x1 inf nan 1,0 " 1" 1.0.0; do
         rejects "'$number'" $option "$number"
     done
