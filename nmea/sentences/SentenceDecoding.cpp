@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -398,24 +399,33 @@ LineVerdict DecodeZda(const SSentence& s, Reading& reading)
 }
 
 // The sentences read: the fewest fields each must have, and how its fields are read.
+// The three letters of a type as one number, so that finding a decoder takes a compare a row.
+constexpr std::uint32_t TypeKey(std::string_view type)
+{
+    return type.size() != 3 ? 0
+                            : static_cast<std::uint32_t>(static_cast<unsigned char>(type[0])) << 16
+            | static_cast<std::uint32_t>(static_cast<unsigned char>(type[1])) << 8
+            | static_cast<unsigned char>(type[2]);
+}
+
 struct SDecoder
 {
-    std::string_view type;
+    std::uint32_t type;
     std::size_t minimumFields;
     LineVerdict (*decode)(const SSentence&, Reading&);
 };
 
 constexpr SDecoder kDecoders[] = {
-    {"MWV", 4, DecodeMwv},
-    {"VWR", 4, DecodeVwr},
-    {"VHW", 6, DecodeVhw},
-    {"HDT", 2, DecodeHdt},
-    {"HDM", 2, DecodeHdm},
-    {"HDG", 5, DecodeHdg},
-    {"RMC", 9, DecodeRmc},
-    {"ZDA", 4, DecodeZda},
-    {"VTG", 8, DecodeVtg},
-    {"XDR", 4, DecodeXdr},
+    {TypeKey("MWV"), 4, DecodeMwv},
+    {TypeKey("VWR"), 4, DecodeVwr},
+    {TypeKey("VHW"), 6, DecodeVhw},
+    {TypeKey("HDT"), 2, DecodeHdt},
+    {TypeKey("HDM"), 2, DecodeHdm},
+    {TypeKey("HDG"), 5, DecodeHdg},
+    {TypeKey("RMC"), 9, DecodeRmc},
+    {TypeKey("ZDA"), 4, DecodeZda},
+    {TypeKey("VTG"), 8, DecodeVtg},
+    {TypeKey("XDR"), 4, DecodeXdr},
 };
 
 } // namespace
@@ -426,16 +436,31 @@ std::optional<double> ParseDecimalField(std::string_view field)
     if (!field.empty() && (field[0] == '+' || field[0] == '-'))
         start = 1;
     bool point = false, digit = false;
+    // The digits as a whole number and the places after the point, while they stay exact.
+    std::uint64_t whole = 0;
+    int significant = 0, decimals = 0;
     for (std::size_t i = start; i < field.size(); ++i) {
-        if (field[i] >= '0' && field[i] <= '9')
+        if (field[i] >= '0' && field[i] <= '9') {
             digit = true;
-        else if (field[i] == '.' && !point)
+            whole = whole * 10 + static_cast<unsigned>(field[i] - '0');
+            significant += whole != 0;
+            decimals += point;
+        } else if (field[i] == '.' && !point) {
             point = true;
-        else
+        } else {
             return std::nullopt;
+        }
     }
     if (!digit)
         return std::nullopt;
+    // Fifteen digits and a power of ten up to 22 are exact doubles, so one division rounds the
+    // value correctly: the same double as from_chars gives, without its cost on every field.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && decimals <= 22) {
+        const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
+        return field[0] == '-' ? -value : value;
+    }
     double value = 0;
     // from_chars takes no '+'; a '-' it reads itself.
     const char* begin = field.data() + (field[0] == '+' ? 1 : 0);
@@ -449,8 +474,9 @@ std::optional<double> ParseDecimalField(std::string_view field)
 
 LineVerdict DecodeSentence(const SSentence& s, Reading& reading)
 {
+    const std::uint32_t type = TypeKey(s.type);
     for (const SDecoder& decoder : kDecoders) {
-        if (decoder.type != s.type)
+        if (decoder.type != type)
             continue;
         if (s.fieldCount < decoder.minimumFields)
             return LineVerdict::kTruncated;

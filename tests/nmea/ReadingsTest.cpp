@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -400,6 +403,31 @@ TEST(ParseDecimalFieldTest, DecimalsOnlyAndWithinADouble)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseDecimalField(c.text), c.value) << c.text.substr(0, 20);
+}
+
+// Every field the instruments write, and longer ones, reads as the C library's strtod reads it,
+// to the last bit: 1 to 20 digits with the point anywhere among them, and a sign.
+TEST(ParseDecimalFieldTest, SameDoubleAsStrtod)
+{
+    std::mt19937 random(20270103);
+    std::uniform_int_distribution<int> digit(0, 9), sign(0, 2);
+    for (int length = 1; length <= 20; ++length) {
+        for (int trial = 0; trial < 500; ++trial) {
+            std::string digits;
+            for (int i = 0; i < length; ++i)
+                digits += static_cast<char>('0' + digit(random));
+            const std::size_t point = static_cast<std::size_t>(trial) % (digits.size() + 1);
+            const std::string text = std::string(sign(random) == 0 ? "-" : "")
+                + digits.substr(0, point) + "." + digits.substr(point);
+            if (text == "." || text == "-.")
+                continue;
+            const std::optional<double> parsed = ParseDecimalField(text);
+            ASSERT_TRUE(parsed) << text;
+            const double expected = std::strtod(text.c_str(), nullptr);
+            EXPECT_EQ(std::memcmp(&*parsed, &expected, sizeof expected), 0)
+                << text << ": " << *parsed << " against " << expected;
+        }
+    }
 }
 
 TEST(IsInstrumentTrueWindLineTest, ByAddressAndReference)
