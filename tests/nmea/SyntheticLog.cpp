@@ -1,5 +1,6 @@
 #include "SyntheticLog.h"
 
+#include "Angles.h"
 #include "NmeaTestSupport.h"
 
 #include <cmath>
@@ -8,21 +9,10 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kStep = 0.1;
 // 2024-06-15T10:00:00Z
 constexpr double kStartSeconds = 1718445600;
 constexpr double kVariation = 2;
-
-double Radians(double degrees)
-{
-    return degrees * kPi / 180;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180 / kPi;
-}
 
 // The difference of two directions, -180 to 180.
 double Turn(double to, double from)
@@ -33,12 +23,6 @@ double Turn(double to, double from)
     if (d <= -180)
         d += 360;
     return d;
-}
-
-double Compass(double degrees)
-{
-    const double wrapped = std::fmod(degrees, 360.0);
-    return wrapped < 0 ? wrapped + 360 : wrapped;
 }
 
 // Normal deviates from the fully specified mt19937, the same on every platform.
@@ -101,7 +85,7 @@ std::string Format(const char* format, double a, double b = 0, double c = 0, dou
 // Whole degrees as instruments write them, 000 to 359.
 double WholeDegrees(double degrees)
 {
-    return Compass(std::round(Compass(degrees)));
+    return WrapDegrees(std::round(WrapDegrees(degrees)));
 }
 
 void Add(std::string& log, const std::string& body)
@@ -147,7 +131,7 @@ public:
         const double end = m_plan.hours * 3600;
         StartBoard(true);
         StepWind();
-        m_heading = Compass(TrueDirection() - m_side * m_targetAngle);
+        m_heading = WrapDegrees(TrueDirection() - m_side * m_targetAngle);
         m_waterKnots = PolarKnots(m_targetAngle, TrueKnots());
         int steps = 0;
         for (m_time = 0; m_time < end; m_time += kStep) {
@@ -168,7 +152,7 @@ private:
 
     void StepWind()
     {
-        m_windDirection = Compass(m_plan.windDirection + m_plan.windVeerPerHour * m_time / 3600
+        m_windDirection = WrapDegrees(m_plan.windDirection + m_plan.windVeerPerHour * m_time / 3600
             + m_windShift.Step(m_noise) + m_steps);
         m_windKnots = m_plan.windKnots * (1 + 0.12 * std::sin(2 * kPi * m_time / 5400))
             * (1 + m_gust.Step(m_noise));
@@ -203,15 +187,15 @@ private:
             }
             m_turnRate = m_upwind ? 8 : 6;
         }
-        const double wanted = Compass(TrueDirection() - m_side * m_targetAngle);
+        const double wanted = WrapDegrees(TrueDirection() - m_side * m_targetAngle);
         const double before = TrueAngle();
         if (m_turning) {
             const double left = Turn(wanted, m_heading);
             const double step = std::min(std::fabs(left), m_turnRate * kStep);
-            m_heading = Compass(m_heading + std::copysign(step, left));
+            m_heading = WrapDegrees(m_heading + std::copysign(step, left));
             m_turning = std::fabs(left) > 1;
         } else {
-            m_heading = Compass(m_heading + Turn(wanted + helm, m_heading) * kStep / 4);
+            m_heading = WrapDegrees(m_heading + Turn(wanted + helm, m_heading) * kStep / 4);
         }
         const double after = TrueAngle();
         if (m_crossingSide != 0 && after * m_crossingSide > 0 && before * m_crossingSide <= 0) {
@@ -221,23 +205,25 @@ private:
         const double target = PolarKnots(after, TrueKnots());
         m_waterKnots += (target - m_waterKnots) * kStep / 8;
         const double distance = m_waterKnots * kStep / 3600;
-        m_latitude += distance * std::cos(Radians(m_heading)) / 60;
-        m_longitude += distance * std::sin(Radians(m_heading)) / 60 / std::cos(Radians(m_latitude));
+        m_latitude += distance * std::cos(DegreesToRadians(m_heading)) / 60;
+        m_longitude += distance * std::sin(DegreesToRadians(m_heading)) / 60
+            / std::cos(DegreesToRadians(m_latitude));
     }
 
     // The apparent wind as the sensors see it, with a damping of a second or two.
     void StepInstruments()
     {
-        const double trueAngle = Radians(TrueAngle());
+        const double trueAngle = DegreesToRadians(TrueAngle());
         const double x = TrueKnots() * std::cos(trueAngle) + m_waterKnots;
         const double y = TrueKnots() * std::sin(trueAngle);
-        const double angle = Degrees(std::atan2(y, x)) + m_plan.awaOffset + m_vane.Step(m_noise);
+        const double angle
+            = RadiansToDegrees(std::atan2(y, x)) + m_plan.awaOffset + m_vane.Step(m_noise);
         const double knots = std::hypot(x, y) * (1 + m_anemometer.Step(m_noise));
         // Damped from the first reading on.
         const double keep = m_damping ? std::exp(-kStep / 1.5) : 0;
         m_damping = true;
-        m_vaneX = m_vaneX * keep + (1 - keep) * knots * std::cos(Radians(angle));
-        m_vaneY = m_vaneY * keep + (1 - keep) * knots * std::sin(Radians(angle));
+        m_vaneX = m_vaneX * keep + (1 - keep) * knots * std::cos(DegreesToRadians(angle));
+        m_vaneY = m_vaneY * keep + (1 - keep) * knots * std::sin(DegreesToRadians(angle));
         m_logKnots = m_logKnots * keep + (1 - keep) * m_waterKnots / m_plan.stwFactor;
     }
 
@@ -264,8 +250,8 @@ private:
                     + Format("%04.0f,00,00", date.year));
         }
 
-        const double compass = Compass(m_heading + m_plan.noise * m_noise.Normal());
-        const double magnetic = Compass(compass - kVariation);
+        const double compass = WrapDegrees(m_heading + m_plan.noise * m_noise.Normal());
+        const double magnetic = WrapDegrees(compass - kVariation);
         const double logKnots = std::max(0.0, m_logKnots + 0.05 * m_plan.noise * m_noise.Normal());
         const std::string speed = Format("%04.1f,N,%04.1f,K", logKnots, logKnots * 1.852);
         switch (m_plan.heading) {
@@ -275,7 +261,7 @@ private:
             break;
         case NmeaTest::SSailingPlan::Heading::kHdt:
             Add(log, "IIVHW,,T,,M," + speed);
-            Add(log, Format("IIHDT,%.1f,T", Compass(std::round(compass * 10) / 10)));
+            Add(log, Format("IIHDT,%.1f,T", WrapDegrees(std::round(compass * 10) / 10)));
             break;
         case NmeaTest::SSailingPlan::Heading::kVhw:
             Add(log, Format("IIVHW,,T,%03.0f,M,", WholeDegrees(magnetic)) + speed);
@@ -285,14 +271,14 @@ private:
             break;
         }
 
-        const double apparentAngle = WholeDegrees(Degrees(std::atan2(m_vaneY, m_vaneX)));
+        const double apparentAngle = WholeDegrees(RadiansToDegrees(std::atan2(m_vaneY, m_vaneX)));
         const double apparentKnots = std::round(std::hypot(m_vaneX, m_vaneY) * 10) / 10;
         Add(log, Format("IIMWV,%03.0f,R,%04.1f,N,A", apparentAngle, apparentKnots));
         // The instruments' own true wind, from what they measure.
-        const double x = apparentKnots * std::cos(Radians(apparentAngle)) - logKnots;
-        const double y = apparentKnots * std::sin(Radians(apparentAngle));
+        const double x = apparentKnots * std::cos(DegreesToRadians(apparentAngle)) - logKnots;
+        const double y = apparentKnots * std::sin(DegreesToRadians(apparentAngle));
         Add(log,
-            Format("IIMWV,%03.0f,T,%04.1f,N,A", WholeDegrees(Degrees(std::atan2(y, x))),
+            Format("IIMWV,%03.0f,T,%04.1f,N,A", WholeDegrees(RadiansToDegrees(std::atan2(y, x))),
                 std::round(std::hypot(x, y) * 10) / 10));
     }
 
