@@ -3,6 +3,7 @@
 #include "Angles.h"
 #include "NmeaTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -13,6 +14,10 @@ constexpr double kStep = 0.1;
 // 2024-06-15T10:00:00Z
 constexpr double kStartSeconds = 1718445600;
 constexpr double kVariation = 2;
+constexpr double kMaxHeel = 30;
+constexpr double kMaxLeeway = 20;
+// Slower than this, the keel makes no leeway that the formula can tell.
+constexpr double kLeewayLeastKnots = 0.5;
 
 // The difference of two directions, -180 to 180.
 double Turn(double to, double from)
@@ -24,6 +29,60 @@ double Turn(double to, double from)
         d += 360;
     return d;
 }
+
+// A velocity over the earth in knots, north and east: where it moves to.
+struct SVelocity
+{
+    double north = 0, east = 0;
+};
+
+SVelocity Toward(double direction, double knots)
+{
+    return {knots * std::cos(DegreesToRadians(direction)),
+        knots * std::sin(DegreesToRadians(direction))};
+}
+
+SVelocity operator+(SVelocity a, SVelocity b)
+{
+    return {a.north + b.north, a.east + b.east};
+}
+
+SVelocity operator-(SVelocity a, SVelocity b)
+{
+    return {a.north - b.north, a.east - b.east};
+}
+
+// A motion over the earth: the direction it goes to and its speed.
+struct SMotion
+{
+    double course = 0, knots = 0;
+
+    SVelocity Velocity() const { return Toward(course, knots); }
+    static SMotion Of(SVelocity v)
+    {
+        return {WrapDegrees(RadiansToDegrees(std::atan2(v.east, v.north))),
+            std::hypot(v.north, v.east)};
+    }
+};
+
+// A wind, by the direction it comes from.
+struct SWind
+{
+    double direction = 0, knots = 0;
+
+    SVelocity Velocity() const { return Toward(direction, -knots); }
+    static SWind Of(SVelocity v)
+    {
+        const SMotion blowing = SMotion::Of(v);
+        return {WrapDegrees(blowing.course + 180), blowing.knots};
+    }
+};
+
+// The wind over the boat as the wind it comes from, in knots ahead and to starboard.
+struct SBoatWind
+{
+    double ahead = 0, starboard = 0;
+};
 
 // Normal deviates from the fully specified mt19937, the same on every platform.
 class CNoise
@@ -145,17 +204,23 @@ public:
     }
 
 private:
-    double TrueDirection() const { return m_windDirection; }
-    double TrueKnots() const { return m_windKnots; }
+    double TrueDirection() const { return m_waterWind.direction; }
+    double TrueKnots() const { return m_waterWind.knots; }
     // Signed off the bow, starboard positive.
-    double TrueAngle() const { return Turn(m_windDirection, m_heading); }
+    double TrueAngle() const { return Turn(m_waterWind.direction, m_heading); }
 
     void StepWind()
     {
-        m_windDirection = WrapDegrees(m_plan.windDirection + m_plan.windVeerPerHour * m_time / 3600
-            + m_windShift.Step(m_noise) + m_steps);
-        m_windKnots = m_plan.windKnots * (1 + 0.12 * std::sin(2 * kPi * m_time / 5400))
+        m_groundWind.direction = WrapDegrees(m_plan.windDirection
+            + m_plan.windVeerPerHour * m_time / 3600 + m_windShift.Step(m_noise) + m_steps);
+        m_groundWind.knots = m_plan.windKnots * (1 + 0.12 * std::sin(2 * kPi * m_time / 5400))
             * (1 + m_gust.Step(m_noise));
+        m_current = {WrapDegrees(m_plan.currentSet + m_plan.currentTurnPerHour * m_time / 3600),
+            m_plan.currentDrift};
+        // In still water the ground wind itself, to the last bit.
+        m_waterWind = m_current.knots == 0
+            ? m_groundWind
+            : SWind::Of(m_groundWind.Velocity() - m_current.Velocity());
     }
 
     // Sails a board, then tacks or gybes; at the end of a leg bears away or heads up instead.
@@ -204,32 +269,108 @@ private:
         }
         const double target = PolarKnots(after, TrueKnots());
         m_waterKnots += (target - m_waterKnots) * kStep / 8;
-        const double distance = m_waterKnots * kStep / 3600;
-        m_latitude += distance * std::cos(DegreesToRadians(m_heading)) / 60;
-        m_longitude += distance * std::sin(DegreesToRadians(m_heading)) / 60
-            / std::cos(DegreesToRadians(m_latitude));
+        BalanceHeelAndLeeway();
+        m_courseThroughWater = WrapDegrees(m_heading + m_leeway);
+        Move();
     }
 
-    // The apparent wind as the sensors see it, with a damping of a second or two.
+    // The heel and the leeway hold each other: the leeway turns the wind across the boat, and the
+    // heel makes the leeway. The heel that a heel gives falls as the heel grows, so that halving
+    // finds the one that gives itself.
+    void BalanceHeelAndLeeway()
+    {
+        m_heel = 0;
+        if (m_plan.heelScale != 0) {
+            double low = -kMaxHeel, high = kMaxHeel;
+            for (int i = 0; i < 40; ++i) {
+                m_heel = (low + high) / 2;
+                (HeelGiven(m_heel) > m_heel ? low : high) = m_heel;
+            }
+            // At its cap exactly when the wind would heel the boat further.
+            m_heel = HeelGiven(m_heel);
+        }
+        m_leeway = Leeway(m_heel);
+    }
+
+    // Heeled away from the apparent wind, positive to starboard, when heeled by heel.
+    double HeelGiven(double heel) const
+    {
+        const SBoatWind apparent = Apparent(Leeway(heel));
+        return std::clamp(-m_plan.heelScale * apparent.starboard, -kMaxHeel, kMaxHeel);
+    }
+
+    // To leeward, the way the boat heels.
+    double Leeway(double heel) const
+    {
+        if (m_waterKnots < kLeewayLeastKnots)
+            return 0;
+        return std::clamp(m_plan.leewayCoefficient * heel / (m_waterKnots * m_waterKnots),
+            -kMaxLeeway, kMaxLeeway);
+    }
+
+    // Through the water along the course, and with the current.
+    void Move()
+    {
+        const double water = m_waterKnots * kStep / 3600;
+        const double current = m_current.knots * kStep / 3600;
+        const double north = water * std::cos(DegreesToRadians(m_courseThroughWater))
+            + current * std::cos(DegreesToRadians(m_current.course));
+        const double east = water * std::sin(DegreesToRadians(m_courseThroughWater))
+            + current * std::sin(DegreesToRadians(m_current.course));
+        m_latitude += north / 60;
+        m_longitude += east / 60 / std::cos(DegreesToRadians(m_latitude));
+    }
+
+    // The wind over the boat making a leeway: the true wind through the water and the boat's own
+    // wind, along its course through the water.
+    SBoatWind Apparent(double leeway) const
+    {
+        const double angle = DegreesToRadians(TrueAngle());
+        const double along = DegreesToRadians(leeway);
+        return {TrueKnots() * std::cos(angle) + m_waterKnots * std::cos(along),
+            TrueKnots() * std::sin(angle) + m_waterKnots * std::sin(along)};
+    }
+
+    // The apparent wind as the sensors see it, with their damping. A heeled vane sees only the
+    // part of the athwartships wind square to its mast.
     void StepInstruments()
     {
-        const double trueAngle = DegreesToRadians(TrueAngle());
-        const double x = TrueKnots() * std::cos(trueAngle) + m_waterKnots;
-        const double y = TrueKnots() * std::sin(trueAngle);
-        const double angle
-            = RadiansToDegrees(std::atan2(y, x)) + m_plan.awaOffset + m_vane.Step(m_noise);
-        const double knots = std::hypot(x, y) * (1 + m_anemometer.Step(m_noise));
+        const SBoatWind apparent = Apparent(m_leeway);
+        const double ahead = apparent.ahead;
+        const double starboard = apparent.starboard * std::cos(DegreesToRadians(m_heel));
+        const double angle = RadiansToDegrees(std::atan2(starboard, ahead)) + m_plan.awaOffset
+            + m_vane.Step(m_noise);
+        const double knots = std::hypot(ahead, starboard) * (1 + m_anemometer.Step(m_noise));
         // Damped from the first reading on.
-        const double keep = m_damping ? std::exp(-kStep / 1.5) : 0;
-        m_damping = true;
+        const double keep = m_damped && m_plan.damping > 0 ? std::exp(-kStep / m_plan.damping) : 0;
+        m_damped = true;
         m_vaneX = m_vaneX * keep + (1 - keep) * knots * std::cos(DegreesToRadians(angle));
         m_vaneY = m_vaneY * keep + (1 - keep) * knots * std::sin(DegreesToRadians(angle));
         m_logKnots = m_logKnots * keep + (1 - keep) * m_waterKnots / m_plan.stwFactor;
     }
 
+    // In still water the boat's own course and speed through the water, to the last bit.
+    SMotion OverGround() const
+    {
+        const SMotion through {m_courseThroughWater, m_waterKnots};
+        if (m_current.knots == 0)
+            return through;
+        return SMotion::Of(through.Velocity() + m_current.Velocity());
+    }
+
+    void Record(double seconds)
+    {
+        const double offCourse = Turn(m_waterWind.direction, m_courseThroughWater);
+        m_log.truth.push_back({seconds, m_heading, m_courseThroughWater, m_waterKnots, m_leeway,
+            m_heel, m_waterWind.direction, m_waterWind.knots, TrueAngle(), m_groundWind.direction,
+            m_groundWind.knots, m_current.course, m_current.knots,
+            m_waterKnots * std::cos(DegreesToRadians(offCourse)), kVariation});
+    }
+
     void WriteCycle()
     {
         const double seconds = kStartSeconds + std::round(m_time);
+        Record(seconds);
         const long day = static_cast<long>(seconds / 86400);
         const double ofDay = seconds - day * 86400.0;
         const double hhmmss = std::floor(ofDay / 3600) * 10000
@@ -238,11 +379,12 @@ private:
         std::string& log = m_log.text;
         if (m_plan.clock == NmeaTest::SSailingPlan::Clock::kRmc) {
             const double lat = m_latitude, lon = m_longitude;
+            const SMotion over = OverGround();
             const double latField = std::floor(lat) * 100 + (lat - std::floor(lat)) * 60;
             const double lonField = std::floor(lon) * 100 + (lon - std::floor(lon)) * 60;
             Add(log,
                 Format("GPRMC,%06.0f,A,%08.3f,N,%09.3f,E,", hhmmss, latField, lonField)
-                    + Format("%04.1f,%03.0f,", m_waterKnots, WholeDegrees(m_heading))
+                    + Format("%04.1f,%03.0f,", over.knots, WholeDegrees(over.course))
                     + Format("%02.0f%02.0f%02.0f,,,A", date.day, date.month, date.year % 100));
         } else {
             Add(log,
@@ -288,8 +430,10 @@ private:
     NmeaTest::SSyntheticLog m_log;
 
     double m_time = 0;
-    double m_windDirection = 0, m_windKnots = 0;
+    SWind m_groundWind, m_waterWind;
+    SMotion m_current;
     double m_heading = 0, m_waterKnots = 0;
+    double m_heel = 0, m_leeway = 0, m_courseThroughWater = 0;
     double m_latitude = 46.4, m_longitude = 6.5;
     int m_side = 1;
     bool m_upwind = true;
@@ -303,7 +447,7 @@ private:
     // The wind's sudden steps so far.
     double m_steps = 0;
     double m_vaneX = 0, m_vaneY = 0, m_logKnots = 0;
-    bool m_damping = false;
+    bool m_damped = false;
 };
 
 } // namespace

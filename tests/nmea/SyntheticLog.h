@@ -30,8 +30,21 @@ struct SSailingPlan
     double suddenShift = 15;
     int widerBoardEvery = 0;
     double widerBoard = 12;
+    // The current: the direction it flows to (degrees true, turning by currentTurnPerHour) and
+    // its speed in knots.
+    double currentSet = 0;
+    double currentDrift = 0;
+    double currentTurnPerHour = 0;
+    // The boat heels by heelScale degrees a knot of the apparent wind's athwartships part, up to
+    // 30 degrees, and makes leeway = leewayCoefficient x |heel| / STW^2 degrees (knots), up to 20
+    // degrees and none below half a knot.
+    double heelScale = 0;
+    double leewayCoefficient = 0;
     // A scale of the instruments' noise and of the helmsman's; 0 for none.
     double noise = 1;
+    // The time constant of the vane's, the anemometer's and the log's damping, in seconds; 0 for
+    // none.
+    double damping = 1.5;
     Heading heading = Heading::kHdg;
     Clock clock = Clock::kRmc;
 };
@@ -43,10 +56,40 @@ struct SSyntheticManoeuvre
     bool gybe = false;
 };
 
+// The boat and the wind as they were at a logged second. Directions are in degrees true; angles
+// off the bow and heel are positive to starboard, so that the course through the water is the
+// heading plus the leeway.
+struct SSyntheticTruth
+{
+    // Since 1970.
+    double seconds = 0;
+    double heading = 0;
+    double courseThroughWater = 0;
+    double waterKnots = 0;
+    double leeway = 0;
+    double heel = 0;
+    // The true wind through the water: where it comes from, its speed and its angle off the bow.
+    double trueDirection = 0;
+    double trueKnots = 0;
+    double trueAngle = 0;
+    // The wind over the ground, where it comes from.
+    double groundDirection = 0;
+    double groundKnots = 0;
+    // Where the current flows to, and its speed.
+    double currentSet = 0;
+    double currentDrift = 0;
+    // The speed through water made good against the true wind through the water, positive upwind.
+    double vmg = 0;
+    // East positive.
+    double variation = 0;
+};
+
 struct SSyntheticLog
 {
     std::string text;
     std::vector<SSyntheticManoeuvre> manoeuvres;
+    // One a cycle of the text, in its order.
+    std::vector<SSyntheticTruth> truth;
 };
 
 // Upwind legs with tacks and downwind legs with gybes, one instrument cycle a second: the time

@@ -1,17 +1,170 @@
 // The synthetic races themselves: their sentences read plainly here, against the truth they were
 // made from.
 #include "SyntheticLog.h"
+#include "Angles.h"
+#include "NmeaTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using NmeaTest::MakeSyntheticLog;
 using NmeaTest::SSailingPlan;
+using NmeaTest::SSyntheticLog;
+using NmeaTest::SSyntheticTruth;
+
+// A field written in whole degrees or tenths of a knot is within half its last digit.
+constexpr double kHalfDegree = 0.5 + 1e-9;
+constexpr double kHalfTenth = 0.05 + 1e-9;
+
+// The fields of one cycle's sentences by their type, the talker left out; MWV by its reference
+// too ("MWV R").
+using SCycle = std::map<std::string, std::vector<std::string>>;
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        parts.push_back(part);
+    if (!text.empty() && text.back() == separator)
+        parts.emplace_back();
+    return parts;
+}
+
+// The cycles of a log, each begun by its clock (RMC or ZDA); every line ends in CR LF and has
+// its checksum right.
+std::vector<SCycle> Cycles(const std::string& text)
+{
+    std::vector<SCycle> cycles;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        EXPECT_NE(end, std::string::npos) << "a line without CR LF at " << at;
+        if (end == std::string::npos)
+            break;
+        const std::string line = text.substr(at, end - at);
+        at = end + 2;
+        const std::size_t star = line.rfind('*');
+        EXPECT_TRUE(line.size() > 6 && line[0] == '$' && star == line.size() - 3) << line;
+        const std::string body = line.substr(1, star - 1);
+        EXPECT_EQ(NmeaTest::Checked(body), line);
+        std::vector<std::string> fields = Split(body, ',');
+        std::string type = fields[0].substr(2);
+        fields.erase(fields.begin());
+        if (type == "MWV")
+            type += " " + fields.at(1);
+        if (type == "RMC" || type == "ZDA")
+            cycles.emplace_back();
+        EXPECT_FALSE(cycles.empty()) << "before the first clock: " << line;
+        if (!cycles.empty()) {
+            EXPECT_TRUE(cycles.back().emplace(type, fields).second) << "twice in a cycle: " << line;
+        }
+    }
+    return cycles;
+}
+
+double Number(const SCycle& cycle, const std::string& type, std::size_t field)
+{
+    return std::stod(cycle.at(type).at(field));
+}
+
+// The difference of two directions, -180 to 180.
+double Apart(double a, double b)
+{
+    return std::remainder(a - b, 360.0);
+}
+
+// North and east, knots: where it moves to.
+struct SVector
+{
+    double north = 0, east = 0;
+};
+
+SVector Going(double toward, double knots)
+{
+    return {knots * std::cos(DegreesToRadians(toward)), knots * std::sin(DegreesToRadians(toward))};
+}
+
+SVector Blowing(double from, double knots)
+{
+    return Going(from + 180, knots);
+}
+
+SVector operator+(SVector a, SVector b)
+{
+    return {a.north + b.north, a.east + b.east};
+}
+
+SVector operator-(SVector a, SVector b)
+{
+    return {a.north - b.north, a.east - b.east};
+}
+
+double Knots(SVector v)
+{
+    return std::hypot(v.north, v.east);
+}
+
+double Toward(SVector v)
+{
+    return WrapDegrees(RadiansToDegrees(std::atan2(v.east, v.north)));
+}
+
+SVector WaterWind(const SSyntheticTruth& t)
+{
+    return Blowing(t.groundDirection, t.groundKnots) - Going(t.currentSet, t.currentDrift);
+}
+
+SVector OverGround(const SSyntheticTruth& t)
+{
+    return Going(t.courseThroughWater, t.waterKnots) + Going(t.currentSet, t.currentDrift);
+}
+
+// A wind over the boat, from ahead and from starboard.
+struct SOverBoat
+{
+    double ahead = 0, starboard = 0;
+
+    double Angle() const { return WrapDegrees(RadiansToDegrees(std::atan2(starboard, ahead))); }
+    double Knots() const { return std::hypot(ahead, starboard); }
+};
+
+// The wind blowing at velocity v as it comes over a boat on heading.
+SOverBoat OverBoat(SVector v, double heading)
+{
+    const double h = DegreesToRadians(heading);
+    return {-(v.north * std::cos(h) + v.east * std::sin(h)),
+        -(-v.north * std::sin(h) + v.east * std::cos(h))};
+}
+
+// A = G - C - W, as the masthead of a boat heeled by the truth's heel sees it.
+SOverBoat VaneWind(const SSyntheticTruth& t)
+{
+    SOverBoat wind = OverBoat(WaterWind(t) - Going(t.courseThroughWater, t.waterKnots), t.heading);
+    wind.starboard *= std::cos(DegreesToRadians(t.heel));
+    return wind;
+}
+
+// The plan quiet enough that each reading is the truth through the plan's errors and the rounding.
+SSailingPlan Exact(const std::function<void(SSailingPlan&)>& change)
+{
+    SSailingPlan plan;
+    plan.hours = 1;
+    plan.noise = 0;
+    plan.damping = 0;
+    plan.heading = SSailingPlan::Heading::kHdt;
+    change(plan);
+    return plan;
+}
 
 // FNV-1a, 64 bits.
 std::uint64_t Fingerprint(const std::string& text)
@@ -100,6 +253,215 @@ INSTANTIATE_TEST_SUITE_P(Plans, GoldenLogTest,
                      }),
             15818400, 0x89ed95ea0a8087bbu}),
     [](const testing::TestParamInfo<SGoldenCase>& info) { return info.param.name; });
+
+struct SPlanCase
+{
+    const char* name;
+    SSailingPlan plan;
+};
+
+void PrintTo(const SPlanCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string CaseName(const testing::TestParamInfo<SPlanCase>& info)
+{
+    return info.param.name;
+}
+
+class ExactReadingsTest : public testing::TestWithParam<SPlanCase>
+{
+protected:
+    void SetUp() override
+    {
+        m_log = MakeSyntheticLog(GetParam().plan);
+        m_cycles = Cycles(m_log.text);
+        ASSERT_EQ(m_cycles.size(), m_log.truth.size());
+        ASSERT_EQ(m_cycles.size(), static_cast<std::size_t>(GetParam().plan.hours * 3600));
+    }
+
+    SSyntheticLog m_log;
+    std::vector<SCycle> m_cycles;
+};
+
+TEST_P(ExactReadingsTest, TruthHoldsTheTriangleOfTheWaterWind)
+{
+    for (const SSyntheticTruth& t : m_log.truth) {
+        SCOPED_TRACE(t.seconds);
+        const SVector water = WaterWind(t);
+        EXPECT_NEAR(Knots(water), t.trueKnots, 1e-9);
+        EXPECT_NEAR(Apart(Toward(water) + 180, t.trueDirection), 0, 1e-9);
+        EXPECT_NEAR(Apart(t.trueDirection - t.heading, t.trueAngle), 0, 1e-9);
+        EXPECT_NEAR(Apart(t.heading + t.leeway, t.courseThroughWater), 0, 1e-9);
+        EXPECT_NEAR(
+            t.waterKnots * std::cos(DegreesToRadians(t.trueDirection - t.courseThroughWater)),
+            t.vmg, 1e-9);
+        EXPECT_EQ(t.variation, 2);
+    }
+}
+
+TEST_P(ExactReadingsTest, ApparentWindIsGroundWindLessCurrentLessBoat)
+{
+    for (std::size_t i = 0; i < m_cycles.size(); ++i) {
+        const SSyntheticTruth& t = m_log.truth[i];
+        SCOPED_TRACE(t.seconds);
+        const SOverBoat vane = VaneWind(t);
+        const double angle = Number(m_cycles[i], "MWV R", 0);
+        const double knots = Number(m_cycles[i], "MWV R", 2);
+        EXPECT_LE(std::fabs(Apart(angle, vane.Angle() + GetParam().plan.awaOffset)), kHalfDegree);
+        EXPECT_LE(std::fabs(knots - vane.Knots()), kHalfTenth);
+    }
+}
+
+TEST_P(ExactReadingsTest, GroundTrackIsBoatThroughWaterAndCurrent)
+{
+    for (std::size_t i = 0; i < m_cycles.size(); ++i) {
+        const SSyntheticTruth& t = m_log.truth[i];
+        SCOPED_TRACE(t.seconds);
+        const SVector over = OverGround(t);
+        EXPECT_LE(std::fabs(Number(m_cycles[i], "RMC", 6) - Knots(over)), kHalfTenth);
+        EXPECT_LE(std::fabs(Apart(Number(m_cycles[i], "RMC", 7), Toward(over))), kHalfDegree);
+    }
+}
+
+// The positions of RMC move by the boat's velocity over the ground.
+TEST_P(ExactReadingsTest, PositionsFollowTheGroundTrack)
+{
+    SVector sum;
+    for (const SSyntheticTruth& t : m_log.truth)
+        sum = sum + OverGround(t);
+    const auto minutes = [](const std::string& field, int degreeDigits) {
+        return std::stod(field.substr(0, degreeDigits)) * 60
+            + std::stod(field.substr(degreeDigits));
+    };
+    const std::vector<std::string>& first = m_cycles.front().at("RMC");
+    const std::vector<std::string>& last = m_cycles.back().at("RMC");
+    const double north = minutes(last[2], 2) - minutes(first[2], 2);
+    const double east
+        = (minutes(last[4], 3) - minutes(first[4], 3)) * std::cos(DegreesToRadians(46.4));
+    // Nautical miles, one a minute of latitude; the sum has a second a term.
+    EXPECT_NEAR(north, sum.north / 3600, 0.01 + 0.005 * std::fabs(north));
+    EXPECT_NEAR(east, sum.east / 3600, 0.01 + 0.005 * std::fabs(east));
+}
+
+TEST_P(ExactReadingsTest, LogAndCompassReadTheTruth)
+{
+    for (std::size_t i = 0; i < m_cycles.size(); ++i) {
+        const SSyntheticTruth& t = m_log.truth[i];
+        SCOPED_TRACE(t.seconds);
+        EXPECT_LE(std::fabs(Apart(Number(m_cycles[i], "HDT", 0), t.heading)), kHalfTenth);
+        EXPECT_LE(
+            std::fabs(Number(m_cycles[i], "VHW", 4) - t.waterKnots / GetParam().plan.stwFactor),
+            kHalfTenth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, ExactReadingsTest,
+    testing::Values(SPlanCase {"StillWater", Exact([](SSailingPlan&) {})},
+        SPlanCase {"SteadyCurrent", Exact([](SSailingPlan& plan) {
+                       plan.currentSet = 120;
+                       plan.currentDrift = 1.5;
+                   })},
+        SPlanCase {"TurningCurrent", Exact([](SSailingPlan& plan) {
+                       plan.currentSet = 350;
+                       plan.currentDrift = 2.5;
+                       plan.currentTurnPerHour = 90;
+                   })},
+        SPlanCase {"HeelAndLeeway", Exact([](SSailingPlan& plan) {
+                       plan.heelScale = 1.5;
+                       plan.leewayCoefficient = 12;
+                   })},
+        SPlanCase {"VaneAndLog", Exact([](SSailingPlan& plan) {
+                       plan.awaOffset = -4;
+                       plan.stwFactor = 1.06;
+                   })},
+        SPlanCase {"CurrentHeelLeewayVaneAndLog", Exact([](SSailingPlan& plan) {
+                       plan.currentSet = 200;
+                       plan.currentDrift = 1.2;
+                       plan.heelScale = 2;
+                       plan.leewayCoefficient = 10;
+                       plan.awaOffset = 3;
+                       plan.stwFactor = 0.95;
+                   })}),
+    CaseName);
+
+struct SHeelCase
+{
+    const char* name;
+    SSailingPlan plan;
+    // At the greatest heel and leeway, and slower than half a knot with some heel.
+    bool capped;
+    bool slow;
+};
+
+void PrintTo(const SHeelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeelAndLeewayTest : public testing::TestWithParam<SHeelCase>
+{
+};
+
+TEST_P(HeelAndLeewayTest, HeelGrowsWithTheWindAcrossTheBoatAwayFromIt)
+{
+    const SSailingPlan& plan = GetParam().plan;
+    const SSyntheticLog log = MakeSyntheticLog(plan);
+    double greatest = 0;
+    for (const SSyntheticTruth& t : log.truth) {
+        SCOPED_TRACE(t.seconds);
+        greatest = std::max(greatest, std::fabs(t.heel));
+        const SOverBoat apparent
+            = OverBoat(WaterWind(t) - Going(t.courseThroughWater, t.waterKnots), t.heading);
+        EXPECT_NEAR(t.heel, std::clamp(-plan.heelScale * apparent.starboard, -30.0, 30.0), 1e-6);
+    }
+    EXPECT_LE(greatest, 30);
+    EXPECT_EQ(greatest == 30, GetParam().capped);
+}
+
+TEST_P(HeelAndLeewayTest, LeewayFollowsHeelOverSpeedSquaredToLeeward)
+{
+    const SSailingPlan& plan = GetParam().plan;
+    const SSyntheticLog log = MakeSyntheticLog(plan);
+    double greatest = 0;
+    bool slow = false;
+    for (const SSyntheticTruth& t : log.truth) {
+        SCOPED_TRACE(t.seconds);
+        const double v = t.waterKnots;
+        const double formula
+            = v < 0.5 ? 0 : std::min(plan.leewayCoefficient * std::fabs(t.heel) / (v * v), 20.0);
+        EXPECT_NEAR(std::fabs(t.leeway), formula, 1e-9);
+        // The heel is away from the wind, and the boat slips the way it heels.
+        if (t.leeway != 0) {
+            EXPECT_GT(t.leeway * t.heel, 0);
+        }
+        greatest = std::max(greatest, std::fabs(t.leeway));
+        slow = slow || (v < 0.5 && t.heel != 0);
+    }
+    EXPECT_GT(greatest, 0);
+    EXPECT_EQ(greatest == 20, GetParam().capped);
+    EXPECT_EQ(slow, GetParam().slow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boats, HeelAndLeewayTest,
+    testing::Values(SHeelCase {"Moderate", Exact([](SSailingPlan& plan) {
+                                   plan.heelScale = 1.5;
+                                   plan.leewayCoefficient = 12;
+                               }),
+                        false, false},
+        SHeelCase {"Capped", Exact([](SSailingPlan& plan) {
+                       plan.heelScale = 4;
+                       plan.leewayCoefficient = 100;
+                   }),
+            true, false},
+        SHeelCase {"LightAir", Exact([](SSailingPlan& plan) {
+                       plan.windKnots = 0.6;
+                       plan.heelScale = 3;
+                       plan.leewayCoefficient = 1;
+                   }),
+            false, true}),
+    [](const testing::TestParamInfo<SHeelCase>& info) { return info.param.name; });
 
 TEST(SyntheticLogTest, SameSeedGivesTheSameLogAndAnotherSeedAnother)
 {
