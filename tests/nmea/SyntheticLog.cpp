@@ -10,6 +10,8 @@
 
 namespace {
 
+using NmeaTest::SSailingPlan;
+
 constexpr double kStep = 0.1;
 // 2024-06-15T10:00:00Z
 constexpr double kStartSeconds = 1718445600;
@@ -18,6 +20,8 @@ constexpr double kMaxHeel = 30;
 constexpr double kMaxLeeway = 20;
 // Slower than this, the keel makes no leeway that the formula can tell.
 constexpr double kLeewayLeastKnots = 0.5;
+// The log's factor is the plan's at this speed.
+constexpr double kFactorKnots = 5;
 
 // The difference of two directions, -180 to 180.
 double Turn(double to, double from)
@@ -141,16 +145,53 @@ std::string Format(const char* format, double a, double b = 0, double c = 0, dou
     return text;
 }
 
+// Tenths as instruments write them, never -0.0.
+double Tenths(double value)
+{
+    return std::round(value * 10) / 10 + 0.0;
+}
+
 // Whole degrees as instruments write them, 000 to 359.
 double WholeDegrees(double degrees)
 {
     return WrapDegrees(std::round(WrapDegrees(degrees)));
 }
 
-void Add(std::string& log, const std::string& body)
+// The value at a point of a rising axis, straight between its neighbours and held beyond the
+// ends. Interpolated here rather than by STwaCorrection::WidenAt, so that a log checks the
+// reader's table instead of repeating it.
+template <typename FValue>
+double Interpolated(const std::vector<double>& axis, double at, FValue valueAt)
 {
-    log += NmeaTest::Checked(body);
-    log += "\r\n";
+    std::size_t above = 0;
+    while (above < axis.size() && axis[above] < at)
+        ++above;
+    if (above == 0)
+        return valueAt(0);
+    if (above == axis.size())
+        return valueAt(above - 1);
+    const double share = (at - axis[above - 1]) / (axis[above] - axis[above - 1]);
+    return valueAt(above - 1) + share * (valueAt(above) - valueAt(above - 1));
+}
+
+double Widening(const STwaCorrection& upwash, double knots, double degrees)
+{
+    return Interpolated(upwash.trueKnots, knots, [&](std::size_t row) {
+        return Interpolated(upwash.trueDegrees, degrees,
+            [&](std::size_t column) { return upwash.widenDegrees[row][column]; });
+    });
+}
+
+// The size of the angle that the upwash widens to trueDegrees, by halving: the widened angle
+// grows with the angle.
+double Narrowed(const STwaCorrection& upwash, double knots, double trueDegrees)
+{
+    double low = 0, high = 180;
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (low + high) / 2;
+        (middle + Widening(upwash, knots, middle) < trueDegrees ? low : high) = middle;
+    }
+    return (low + high) / 2;
 }
 
 struct SDate
@@ -172,10 +213,117 @@ SDate CivilDate(long days)
     return {static_cast<int>(yearOfEra + era * 400 + (month <= 2)), month, day};
 }
 
+// What the instruments send at a logged second.
+struct SReadings
+{
+    // Since 1970.
+    double seconds = 0;
+    double latitude = 0, longitude = 0;
+    SMotion overGround;
+    // True, as the compass reads it.
+    double compass = 0;
+    double logKnots = 0;
+    // In whole degrees and tenths of a knot, as they are sent.
+    double apparentAngle = 0, apparentKnots = 0;
+    double heel = 0;
+};
+
+// The sentences of an instrument cycle.
+class CSentenceWriter
+{
+public:
+    CSentenceWriter(const SSailingPlan& plan, std::string& log)
+        : m_plan(plan)
+        , m_log(log)
+    { }
+
+    void Write(const SReadings& readings)
+    {
+        WriteClock(readings);
+        WriteWater(readings);
+        WriteHeading(readings);
+        WriteHeel(readings);
+        WriteApparent(readings);
+    }
+
+private:
+    void WriteClock(const SReadings& readings)
+    {
+        const long day = static_cast<long>(readings.seconds / 86400);
+        const double ofDay = readings.seconds - day * 86400.0;
+        const double hhmmss = std::floor(ofDay / 3600) * 10000
+            + std::floor(std::fmod(ofDay, 3600) / 60) * 100 + std::fmod(ofDay, 60);
+        const SDate date = CivilDate(day);
+        if (m_plan.clock == SSailingPlan::Clock::kRmc) {
+            const double lat = readings.latitude, lon = readings.longitude;
+            const double latField = std::floor(lat) * 100 + (lat - std::floor(lat)) * 60;
+            const double lonField = std::floor(lon) * 100 + (lon - std::floor(lon)) * 60;
+            const SMotion& over = readings.overGround;
+            Add(Format("GPRMC,%06.0f,A,%08.3f,N,%09.3f,E,", hhmmss, latField, lonField)
+                + Format("%04.1f,%03.0f,", over.knots, WholeDegrees(over.course))
+                + Format("%02.0f%02.0f%02.0f,,,A", date.day, date.month, date.year % 100));
+        } else {
+            Add(Format("GPZDA,%06.0f.00,%02.0f,%02.0f,", hhmmss, date.day, date.month)
+                + Format("%04.0f,00,00", date.year));
+        }
+    }
+
+    void WriteWater(const SReadings& readings)
+    {
+        const std::string heading = m_plan.heading == SSailingPlan::Heading::kVhw
+            ? Format("%03.0f", WholeDegrees(Magnetic(readings)))
+            : "";
+        Add("IIVHW,,T," + heading + ",M,"
+            + Format("%04.1f,N,%04.1f,K", readings.logKnots, readings.logKnots * 1.852));
+    }
+
+    void WriteHeading(const SReadings& readings)
+    {
+        if (m_plan.heading == SSailingPlan::Heading::kHdg)
+            Add(Format("IIHDG,%03.0f,,,%.1f,E", WholeDegrees(Magnetic(readings)), kVariation));
+        if (m_plan.heading == SSailingPlan::Heading::kHdt)
+            Add(Format("IIHDT,%.1f,T", WrapDegrees(Tenths(readings.compass))));
+    }
+
+    void WriteHeel(const SReadings& readings)
+    {
+        const double heel = Tenths(readings.heel);
+        if (m_plan.heelSentence == SSailingPlan::HeelSentence::kHeel)
+            Add(Format("IIXDR,A,%.1f,D,HEEL", heel));
+        if (m_plan.heelSentence == SSailingPlan::HeelSentence::kRoll)
+            Add(Format("IIXDR,C,10.7,C,AIRTEMP,A,%.1f,D,ROLL,A,2.1,D,TRIM", heel));
+    }
+
+    void WriteApparent(const SReadings& readings)
+    {
+        const double angle = readings.apparentAngle, knots = readings.apparentKnots;
+        Add(Format("IIMWV,%03.0f,R,%04.1f,N,A", angle, knots));
+        // The instruments' own true wind, from what they measure.
+        const double x = knots * std::cos(DegreesToRadians(angle)) - readings.logKnots;
+        const double y = knots * std::sin(DegreesToRadians(angle));
+        Add(Format("IIMWV,%03.0f,T,%04.1f,N,A", WholeDegrees(RadiansToDegrees(std::atan2(y, x))),
+            Tenths(std::hypot(x, y))));
+    }
+
+    static double Magnetic(const SReadings& readings)
+    {
+        return WrapDegrees(readings.compass - kVariation);
+    }
+
+    void Add(const std::string& body)
+    {
+        m_log += NmeaTest::Checked(body);
+        m_log += "\r\n";
+    }
+
+    const SSailingPlan& m_plan;
+    std::string& m_log;
+};
+
 class CRace
 {
 public:
-    explicit CRace(const NmeaTest::SSailingPlan& plan)
+    explicit CRace(const SSailingPlan& plan)
         : m_plan(plan)
         , m_noise(plan.seed)
         , m_windShift(plan.windShift, 120)
@@ -295,7 +443,7 @@ private:
     // Heeled away from the apparent wind, positive to starboard, when heeled by heel.
     double HeelGiven(double heel) const
     {
-        const SBoatWind apparent = Apparent(Leeway(heel));
+        const SBoatWind apparent = Apparent(TrueAngle(), Leeway(heel));
         return std::clamp(-m_plan.heelScale * apparent.starboard, -kMaxHeel, kMaxHeel);
     }
 
@@ -321,32 +469,50 @@ private:
         m_longitude += east / 60 / std::cos(DegreesToRadians(m_latitude));
     }
 
-    // The wind over the boat making a leeway: the true wind through the water and the boat's own
-    // wind, along its course through the water.
-    SBoatWind Apparent(double leeway) const
+    // The wind over the boat making a leeway, from a true wind through the water at an angle off
+    // the bow: that wind and the boat's own, along its course through the water.
+    SBoatWind Apparent(double trueAngle, double leeway) const
     {
-        const double angle = DegreesToRadians(TrueAngle());
+        const double angle = DegreesToRadians(trueAngle);
         const double along = DegreesToRadians(leeway);
         return {TrueKnots() * std::cos(angle) + m_waterKnots * std::cos(along),
             TrueKnots() * std::sin(angle) + m_waterKnots * std::sin(along)};
     }
 
-    // The apparent wind as the sensors see it, with their damping. A heeled vane sees only the
-    // part of the athwartships wind square to its mast.
+    // The true wind angle off the bow that the masthead's readings give.
+    double MastheadTrueAngle() const
+    {
+        const double angle = TrueAngle();
+        if (m_plan.upwash.Empty() || m_plan.upwash.trueDegrees.empty())
+            return angle;
+        return std::copysign(Narrowed(m_plan.upwash, TrueKnots(), std::fabs(angle)), angle);
+    }
+
+    double LogFactor(bool port) const
+    {
+        const std::optional<double>& tack = port ? m_plan.stwFactorPort : m_plan.stwFactorStarboard;
+        return tack.value_or(m_plan.stwFactor)
+            * (1 + m_plan.stwFactorSlope * (m_waterKnots - kFactorKnots));
+    }
+
+    // The apparent wind and the speed as the sensors see them, with their damping. A heeled vane
+    // sees only the part of the athwartships wind square to its mast.
     void StepInstruments()
     {
-        const SBoatWind apparent = Apparent(m_leeway);
-        const double ahead = apparent.ahead;
-        const double starboard = apparent.starboard * std::cos(DegreesToRadians(m_heel));
+        const SBoatWind masthead = Apparent(MastheadTrueAngle(), m_leeway);
+        const double ahead = masthead.ahead;
+        const double starboard = masthead.starboard * std::cos(DegreesToRadians(m_heel));
         const double angle = RadiansToDegrees(std::atan2(starboard, ahead)) + m_plan.awaOffset
             + m_vane.Step(m_noise);
-        const double knots = std::hypot(ahead, starboard) * (1 + m_anemometer.Step(m_noise));
+        const double knots
+            = std::hypot(ahead, starboard) * (1 + m_anemometer.Step(m_noise)) * m_plan.awsFactor;
         // Damped from the first reading on.
         const double keep = m_damped && m_plan.damping > 0 ? std::exp(-kStep / m_plan.damping) : 0;
         m_damped = true;
         m_vaneX = m_vaneX * keep + (1 - keep) * knots * std::cos(DegreesToRadians(angle));
         m_vaneY = m_vaneY * keep + (1 - keep) * knots * std::sin(DegreesToRadians(angle));
-        m_logKnots = m_logKnots * keep + (1 - keep) * m_waterKnots / m_plan.stwFactor;
+        const bool port = Apparent(TrueAngle(), m_leeway).starboard < 0;
+        m_logKnots = m_logKnots * keep + (1 - keep) * m_waterKnots / LogFactor(port);
     }
 
     // In still water the boat's own course and speed through the water, to the last bit.
@@ -371,63 +537,31 @@ private:
     {
         const double seconds = kStartSeconds + std::round(m_time);
         Record(seconds);
-        const long day = static_cast<long>(seconds / 86400);
-        const double ofDay = seconds - day * 86400.0;
-        const double hhmmss = std::floor(ofDay / 3600) * 10000
-            + std::floor(std::fmod(ofDay, 3600) / 60) * 100 + std::fmod(ofDay, 60);
-        const SDate date = CivilDate(day);
-        std::string& log = m_log.text;
-        if (m_plan.clock == NmeaTest::SSailingPlan::Clock::kRmc) {
-            const double lat = m_latitude, lon = m_longitude;
-            const SMotion over = OverGround();
-            const double latField = std::floor(lat) * 100 + (lat - std::floor(lat)) * 60;
-            const double lonField = std::floor(lon) * 100 + (lon - std::floor(lon)) * 60;
-            Add(log,
-                Format("GPRMC,%06.0f,A,%08.3f,N,%09.3f,E,", hhmmss, latField, lonField)
-                    + Format("%04.1f,%03.0f,", over.knots, WholeDegrees(over.course))
-                    + Format("%02.0f%02.0f%02.0f,,,A", date.day, date.month, date.year % 100));
-        } else {
-            Add(log,
-                Format("GPZDA,%06.0f.00,%02.0f,%02.0f,", hhmmss, date.day, date.month)
-                    + Format("%04.0f,00,00", date.year));
-        }
-
-        const double compass = WrapDegrees(m_heading + m_plan.noise * m_noise.Normal());
-        const double magnetic = WrapDegrees(compass - kVariation);
-        const double logKnots = std::max(0.0, m_logKnots + 0.05 * m_plan.noise * m_noise.Normal());
-        const std::string speed = Format("%04.1f,N,%04.1f,K", logKnots, logKnots * 1.852);
-        switch (m_plan.heading) {
-        case NmeaTest::SSailingPlan::Heading::kHdg:
-            Add(log, "IIVHW,,T,,M," + speed);
-            Add(log, Format("IIHDG,%03.0f,,,%.1f,E", WholeDegrees(magnetic), kVariation));
-            break;
-        case NmeaTest::SSailingPlan::Heading::kHdt:
-            Add(log, "IIVHW,,T,,M," + speed);
-            Add(log, Format("IIHDT,%.1f,T", WrapDegrees(std::round(compass * 10) / 10)));
-            break;
-        case NmeaTest::SSailingPlan::Heading::kVhw:
-            Add(log, Format("IIVHW,,T,%03.0f,M,", WholeDegrees(magnetic)) + speed);
-            break;
-        case NmeaTest::SSailingPlan::Heading::kNone:
-            Add(log, "IIVHW,,T,,M," + speed);
-            break;
-        }
-
-        const double apparentAngle = WholeDegrees(RadiansToDegrees(std::atan2(m_vaneY, m_vaneX)));
-        const double apparentKnots = std::round(std::hypot(m_vaneX, m_vaneY) * 10) / 10;
-        Add(log, Format("IIMWV,%03.0f,R,%04.1f,N,A", apparentAngle, apparentKnots));
-        // The instruments' own true wind, from what they measure.
-        const double x = apparentKnots * std::cos(DegreesToRadians(apparentAngle)) - logKnots;
-        const double y = apparentKnots * std::sin(DegreesToRadians(apparentAngle));
-        Add(log,
-            Format("IIMWV,%03.0f,T,%04.1f,N,A", WholeDegrees(RadiansToDegrees(std::atan2(y, x))),
-                std::round(std::hypot(x, y) * 10) / 10));
+        m_writer.Write(Read(seconds));
     }
 
-    const NmeaTest::SSailingPlan& m_plan;
+    // The compass's and the log's noise drawn in that order.
+    SReadings Read(double seconds)
+    {
+        SReadings readings;
+        readings.seconds = seconds;
+        readings.latitude = m_latitude;
+        readings.longitude = m_longitude;
+        readings.overGround = OverGround();
+        readings.compass
+            = WrapDegrees(m_heading + m_plan.headingOffset + m_plan.noise * m_noise.Normal());
+        readings.logKnots = std::max(0.0, m_logKnots + 0.05 * m_plan.noise * m_noise.Normal());
+        readings.apparentAngle = WholeDegrees(RadiansToDegrees(std::atan2(m_vaneY, m_vaneX)));
+        readings.apparentKnots = Tenths(std::hypot(m_vaneX, m_vaneY));
+        readings.heel = m_heel;
+        return readings;
+    }
+
+    const SSailingPlan& m_plan;
     CNoise m_noise;
     CWander m_windShift, m_gust, m_helm, m_vane, m_anemometer;
     NmeaTest::SSyntheticLog m_log;
+    CSentenceWriter m_writer {m_plan, m_log.text};
 
     double m_time = 0;
     SWind m_groundWind, m_waterWind;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Corrections.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,9 @@ struct SSailingPlan
 {
     enum class Heading { kHdg, kHdt, kVhw, kNone };
     enum class Clock { kRmc, kZda };
+    // The heel as XDR: none, "A,<heel>,D,HEEL" alone, or as ROLL among an instrument's other
+    // transducers (air temperature and trim).
+    enum class HeelSentence { kNone, kHeel, kRoll };
 
     unsigned seed = 1;
     double hours = 2;
@@ -17,6 +23,20 @@ struct SSailingPlan
     // the log reads the speed through water divided by stwFactor.
     double awaOffset = 0;
     double stwFactor = 1;
+    // The log's factor grows by stwFactorSlope a knot faster than 5 knots: it reads the speed
+    // through water divided by stwFactor x (1 + stwFactorSlope x (STW - 5)). On a tack whose
+    // factor is given (the wind over port or over starboard), that factor stands for stwFactor.
+    double stwFactorSlope = 0;
+    std::optional<double> stwFactorPort;
+    std::optional<double> stwFactorStarboard;
+    // The anemometer reads the apparent wind speed times awsFactor.
+    double awsFactor = 1;
+    // The compass reads headingOffset degrees too far clockwise.
+    double headingOffset = 0;
+    // The masthead's upwash, by true wind speed and angle: the readings give a true wind angle
+    // off the bow a, at the true wind's speed, such that a + widen(TWS, a) = |TWA|, or 0 where the
+    // table is wider than the angle. Its rows must not narrow the angle faster than it grows.
+    STwaCorrection upwash;
     // The wind at the start, degrees true and knots, and how it drifts.
     double windDirection = 220;
     double windKnots = 12;
@@ -40,6 +60,7 @@ struct SSailingPlan
     // degrees and none below half a knot.
     double heelScale = 0;
     double leewayCoefficient = 0;
+    HeelSentence heelSentence = HeelSentence::kNone;
     // A scale of the instruments' noise and of the helmsman's; 0 for none.
     double noise = 1;
     // The time constant of the vane's, the anemometer's and the log's damping, in seconds; 0 for

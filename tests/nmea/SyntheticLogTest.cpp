@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +71,29 @@ std::vector<SCycle> Cycles(const std::string& text)
         }
     }
     return cycles;
+}
+
+// The lines of a log that begin with start, without their ends.
+std::vector<std::string> Lines(const std::string& text, const std::string& start)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1))
+        if (at == 0 || text[at - 1] == '\n')
+            lines.push_back(text.substr(at, text.find("\r\n", at) - at));
+    return lines;
+}
+
+// The log without the lines that begin with start.
+std::string WithoutLines(const std::string& text, const std::string& start)
+{
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at) + 1;
+        if (text.compare(at, start.size(), start) != 0)
+            kept.append(text, at, end - at);
+        at = end;
+    }
+    return kept;
 }
 
 double Number(const SCycle& cycle, const std::string& type, std::size_t field)
@@ -146,12 +170,54 @@ SOverBoat OverBoat(SVector v, double heading)
         -(-v.north * std::sin(h) + v.east * std::cos(h))};
 }
 
-// A = G - C - W, as the masthead of a boat heeled by the truth's heel sees it.
-SOverBoat VaneWind(const SSyntheticTruth& t)
+// A = G - C - W over the boat.
+SOverBoat ApparentWind(const SSyntheticTruth& t)
 {
-    SOverBoat wind = OverBoat(WaterWind(t) - Going(t.courseThroughWater, t.waterKnots), t.heading);
+    return OverBoat(WaterWind(t) - Going(t.courseThroughWater, t.waterKnots), t.heading);
+}
+
+// The size of the angle a that the table widens to the true one, a + widen(TWS, a) = |TWA|, and
+// no less than 0 nor more than 180.
+double NarrowedByUpwash(const STwaCorrection& upwash, double knots, double trueDegrees)
+{
+    double angle = trueDegrees;
+    for (int i = 0; i < 200; ++i)
+        angle = std::clamp(trueDegrees - upwash.WidenAt(knots, angle), 0.0, 180.0);
+    return angle;
+}
+
+// The apparent wind of the true wind narrowed by the upwash, as the masthead of a boat heeled by
+// the truth's heel sees it.
+SOverBoat MastheadWind(const SSailingPlan& plan, const SSyntheticTruth& t)
+{
+    SVector water = WaterWind(t);
+    if (!plan.upwash.Empty()) {
+        const double angle = std::copysign(
+            NarrowedByUpwash(plan.upwash, t.trueKnots, std::fabs(t.trueAngle)), t.trueAngle);
+        water = Blowing(t.heading + angle, t.trueKnots);
+    }
+    SOverBoat wind = OverBoat(water - Going(t.courseThroughWater, t.waterKnots), t.heading);
     wind.starboard *= std::cos(DegreesToRadians(t.heel));
     return wind;
+}
+
+// The log's factor on the tack of the wind over the boat, at the boat's speed.
+double LogFactor(const SSailingPlan& plan, const SSyntheticTruth& t)
+{
+    const bool port = ApparentWind(t).starboard < 0;
+    const double factor
+        = (port ? plan.stwFactorPort : plan.stwFactorStarboard).value_or(plan.stwFactor);
+    return factor * (1 + plan.stwFactorSlope * (t.waterKnots - 5));
+}
+
+STwaCorrection Upwash(
+    std::vector<double> knots, std::vector<double> degrees, std::vector<std::vector<double>> widen)
+{
+    STwaCorrection upwash;
+    upwash.trueKnots = std::move(knots);
+    upwash.trueDegrees = std::move(degrees);
+    upwash.widenDegrees = std::move(widen);
+    return upwash;
 }
 
 // The plan quiet enough that each reading is the truth through the plan's errors and the rounding.
@@ -306,11 +372,12 @@ TEST_P(ExactReadingsTest, ApparentWindIsGroundWindLessCurrentLessBoat)
     for (std::size_t i = 0; i < m_cycles.size(); ++i) {
         const SSyntheticTruth& t = m_log.truth[i];
         SCOPED_TRACE(t.seconds);
-        const SOverBoat vane = VaneWind(t);
+        const SSailingPlan& plan = GetParam().plan;
+        const SOverBoat masthead = MastheadWind(plan, t);
         const double angle = Number(m_cycles[i], "MWV R", 0);
         const double knots = Number(m_cycles[i], "MWV R", 2);
-        EXPECT_LE(std::fabs(Apart(angle, vane.Angle() + GetParam().plan.awaOffset)), kHalfDegree);
-        EXPECT_LE(std::fabs(knots - vane.Knots()), kHalfTenth);
+        EXPECT_LE(std::fabs(Apart(angle, masthead.Angle() + plan.awaOffset)), kHalfDegree);
+        EXPECT_LE(std::fabs(knots - masthead.Knots() * plan.awsFactor), kHalfTenth);
     }
 }
 
@@ -350,9 +417,10 @@ TEST_P(ExactReadingsTest, LogAndCompassReadTheTruth)
     for (std::size_t i = 0; i < m_cycles.size(); ++i) {
         const SSyntheticTruth& t = m_log.truth[i];
         SCOPED_TRACE(t.seconds);
-        EXPECT_LE(std::fabs(Apart(Number(m_cycles[i], "HDT", 0), t.heading)), kHalfTenth);
-        EXPECT_LE(
-            std::fabs(Number(m_cycles[i], "VHW", 4) - t.waterKnots / GetParam().plan.stwFactor),
+        const SSailingPlan& plan = GetParam().plan;
+        EXPECT_LE(std::fabs(Apart(Number(m_cycles[i], "HDT", 0), t.heading + plan.headingOffset)),
+            kHalfTenth);
+        EXPECT_LE(std::fabs(Number(m_cycles[i], "VHW", 4) - t.waterKnots / LogFactor(plan, t)),
             kHalfTenth);
     }
 }
@@ -376,13 +444,40 @@ INSTANTIATE_TEST_SUITE_P(Plans, ExactReadingsTest,
                        plan.awaOffset = -4;
                        plan.stwFactor = 1.06;
                    })},
-        SPlanCase {"CurrentHeelLeewayVaneAndLog", Exact([](SSailingPlan& plan) {
+        SPlanCase {"WindSpeedAndCompass", Exact([](SSailingPlan& plan) {
+                       plan.awsFactor = 1.1;
+                       plan.headingOffset = 4;
+                   })},
+        SPlanCase {"LogGrowingWithSpeed", Exact([](SSailingPlan& plan) {
+                       plan.stwFactor = 1.02;
+                       plan.stwFactorSlope = 0.03;
+                   })},
+        SPlanCase {"LogByTack", Exact([](SSailingPlan& plan) {
+                       plan.stwFactorPort = 1.02;
+                       plan.stwFactorStarboard = 0.98;
+                   })},
+        SPlanCase {"UpwashEverywhere",
+            Exact([](SSailingPlan& plan) { plan.upwash = Upwash({0}, {0}, {{3}}); })},
+        SPlanCase {"UpwashTable", Exact([](SSailingPlan& plan) {
+                       plan.upwash = Upwash({6, 14}, {40, 90, 150}, {{5, 2, -1}, {3, 1, 0}});
+                   })},
+        SPlanCase {"UpwashHeldAboveItsSpeeds", Exact([](SSailingPlan& plan) {
+                       plan.windKnots = 20;
+                       plan.upwash = Upwash({6, 14}, {40, 90, 150}, {{5, 2, -1}, {3, 1, 0}});
+                   })},
+        SPlanCase {"Everything", Exact([](SSailingPlan& plan) {
                        plan.currentSet = 200;
                        plan.currentDrift = 1.2;
+                       plan.currentTurnPerHour = -30;
                        plan.heelScale = 2;
                        plan.leewayCoefficient = 10;
                        plan.awaOffset = 3;
                        plan.stwFactor = 0.95;
+                       plan.stwFactorSlope = -0.02;
+                       plan.stwFactorPort = 1.04;
+                       plan.awsFactor = 0.93;
+                       plan.headingOffset = -5;
+                       plan.upwash = Upwash({8}, {30, 180}, {{4, 0}});
                    })}),
     CaseName);
 
@@ -462,6 +557,92 @@ INSTANTIATE_TEST_SUITE_P(Boats, HeelAndLeewayTest,
                    }),
             false, true}),
     [](const testing::TestParamInfo<SHeelCase>& info) { return info.param.name; });
+
+// What the reader meets: the triangle of the readings gives a true wind angle narrower by the
+// table, on average over the rounding of the sentences.
+TEST(UpwashTest, ReadingsGiveTheTrueWindAngleNarrowerByTheTable)
+{
+    for (const double widen : {0.0, 3.0, -2.0}) {
+        SCOPED_TRACE(widen);
+        const SSyntheticLog log = MakeSyntheticLog(Exact([widen](SSailingPlan& plan) {
+            if (widen != 0)
+                plan.upwash = Upwash({0}, {0}, {{widen}});
+        }));
+        const std::vector<SCycle> cycles = Cycles(log.text);
+        double narrower = 0;
+        int seconds = 0;
+        for (std::size_t i = 0; i < cycles.size(); ++i) {
+            const double trueSize = std::fabs(log.truth[i].trueAngle);
+            if (trueSize < 10 || trueSize > 170)
+                continue;
+            const double angle = DegreesToRadians(Number(cycles[i], "MWV R", 0));
+            const double knots = Number(cycles[i], "MWV R", 2);
+            const double ahead = knots * std::cos(angle) - Number(cycles[i], "VHW", 4);
+            const double across = knots * std::sin(angle);
+            narrower += trueSize - std::fabs(RadiansToDegrees(std::atan2(across, ahead)));
+            ++seconds;
+        }
+        ASSERT_GT(seconds, 3000);
+        EXPECT_NEAR(narrower / seconds, widen, 0.1);
+    }
+}
+
+struct SHeelSentenceCase
+{
+    const char* name;
+    SSailingPlan::HeelSentence sentence;
+    // The whole line, the heel in its first group.
+    const char* form;
+};
+
+void PrintTo(const SHeelSentenceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeelSentenceTest : public testing::TestWithParam<SHeelSentenceCase>
+{
+};
+
+TEST_P(HeelSentenceTest, EachCycleSendsTheHeelStarboardPositive)
+{
+    SSailingPlan plan = Exact([](SSailingPlan& heeling) {
+        heeling.heelScale = 1.5;
+        heeling.leewayCoefficient = 10;
+    });
+    const std::string without = MakeSyntheticLog(plan).text;
+    plan.heelSentence = GetParam().sentence;
+    const SSyntheticLog log = MakeSyntheticLog(plan);
+    const std::vector<SCycle> cycles = Cycles(log.text);
+    const std::vector<std::string> sent = Lines(log.text, "$IIXDR,");
+    ASSERT_EQ(sent.size(), cycles.size());
+    const std::regex form(GetParam().form);
+    std::size_t overPort = 0;
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        SCOPED_TRACE(sent[i]);
+        EXPECT_EQ(cycles[i].count("XDR"), 1u);
+        std::smatch field;
+        ASSERT_TRUE(std::regex_match(sent[i], field, form));
+        const double heel = std::stod(field[1]);
+        const SSyntheticTruth& t = log.truth[i];
+        EXPECT_LE(std::fabs(heel - t.heel), kHalfTenth);
+        // Heeled to starboard by a wind over port.
+        if (std::fabs(t.trueAngle) > 20 && heel != 0) {
+            EXPECT_EQ(heel > 0, t.trueAngle < 0);
+            overPort += t.trueAngle < 0;
+        }
+    }
+    EXPECT_GT(overPort, 1000u);
+    // The sentence adds itself and changes nothing else.
+    EXPECT_EQ(WithoutLines(log.text, "$IIXDR,"), without);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, HeelSentenceTest,
+    testing::Values(SHeelSentenceCase {"Heel", SSailingPlan::HeelSentence::kHeel,
+                        R"(\$IIXDR,A,(-?[0-9]+\.[0-9]),D,HEEL\*[0-9A-F]{2})"},
+        SHeelSentenceCase {"AmongOtherTransducers", SSailingPlan::HeelSentence::kRoll,
+            R"(\$IIXDR,C,10\.7,C,AIRTEMP,A,(-?[0-9]+\.[0-9]),D,ROLL,A,2\.1,D,TRIM\*[0-9A-F]{2})"}),
+    [](const testing::TestParamInfo<SHeelSentenceCase>& info) { return info.param.name; });
 
 TEST(SyntheticLogTest, SameSeedGivesTheSameLogAndAnotherSeedAnother)
 {
