@@ -240,7 +240,10 @@ public:
     void Write(const SReadings& readings)
     {
         WriteClock(readings);
+        WriteGroundTrack(readings);
         WriteWater(readings);
+        if (m_plan.duplicateApparent)
+            WriteVwr(readings);
         WriteHeading(readings);
         WriteHeel(readings);
         WriteApparent(readings);
@@ -259,8 +262,10 @@ private:
             const double latField = std::floor(lat) * 100 + (lat - std::floor(lat)) * 60;
             const double lonField = std::floor(lon) * 100 + (lon - std::floor(lon)) * 60;
             const SMotion& over = readings.overGround;
-            Add(Format("GPRMC,%06.0f,A,%08.3f,N,%09.3f,E,", hhmmss, latField, lonField)
-                + Format("%04.1f,%03.0f,", over.knots, WholeDegrees(over.course))
+            const std::string track = m_plan.groundTrack
+                ? Format("%04.1f,%03.0f,", over.knots, WholeDegrees(over.course))
+                : ",,";
+            Add(Format("GPRMC,%06.0f,A,%08.3f,N,%09.3f,E,", hhmmss, latField, lonField) + track
                 + Format("%02.0f%02.0f%02.0f,,,A", date.day, date.month, date.year % 100));
         } else {
             Add(Format("GPZDA,%06.0f.00,%02.0f,%02.0f,", hhmmss, date.day, date.month)
@@ -268,13 +273,34 @@ private:
         }
     }
 
+    void WriteGroundTrack(const SReadings& readings)
+    {
+        if (!m_plan.vtg || !m_plan.groundTrack)
+            return;
+        const SMotion& over = readings.overGround;
+        const double course = WrapDegrees(Tenths(over.course));
+        Add(Format("GPVTG,%05.1f,T,%05.1f,M,", course, WrapDegrees(Tenths(course - kVariation)))
+            + Format("%04.1f,N,%04.1f,K,A", over.knots, over.knots * 1.852));
+    }
+
     void WriteWater(const SReadings& readings)
     {
-        const std::string heading = m_plan.heading == SSailingPlan::Heading::kVhw
-            ? Format("%03.0f", WholeDegrees(Magnetic(readings)))
-            : "";
-        Add("IIVHW,,T," + heading + ",M,"
-            + Format("%04.1f,N,%04.1f,K", readings.logKnots, readings.logKnots * 1.852));
+        const bool heading = m_plan.heading == SSailingPlan::Heading::kVhw;
+        if (!heading && !m_plan.speedLog)
+            return;
+        const std::string speed = m_plan.speedLog
+            ? Format("%04.1f,N,%04.1f,K", readings.logKnots, readings.logKnots * 1.852)
+            : ",N,,K";
+        Add("IIVHW,,T," + (heading ? Format("%03.0f", WholeDegrees(Magnetic(readings))) : "")
+            + ",M," + speed);
+    }
+
+    // 0 to 180 degrees, L for the wind over port; 0 and 180 as R.
+    void WriteVwr(const SReadings& readings)
+    {
+        const bool port = readings.apparentAngle > 180;
+        Add(Format("IIVWR,%03.0f,", port ? 360 - readings.apparentAngle : readings.apparentAngle)
+            + (port ? "L" : "R") + Format(",%04.1f,N,,,,", readings.apparentKnots));
     }
 
     void WriteHeading(const SReadings& readings)
@@ -298,7 +324,9 @@ private:
     {
         const double angle = readings.apparentAngle, knots = readings.apparentKnots;
         Add(Format("IIMWV,%03.0f,R,%04.1f,N,A", angle, knots));
-        // The instruments' own true wind, from what they measure.
+        if (!m_plan.speedLog)
+            return;
+        // The instruments' own true wind, from what they send.
         const double x = knots * std::cos(DegreesToRadians(angle)) - readings.logKnots;
         const double y = knots * std::sin(DegreesToRadians(angle));
         Add(Format("IIMWV,%03.0f,T,%04.1f,N,A", WholeDegrees(RadiansToDegrees(std::atan2(y, x))),
@@ -326,6 +354,7 @@ public:
     explicit CRace(const SSailingPlan& plan)
         : m_plan(plan)
         , m_noise(plan.seed)
+        , m_dropouts(plan.seed ^ 0x9e3779b9u)
         , m_windShift(plan.windShift, 120)
         , m_gust(0.06 * plan.noise, 20)
         , m_helm(2.0 * plan.noise, 10)
@@ -551,14 +580,16 @@ private:
         readings.compass
             = WrapDegrees(m_heading + m_plan.headingOffset + m_plan.noise * m_noise.Normal());
         readings.logKnots = std::max(0.0, m_logKnots + 0.05 * m_plan.noise * m_noise.Normal());
-        readings.apparentAngle = WholeDegrees(RadiansToDegrees(std::atan2(m_vaneY, m_vaneX)));
-        readings.apparentKnots = Tenths(std::hypot(m_vaneX, m_vaneY));
+        if (m_dropouts.Uniform() >= m_plan.dropoutRate) {
+            readings.apparentAngle = WholeDegrees(RadiansToDegrees(std::atan2(m_vaneY, m_vaneX)));
+            readings.apparentKnots = Tenths(std::hypot(m_vaneX, m_vaneY));
+        }
         readings.heel = m_heel;
         return readings;
     }
 
     const SSailingPlan& m_plan;
-    CNoise m_noise;
+    CNoise m_noise, m_dropouts;
     CWander m_windShift, m_gust, m_helm, m_vane, m_anemometer;
     NmeaTest::SSyntheticLog m_log;
     CSentenceWriter m_writer {m_plan, m_log.text};

@@ -68,6 +68,18 @@ struct SSailingPlan
     double damping = 1.5;
     Heading heading = Heading::kHdg;
     Clock clock = Clock::kRmc;
+    // RMC gives the speed and course over the ground (SOG and COG), and VTG gives them too.
+    bool groundTrack = true;
+    bool vtg = false;
+    // Without a log, VHW is left out (or gives the heading alone), and so is the instruments' own
+    // true wind.
+    bool speedLog = true;
+    // The share of the apparent winds that come as 0.0 knots at 0 degrees, as a sensor that
+    // drops out sends them; drawn apart from the other chances, so that they change nothing
+    // else.
+    double dropoutRate = 0;
+    // Each apparent wind also as VWR in the same cycle, as NKE instruments send it.
+    bool duplicateApparent = false;
 };
 
 // When the bow or the stern crossed the wind, in seconds since 1970.
@@ -114,9 +126,10 @@ struct SSyntheticLog
 };
 
 // Upwind legs with tacks and downwind legs with gybes, one instrument cycle a second: the time
-// (RMC or ZDA), VHW, the heading (magnetic HDG with variation, true HDT, or VHW's magnetic
-// field alone), the apparent wind as MWV R and the instruments' own true wind as MWV T, with
-// the instruments' noise and rounding: whole degrees and tenths of a knot.
+// (RMC or ZDA), VTG, VHW, VWR, the heading (magnetic HDG with variation, true HDT, or VHW's
+// magnetic field alone), XDR, the apparent wind as MWV R and the instruments' own true wind as
+// MWV T, each as the plan has them, with the instruments' noise and rounding: whole degrees and
+// tenths of a knot.
 SSyntheticLog MakeSyntheticLog(const SSailingPlan& plan);
 
 } // namespace NmeaTest

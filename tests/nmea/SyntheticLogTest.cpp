@@ -258,6 +258,11 @@ struct SGoldenCase
     std::uint64_t fingerprint;
 };
 
+void PrintTo(const SGoldenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class GoldenLogTest : public testing::TestWithParam<SGoldenCase>
 {
 };
@@ -643,6 +648,182 @@ INSTANTIATE_TEST_SUITE_P(Forms, HeelSentenceTest,
         SHeelSentenceCase {"AmongOtherTransducers", SSailingPlan::HeelSentence::kRoll,
             R"(\$IIXDR,C,10\.7,C,AIRTEMP,A,(-?[0-9]+\.[0-9]),D,ROLL,A,2\.1,D,TRIM\*[0-9A-F]{2})"}),
     [](const testing::TestParamInfo<SHeelSentenceCase>& info) { return info.param.name; });
+
+SSailingPlan TwoHoursWith(const std::function<void(SSailingPlan&)>& change)
+{
+    SSailingPlan plan;
+    plan.seed = 5;
+    plan.awaOffset = 2;
+    change(plan);
+    return plan;
+}
+
+class DropoutTest : public testing::TestWithParam<double>
+{
+};
+
+// Now and then an apparent wind of nothing while the boat sails on, in VWR as in MWV, and the
+// instruments' own true wind made of it; the rest of the log as without them.
+TEST_P(DropoutTest, ComeAtTheRateAskedAndChangeNothingElse)
+{
+    const auto plan = [](double rate) {
+        return TwoHoursWith([rate](SSailingPlan& p) {
+            p.dropoutRate = rate;
+            p.duplicateApparent = true;
+        });
+    };
+    const SSyntheticLog log = MakeSyntheticLog(plan(GetParam()));
+    const std::vector<SCycle> cycles = Cycles(log.text);
+    const std::vector<SCycle> steady = Cycles(MakeSyntheticLog(plan(0)).text);
+    ASSERT_EQ(cycles.size(), steady.size());
+    std::size_t dropouts = 0;
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        SCOPED_TRACE(log.truth[i].seconds);
+        SCycle cycle = cycles[i];
+        if (cycle.at("MWV R") != steady[i].at("MWV R")) {
+            ++dropouts;
+            EXPECT_EQ(cycle.at("MWV R"), (std::vector<std::string> {"000", "R", "00.0", "N", "A"}));
+            EXPECT_EQ(cycle.at("VWR"),
+                (std::vector<std::string> {"000", "R", "00.0", "N", "", "", "", ""}));
+            EXPECT_GT(log.truth[i].waterKnots, 2);
+            // Nothing over the boat: the true wind is its own speed from astern.
+            EXPECT_EQ(cycle.at("MWV T")[0], "180");
+            EXPECT_EQ(cycle.at("MWV T")[2], cycle.at("VHW")[4]);
+            cycle["MWV R"] = steady[i].at("MWV R");
+            cycle["MWV T"] = steady[i].at("MWV T");
+            cycle["VWR"] = steady[i].at("VWR");
+        }
+        EXPECT_EQ(cycle, steady[i]);
+    }
+    const double expected = GetParam() * static_cast<double>(cycles.size());
+    EXPECT_NEAR(static_cast<double>(dropouts), expected, 4 * std::sqrt(expected));
+    EXPECT_EQ(Lines(log.text, "$IIMWV,000,R,00.0,N,A*13").size(), dropouts);
+    EXPECT_EQ(Lines(log.text, "$IIVWR,000,R,00.0,N,,,,*61").size(), dropouts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, DropoutTest, testing::Values(0.01, 0.1, 0.5));
+
+// Each apparent wind twice, as the Irene logs give it: VWR, 0 to 180 degrees to port (L) or
+// starboard (R), and MWV R clockwise, with the same values in the same second.
+TEST(DuplicateTest, VwrGivesTheApparentWindOfMwv)
+{
+    const SSailingPlan plain = TwoHoursWith([](SSailingPlan&) { });
+    SSailingPlan plan = plain;
+    plan.duplicateApparent = true;
+    const SSyntheticLog log = MakeSyntheticLog(plan);
+    const std::vector<SCycle> cycles = Cycles(log.text);
+    const std::vector<std::string> sent = Lines(log.text, "$IIVWR,");
+    ASSERT_EQ(sent.size(), cycles.size());
+    const std::regex form(R"(\$IIVWR,[01][0-9]{2},[LR],[0-9]{2}\.[0-9],N,,,,\*[0-9A-F]{2})");
+    std::map<std::string, int> sides;
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        SCOPED_TRACE(sent[i]);
+        EXPECT_TRUE(std::regex_match(sent[i], form));
+        const std::vector<std::string>& vwr = cycles[i].at("VWR");
+        const std::vector<std::string>& mwv = cycles[i].at("MWV R");
+        const double size = std::stod(vwr[0]);
+        EXPECT_LE(size, 180);
+        EXPECT_EQ(std::stod(mwv[0]), vwr[1] == "L" ? 360 - size : size);
+        if (size == 0 || size == 180) {
+            EXPECT_EQ(vwr[1], "R");
+        }
+        EXPECT_EQ(vwr[2], mwv[2]);
+        ++sides[vwr[1]];
+    }
+    EXPECT_GT(sides["L"], 1000);
+    EXPECT_GT(sides["R"], 1000);
+    EXPECT_EQ(WithoutLines(log.text, "$IIVWR,"), MakeSyntheticLog(plain).text);
+}
+
+// VTG gives what RMC gives, the boat over the ground, in tenths of a degree and with the
+// magnetic course.
+TEST(GroundTrackTest, VtgGivesTheGroundTrackOfRmc)
+{
+    const SSailingPlan plain = Exact([](SSailingPlan& plan) {
+        plan.currentSet = 60;
+        plan.currentDrift = 1.5;
+    });
+    SSailingPlan plan = plain;
+    plan.vtg = true;
+    const SSyntheticLog log = MakeSyntheticLog(plan);
+    const std::vector<SCycle> cycles = Cycles(log.text);
+    const std::vector<std::string> sent = Lines(log.text, "$GPVTG,");
+    ASSERT_EQ(sent.size(), cycles.size());
+    const std::regex form(
+        R"(\$GPVTG,[0-9]{3}\.[0-9],T,[0-9]{3}\.[0-9],M,[0-9]{2}\.[0-9],N,[0-9]{2}\.[0-9],K,A\*[0-9A-F]{2})");
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        SCOPED_TRACE(sent[i]);
+        EXPECT_TRUE(std::regex_match(sent[i], form));
+        const SVector over = OverGround(log.truth[i]);
+        const double course = Number(cycles[i], "VTG", 0);
+        EXPECT_LE(std::fabs(Apart(course, Toward(over))), kHalfTenth);
+        EXPECT_LE(std::fabs(Apart(Number(cycles[i], "VTG", 2), course - 2)), kHalfTenth);
+        EXPECT_LE(std::fabs(Number(cycles[i], "VTG", 4) - Knots(over)), kHalfTenth);
+        EXPECT_LE(std::fabs(Number(cycles[i], "VTG", 6) - Knots(over) * 1.852), kHalfTenth);
+        EXPECT_EQ(cycles[i].at("VTG")[4], cycles[i].at("RMC")[6]);
+    }
+    EXPECT_EQ(WithoutLines(log.text, "$GPVTG,"), MakeSyntheticLog(plain).text);
+}
+
+// A GPS that gives the time and the position alone: RMC without SOG and COG, and no VTG.
+TEST(GroundTrackTest, GpsWithoutGroundTrackLeavesItsFieldsEmpty)
+{
+    SSailingPlan plan = TwoHoursWith([](SSailingPlan& p) { p.vtg = true; });
+    const std::vector<SCycle> full = Cycles(MakeSyntheticLog(plan).text);
+    plan.groundTrack = false;
+    const std::vector<SCycle> cycles = Cycles(MakeSyntheticLog(plan).text);
+    ASSERT_EQ(cycles.size(), full.size());
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        SCycle expected = full[i];
+        expected.erase("VTG");
+        expected["RMC"][6] = expected["RMC"][7] = "";
+        ASSERT_EQ(cycles[i], expected);
+    }
+}
+
+struct SNoLogCase
+{
+    const char* name;
+    SSailingPlan::Heading heading;
+    // VHW's fields then, or none.
+    std::vector<std::string> vhw;
+};
+
+void PrintTo(const SNoLogCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NoSpeedLogTest : public testing::TestWithParam<SNoLogCase>
+{
+};
+
+// For the fallback to the GPS: no speed through water, and no true wind of the instruments' own.
+TEST_P(NoSpeedLogTest, LeavesOutTheSpeedAndTheInstrumentsTrueWind)
+{
+    SSailingPlan plan = TwoHoursWith([](SSailingPlan& p) { p.heading = GetParam().heading; });
+    const std::vector<SCycle> full = Cycles(MakeSyntheticLog(plan).text);
+    plan.speedLog = false;
+    const std::vector<SCycle> cycles = Cycles(MakeSyntheticLog(plan).text);
+    ASSERT_EQ(cycles.size(), full.size());
+    for (std::size_t i = 0; i < cycles.size(); ++i) {
+        SCycle expected = full[i];
+        expected.erase("MWV T");
+        expected.erase("VHW");
+        if (!GetParam().vhw.empty()) {
+            expected["VHW"] = GetParam().vhw;
+            expected["VHW"][2] = full[i].at("VHW")[2];
+        }
+        ASSERT_EQ(cycles[i], expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, NoSpeedLogTest,
+    testing::Values(SNoLogCase {"Hdg", SSailingPlan::Heading::kHdg, {}},
+        SNoLogCase {"NoCompass", SSailingPlan::Heading::kNone, {}},
+        SNoLogCase {"VhwHeading", SSailingPlan::Heading::kVhw,
+            {"", "T", "magnetic", "M", "", "N", "", "K"}}),
+    [](const testing::TestParamInfo<SNoLogCase>& info) { return info.param.name; });
 
 TEST(SyntheticLogTest, SameSeedGivesTheSameLogAndAnotherSeedAnother)
 {
