@@ -22,6 +22,8 @@ constexpr double kMaxLeeway = 20;
 constexpr double kLeewayLeastKnots = 0.5;
 // The log's factor is the plan's at this speed.
 constexpr double kFactorKnots = 5;
+// A board sailed to the headers lasts this long at least, in seconds.
+constexpr double kShortestBoard = 60;
 
 // The difference of two directions, -180 to 180.
 double Turn(double to, double from)
@@ -388,8 +390,9 @@ private:
 
     void StepWind()
     {
-        m_groundWind.direction = WrapDegrees(m_plan.windDirection
-            + m_plan.windVeerPerHour * m_time / 3600 + m_windShift.Step(m_noise) + m_steps);
+        m_groundWind.direction
+            = WrapDegrees(m_plan.windDirection + m_plan.windVeerPerHour * m_time / 3600
+                + m_windShift.Step(m_noise) + m_steps + Oscillation());
         m_groundWind.knots = m_plan.windKnots * (1 + 0.12 * std::sin(2 * kPi * m_time / 5400))
             * (1 + m_gust.Step(m_noise));
         m_current = {WrapDegrees(m_plan.currentSet + m_plan.currentTurnPerHour * m_time / 3600),
@@ -400,9 +403,24 @@ private:
             : SWind::Of(m_groundWind.Velocity() - m_current.Velocity());
     }
 
+    double Oscillation() const
+    {
+        if (m_plan.windOscillation == 0)
+            return 0;
+        return m_plan.windOscillation
+            * std::sin(2 * kPi * m_time / (60 * m_plan.windOscillationMinutes));
+    }
+
+    // The direction without its wandering and swinging.
+    double MeanWindDirection() const
+    {
+        return m_plan.windDirection + m_plan.windVeerPerHour * m_time / 3600 + m_steps;
+    }
+
     // Sails a board, then tacks or gybes; at the end of a leg bears away or heads up instead.
     void StartBoard(bool first)
     {
+        m_boardStart = m_time;
         m_boardEnd = m_time + 100 + 120 * m_noise.Uniform();
         if (first)
             m_legEnd = m_time + (m_upwind ? 1200 : 900);
@@ -412,7 +430,7 @@ private:
     void StepBoat()
     {
         const double helm = m_helm.Step(m_noise);
-        if (!m_turning && m_time >= m_boardEnd) {
+        if (!m_turning && BoardOver()) {
             m_turning = true;
             if (m_time >= m_legEnd) {
                 m_upwind = !m_upwind;
@@ -449,6 +467,19 @@ private:
         BalanceHeelAndLeeway();
         m_courseThroughWater = WrapDegrees(m_heading + m_leeway);
         Move();
+    }
+
+    bool BoardOver() const
+    {
+        if (m_plan.tackOnHeader > 0 && m_upwind)
+            return m_time >= m_legEnd || (m_time - m_boardStart >= kShortestBoard && Headed());
+        return m_time >= m_boardEnd;
+    }
+
+    // On starboard tack (the wind over starboard) a wind that backs heads the boat.
+    bool Headed() const
+    {
+        return m_side * Turn(m_groundWind.direction, MeanWindDirection()) <= -m_plan.tackOnHeader;
     }
 
     // The heel and the leeway hold each other: the leeway turns the wind across the boat, and the
@@ -603,7 +634,7 @@ private:
     int m_side = 1;
     bool m_upwind = true;
     double m_targetAngle = 42;
-    double m_boardEnd = 0, m_legEnd = 0;
+    double m_boardStart = 0, m_boardEnd = 0, m_legEnd = 0;
     bool m_turning = false;
     double m_turnRate = 8;
     // The side the wind comes to in the turn under way, until the bow or stern crosses it.

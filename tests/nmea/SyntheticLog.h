@@ -50,6 +50,14 @@ struct SSailingPlan
     double suddenShift = 15;
     int widerBoardEvery = 0;
     double widerBoard = 12;
+    // The wind's direction swings windOscillation degrees either way, a sine of
+    // windOscillationMinutes; 0 for none.
+    double windOscillation = 0;
+    double windOscillationMinutes = 10;
+    // Upwind, the boat tacks when the wind has headed it by tackOnHeader degrees from its mean
+    // direction (the start's, drifting and with the sudden steps), after a minute on the board at
+    // least, instead of after a while; 0 for after a while.
+    double tackOnHeader = 0;
     // The current: the direction it flows to (degrees true, turning by currentTurnPerHour) and
     // its speed in knots.
     double currentSet = 0;
@@ -89,9 +97,9 @@ struct SSyntheticManoeuvre
     bool gybe = false;
 };
 
-// The boat and the wind as they were at a logged second. Directions are in degrees true; angles
-// off the bow and heel are positive to starboard, so that the course through the water is the
-// heading plus the leeway.
+// The boat and the wind as they were when the cycle of a logged second was read, a tenth of a
+// second before that second. Directions are in degrees true; angles off the bow and heel are
+// positive to starboard, so that the course through the water is the heading plus the leeway.
 struct SSyntheticTruth
 {
     // Since 1970.

@@ -825,6 +825,71 @@ INSTANTIATE_TEST_SUITE_P(Headings, NoSpeedLogTest,
             {"", "T", "magnetic", "M", "", "N", "", "K"}}),
     [](const testing::TestParamInfo<SNoLogCase>& info) { return info.param.name; });
 
+// A wind that swings 10 degrees either way every 12 minutes about 220, and nothing else.
+SSailingPlan Oscillating(double tackOnHeader)
+{
+    return Exact([tackOnHeader](SSailingPlan& plan) {
+        plan.windShift = 0;
+        plan.windVeerPerHour = 0;
+        plan.windOscillation = 10;
+        plan.windOscillationMinutes = 12;
+        plan.tackOnHeader = tackOnHeader;
+    });
+}
+
+TEST(OscillatingWindTest, SwingsAsASineOfItsPeriod)
+{
+    const SSyntheticLog log = MakeSyntheticLog(Oscillating(0));
+    for (const SSyntheticTruth& t : log.truth) {
+        // A cycle's readings are taken a tenth of a second before its second.
+        const double minutes = (t.seconds - log.truth.front().seconds + 0.9) / 60;
+        ASSERT_NEAR(Apart(t.groundDirection, 220 + 10 * std::sin(2 * kPi * minutes / 12)), 0, 1e-6)
+            << t.seconds;
+    }
+}
+
+// Upwind the boat tacks when the wind has backed 6 degrees on starboard tack or veered 6 on
+// port, a minute into the board at least; downwind it still gybes after a while.
+TEST(OscillatingWindTest, BoatTacksOnTheHeaders)
+{
+    const SSyntheticLog log = MakeSyntheticLog(Oscillating(6));
+    std::size_t tacks = 0, gybes = 0;
+    double last = 0;
+    for (const NmeaTest::SSyntheticManoeuvre& m : log.manoeuvres) {
+        SCOPED_TRACE(m.seconds);
+        EXPECT_GE(m.seconds - last, 60);
+        last = m.seconds;
+        if (m.gybe) {
+            ++gybes;
+            continue;
+        }
+        ++tacks;
+        // On the old tack 8 s before the bow crossed the wind, when the turn had begun.
+        const auto before = std::find_if(log.truth.begin(), log.truth.end(),
+            [&m](const SSyntheticTruth& t) { return t.seconds >= m.seconds - 8; });
+        ASSERT_NE(before, log.truth.end());
+        const double side = before->trueAngle > 0 ? 1 : -1;
+        EXPECT_LE(side * Apart(before->groundDirection, 220), -6 + 0.5);
+    }
+    EXPECT_GE(tacks, 4u);
+    EXPECT_GE(gybes, 2u);
+}
+
+// A header again just after a tack does not turn the boat back at once.
+TEST(OscillatingWindTest, BoardsOnTheHeadersLastAMinuteAtLeast)
+{
+    const SSyntheticLog log = MakeSyntheticLog(Exact([](SSailingPlan& plan) {
+        plan.windShift = 5;
+        plan.tackOnHeader = 1;
+    }));
+    std::vector<double> boards;
+    for (std::size_t i = 1; i < log.manoeuvres.size(); ++i)
+        if (!log.manoeuvres[i].gybe && !log.manoeuvres[i - 1].gybe)
+            boards.push_back(log.manoeuvres[i].seconds - log.manoeuvres[i - 1].seconds);
+    ASSERT_GE(boards.size(), 10u);
+    EXPECT_GE(*std::min_element(boards.begin(), boards.end()), 55);
+}
+
 TEST(SyntheticLogTest, SameSeedGivesTheSameLogAndAnotherSeedAnother)
 {
     SSailingPlan plan;
