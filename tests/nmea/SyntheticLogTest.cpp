@@ -890,14 +890,37 @@ TEST(OscillatingWindTest, BoardsOnTheHeadersLastAMinuteAtLeast)
     EXPECT_GE(*std::min_element(boards.begin(), boards.end()), 55);
 }
 
+std::vector<double> Fields(const SSyntheticTruth& t)
+{
+    return {t.seconds, t.heading, t.courseThroughWater, t.waterKnots, t.leeway, t.heel,
+        t.trueDirection, t.trueKnots, t.trueAngle, t.groundDirection, t.groundKnots, t.currentSet,
+        t.currentDrift, t.vmg, t.variation};
+}
+
 TEST(SyntheticLogTest, SameSeedGivesTheSameLogAndAnotherSeedAnother)
 {
     SSailingPlan plan;
     plan.hours = 0.5;
-    const NmeaTest::SSyntheticLog first = MakeSyntheticLog(plan);
-    const NmeaTest::SSyntheticLog again = MakeSyntheticLog(plan);
+    plan.currentDrift = 1;
+    plan.currentTurnPerHour = 20;
+    plan.heelScale = 1.5;
+    plan.leewayCoefficient = 10;
+    plan.heelSentence = SSailingPlan::HeelSentence::kRoll;
+    plan.upwash = Upwash({0}, {0}, {{3}});
+    plan.windOscillation = 6;
+    plan.tackOnHeader = 4;
+    plan.dropoutRate = 0.05;
+    plan.duplicateApparent = true;
+    plan.vtg = true;
+    const SSyntheticLog first = MakeSyntheticLog(plan);
+    const SSyntheticLog again = MakeSyntheticLog(plan);
     EXPECT_EQ(first.text, again.text);
     ASSERT_EQ(first.manoeuvres.size(), again.manoeuvres.size());
+    for (std::size_t i = 0; i < first.manoeuvres.size(); ++i)
+        EXPECT_EQ(first.manoeuvres[i].seconds, again.manoeuvres[i].seconds);
+    ASSERT_EQ(first.truth.size(), again.truth.size());
+    for (std::size_t i = 0; i < first.truth.size(); ++i)
+        ASSERT_EQ(Fields(first.truth[i]), Fields(again.truth[i])) << i;
     plan.seed = 2;
     EXPECT_NE(MakeSyntheticLog(plan).text, first.text);
 }
