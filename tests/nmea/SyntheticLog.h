@@ -76,7 +76,8 @@ struct SSailingPlan
     double damping = 1.5;
     Heading heading = Heading::kHdg;
     Clock clock = Clock::kRmc;
-    // RMC gives the speed and course over the ground (SOG and COG), and VTG gives them too.
+    // RMC gives the speed and course over the ground (SOG and COG), or leaves them empty as a GPS
+    // without them; and with vtg, VTG gives them too.
     bool groundTrack = true;
     bool vtg = false;
     // Without a log, VHW is left out (or gives the heading alone), and so is the instruments' own
