@@ -162,8 +162,8 @@ double WholeDegrees(double degrees)
 // The value at a point of a rising axis, straight between its neighbours and held beyond the
 // ends. Interpolated here rather than by STwaCorrection::WidenAt, so that a log checks the
 // reader's table instead of repeating it.
-template <typename FValue>
-double Interpolated(const std::vector<double>& axis, double at, FValue valueAt)
+template <typename ValueAt>
+double Interpolated(const std::vector<double>& axis, double at, ValueAt valueAt)
 {
     std::size_t above = 0;
     while (above < axis.size() && axis[above] < at)

@@ -36,13 +36,13 @@ struct SRequest
 };
 
 // What an option's value sets; false for a value it does not take.
-using FSetter = std::function<bool(SRequest&, const std::string&)>;
+using Setter = std::function<bool(SRequest&, const std::string&)>;
 
 struct SOption
 {
     const char* name;
     bool takesValue;
-    FSetter set;
+    Setter set;
 };
 
 // A finite number written whole, and whole where T is.
@@ -61,7 +61,7 @@ template <typename T> std::optional<T> ParseNumber(const std::string& text)
     return static_cast<T>(value);
 }
 
-template <typename T> FSetter Number(T SSailingPlan::* field)
+template <typename T> Setter Number(T SSailingPlan::* field)
 {
     return [field](SRequest& request, const std::string& text) {
         const std::optional<T> value = ParseNumber<T>(text);
@@ -71,7 +71,7 @@ template <typename T> FSetter Number(T SSailingPlan::* field)
     };
 }
 
-FSetter Tack(std::optional<double> SSailingPlan::* field)
+Setter Tack(std::optional<double> SSailingPlan::* field)
 {
     return [field](SRequest& request, const std::string& text) {
         request.plan.*field = ParseNumber<double>(text);
@@ -80,7 +80,7 @@ FSetter Tack(std::optional<double> SSailingPlan::* field)
 }
 
 template <typename T>
-FSetter Choice(T SSailingPlan::* field, std::initializer_list<std::pair<const char*, T>> choices)
+Setter Choice(T SSailingPlan::* field, std::initializer_list<std::pair<const char*, T>> choices)
 {
     const std::vector<std::pair<const char*, T>> kept(choices);
     return [field, kept](SRequest& request, const std::string& text) {
@@ -93,7 +93,7 @@ FSetter Choice(T SSailingPlan::* field, std::initializer_list<std::pair<const ch
     };
 }
 
-FSetter Flag(bool SSailingPlan::* field, bool value)
+Setter Flag(bool SSailingPlan::* field, bool value)
 {
     return [field, value](SRequest& request, const std::string&) {
         request.plan.*field = value;

@@ -1,6 +1,7 @@
 // The synthetic races themselves: their sentences read plainly here, against the truth they were
 // made from.
 #include "SyntheticLog.h"
+
 #include "Angles.h"
 #include "NmeaTestSupport.h"
 
@@ -29,7 +30,7 @@ constexpr double kHalfTenth = 0.05 + 1e-9;
 
 // The fields of one cycle's sentences by their type, the talker left out; MWV by its reference
 // too ("MWV R").
-using SCycle = std::map<std::string, std::vector<std::string>>;
+using Cycle = std::map<std::string, std::vector<std::string>>;
 
 std::vector<std::string> Split(const std::string& text, char separator)
 {
@@ -44,9 +45,9 @@ std::vector<std::string> Split(const std::string& text, char separator)
 
 // The cycles of a log, each begun by its clock (RMC or ZDA); every line ends in CR LF and has
 // its checksum right.
-std::vector<SCycle> Cycles(const std::string& text)
+std::vector<Cycle> Cycles(const std::string& text)
 {
-    std::vector<SCycle> cycles;
+    std::vector<Cycle> cycles;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find("\r\n", at);
         EXPECT_NE(end, std::string::npos) << "a line without CR LF at " << at;
@@ -96,7 +97,7 @@ std::string WithoutLines(const std::string& text, const std::string& start)
     return kept;
 }
 
-double Number(const SCycle& cycle, const std::string& type, std::size_t field)
+double Number(const Cycle& cycle, const std::string& type, std::size_t field)
 {
     return std::stod(cycle.at(type).at(field));
 }
@@ -208,16 +209,6 @@ double LogFactor(const SSailingPlan& plan, const SSyntheticTruth& t)
     const double factor
         = (port ? plan.stwFactorPort : plan.stwFactorStarboard).value_or(plan.stwFactor);
     return factor * (1 + plan.stwFactorSlope * (t.waterKnots - 5));
-}
-
-STwaCorrection Upwash(
-    std::vector<double> knots, std::vector<double> degrees, std::vector<std::vector<double>> widen)
-{
-    STwaCorrection upwash;
-    upwash.trueKnots = std::move(knots);
-    upwash.trueDegrees = std::move(degrees);
-    upwash.widenDegrees = std::move(widen);
-    return upwash;
 }
 
 // The plan quiet enough that each reading is the truth through the plan's errors and the rounding.
@@ -353,7 +344,7 @@ protected:
     }
 
     SSyntheticLog m_log;
-    std::vector<SCycle> m_cycles;
+    std::vector<Cycle> m_cycles;
 };
 
 TEST_P(ExactReadingsTest, TruthHoldsTheTriangleOfTheWaterWind)
@@ -462,13 +453,15 @@ INSTANTIATE_TEST_SUITE_P(Plans, ExactReadingsTest,
                        plan.stwFactorStarboard = 0.98;
                    })},
         SPlanCase {"UpwashEverywhere",
-            Exact([](SSailingPlan& plan) { plan.upwash = Upwash({0}, {0}, {{3}}); })},
+            Exact([](SSailingPlan& plan) { plan.upwash = STwaCorrection {{0}, {0}, {{3}}}; })},
         SPlanCase {"UpwashTable", Exact([](SSailingPlan& plan) {
-                       plan.upwash = Upwash({6, 14}, {40, 90, 150}, {{5, 2, -1}, {3, 1, 0}});
+                       plan.upwash
+                           = STwaCorrection {{6, 14}, {40, 90, 150}, {{5, 2, -1}, {3, 1, 0}}};
                    })},
         SPlanCase {"UpwashHeldAboveItsSpeeds", Exact([](SSailingPlan& plan) {
                        plan.windKnots = 20;
-                       plan.upwash = Upwash({6, 14}, {40, 90, 150}, {{5, 2, -1}, {3, 1, 0}});
+                       plan.upwash
+                           = STwaCorrection {{6, 14}, {40, 90, 150}, {{5, 2, -1}, {3, 1, 0}}};
                    })},
         SPlanCase {"Everything", Exact([](SSailingPlan& plan) {
                        plan.currentSet = 200;
@@ -482,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, ExactReadingsTest,
                        plan.stwFactorPort = 1.04;
                        plan.awsFactor = 0.93;
                        plan.headingOffset = -5;
-                       plan.upwash = Upwash({8}, {30, 180}, {{4, 0}});
+                       plan.upwash = STwaCorrection {{8}, {30, 180}, {{4, 0}}};
                    })}),
     CaseName);
 
@@ -571,9 +564,9 @@ TEST(UpwashTest, ReadingsGiveTheTrueWindAngleNarrowerByTheTable)
         SCOPED_TRACE(widen);
         const SSyntheticLog log = MakeSyntheticLog(Exact([widen](SSailingPlan& plan) {
             if (widen != 0)
-                plan.upwash = Upwash({0}, {0}, {{widen}});
+                plan.upwash = STwaCorrection {{0}, {0}, {{widen}}};
         }));
-        const std::vector<SCycle> cycles = Cycles(log.text);
+        const std::vector<Cycle> cycles = Cycles(log.text);
         double narrower = 0;
         int seconds = 0;
         for (std::size_t i = 0; i < cycles.size(); ++i) {
@@ -618,7 +611,7 @@ TEST_P(HeelSentenceTest, EachCycleSendsTheHeelStarboardPositive)
     const std::string without = MakeSyntheticLog(plan).text;
     plan.heelSentence = GetParam().sentence;
     const SSyntheticLog log = MakeSyntheticLog(plan);
-    const std::vector<SCycle> cycles = Cycles(log.text);
+    const std::vector<Cycle> cycles = Cycles(log.text);
     const std::vector<std::string> sent = Lines(log.text, "$IIXDR,");
     ASSERT_EQ(sent.size(), cycles.size());
     const std::regex form(GetParam().form);
@@ -673,13 +666,13 @@ TEST_P(DropoutTest, ComeAtTheRateAskedAndChangeNothingElse)
         });
     };
     const SSyntheticLog log = MakeSyntheticLog(plan(GetParam()));
-    const std::vector<SCycle> cycles = Cycles(log.text);
-    const std::vector<SCycle> steady = Cycles(MakeSyntheticLog(plan(0)).text);
+    const std::vector<Cycle> cycles = Cycles(log.text);
+    const std::vector<Cycle> steady = Cycles(MakeSyntheticLog(plan(0)).text);
     ASSERT_EQ(cycles.size(), steady.size());
     std::size_t dropouts = 0;
     for (std::size_t i = 0; i < cycles.size(); ++i) {
         SCOPED_TRACE(log.truth[i].seconds);
-        SCycle cycle = cycles[i];
+        Cycle cycle = cycles[i];
         if (cycle.at("MWV R") != steady[i].at("MWV R")) {
             ++dropouts;
             EXPECT_EQ(cycle.at("MWV R"), (std::vector<std::string> {"000", "R", "00.0", "N", "A"}));
@@ -711,7 +704,7 @@ TEST(DuplicateTest, VwrGivesTheApparentWindOfMwv)
     SSailingPlan plan = plain;
     plan.duplicateApparent = true;
     const SSyntheticLog log = MakeSyntheticLog(plan);
-    const std::vector<SCycle> cycles = Cycles(log.text);
+    const std::vector<Cycle> cycles = Cycles(log.text);
     const std::vector<std::string> sent = Lines(log.text, "$IIVWR,");
     ASSERT_EQ(sent.size(), cycles.size());
     const std::regex form(R"(\$IIVWR,[01][0-9]{2},[LR],[0-9]{2}\.[0-9],N,,,,\*[0-9A-F]{2})");
@@ -746,7 +739,7 @@ TEST(GroundTrackTest, VtgGivesTheGroundTrackOfRmc)
     SSailingPlan plan = plain;
     plan.vtg = true;
     const SSyntheticLog log = MakeSyntheticLog(plan);
-    const std::vector<SCycle> cycles = Cycles(log.text);
+    const std::vector<Cycle> cycles = Cycles(log.text);
     const std::vector<std::string> sent = Lines(log.text, "$GPVTG,");
     ASSERT_EQ(sent.size(), cycles.size());
     const std::regex form(
@@ -769,12 +762,12 @@ TEST(GroundTrackTest, VtgGivesTheGroundTrackOfRmc)
 TEST(GroundTrackTest, GpsWithoutGroundTrackLeavesItsFieldsEmpty)
 {
     SSailingPlan plan = TwoHoursWith([](SSailingPlan& p) { p.vtg = true; });
-    const std::vector<SCycle> full = Cycles(MakeSyntheticLog(plan).text);
+    const std::vector<Cycle> full = Cycles(MakeSyntheticLog(plan).text);
     plan.groundTrack = false;
-    const std::vector<SCycle> cycles = Cycles(MakeSyntheticLog(plan).text);
+    const std::vector<Cycle> cycles = Cycles(MakeSyntheticLog(plan).text);
     ASSERT_EQ(cycles.size(), full.size());
     for (std::size_t i = 0; i < cycles.size(); ++i) {
-        SCycle expected = full[i];
+        Cycle expected = full[i];
         expected.erase("VTG");
         expected["RMC"][6] = expected["RMC"][7] = "";
         ASSERT_EQ(cycles[i], expected);
@@ -802,12 +795,12 @@ class NoSpeedLogTest : public testing::TestWithParam<SNoLogCase>
 TEST_P(NoSpeedLogTest, LeavesOutTheSpeedAndTheInstrumentsTrueWind)
 {
     SSailingPlan plan = TwoHoursWith([](SSailingPlan& p) { p.heading = GetParam().heading; });
-    const std::vector<SCycle> full = Cycles(MakeSyntheticLog(plan).text);
+    const std::vector<Cycle> full = Cycles(MakeSyntheticLog(plan).text);
     plan.speedLog = false;
-    const std::vector<SCycle> cycles = Cycles(MakeSyntheticLog(plan).text);
+    const std::vector<Cycle> cycles = Cycles(MakeSyntheticLog(plan).text);
     ASSERT_EQ(cycles.size(), full.size());
     for (std::size_t i = 0; i < cycles.size(); ++i) {
-        SCycle expected = full[i];
+        Cycle expected = full[i];
         expected.erase("MWV T");
         expected.erase("VHW");
         if (!GetParam().vhw.empty()) {
@@ -906,7 +899,7 @@ TEST(SyntheticLogTest, SameSeedGivesTheSameLogAndAnotherSeedAnother)
     plan.heelScale = 1.5;
     plan.leewayCoefficient = 10;
     plan.heelSentence = SSailingPlan::HeelSentence::kRoll;
-    plan.upwash = Upwash({0}, {0}, {{3}});
+    plan.upwash = STwaCorrection {{0}, {0}, {{3}}};
     plan.windOscillation = 6;
     plan.tackOnHeader = 4;
     plan.dropoutRate = 0.05;
