@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +95,21 @@ std::string WithoutLines(const std::string& text, const std::string& start)
         at = end;
     }
     return kept;
+}
+
+// The text with each digit written as 9, to compare the forms of fields.
+std::string Shape(std::string text)
+{
+    for (char& c : text)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            c = '9';
+    return text;
+}
+
+// The line without its checksum, in Shape.
+std::string BodyShape(const std::string& line)
+{
+    return Shape(line.substr(0, line.rfind('*')));
 }
 
 double Number(const Cycle& cycle, const std::string& type, std::size_t field)
@@ -589,8 +604,9 @@ struct SHeelSentenceCase
 {
     const char* name;
     SSailingPlan::HeelSentence sentence;
-    // The whole line, the heel in its first group.
-    const char* form;
+    // XDR's fields, the heel's left empty.
+    std::vector<std::string> fields;
+    std::size_t heelField;
 };
 
 void PrintTo(const SHeelSentenceCase& c, std::ostream* out)
@@ -612,16 +628,18 @@ TEST_P(HeelSentenceTest, EachCycleSendsTheHeelStarboardPositive)
     plan.heelSentence = GetParam().sentence;
     const SSyntheticLog log = MakeSyntheticLog(plan);
     const std::vector<Cycle> cycles = Cycles(log.text);
-    const std::vector<std::string> sent = Lines(log.text, "$IIXDR,");
-    ASSERT_EQ(sent.size(), cycles.size());
-    const std::regex form(GetParam().form);
+    ASSERT_EQ(Lines(log.text, "$IIXDR,").size(), cycles.size());
     std::size_t overPort = 0;
     for (std::size_t i = 0; i < cycles.size(); ++i) {
-        SCOPED_TRACE(sent[i]);
-        EXPECT_EQ(cycles[i].count("XDR"), 1u);
-        std::smatch field;
-        ASSERT_TRUE(std::regex_match(sent[i], field, form));
-        const double heel = std::stod(field[1]);
+        std::vector<std::string> fields = cycles[i].at("XDR");
+        ASSERT_EQ(fields.size(), GetParam().fields.size());
+        const std::string sent = fields[GetParam().heelField];
+        SCOPED_TRACE(sent);
+        fields[GetParam().heelField].clear();
+        EXPECT_EQ(fields, GetParam().fields);
+        const std::string tenths = Shape(sent[0] == '-' ? sent.substr(1) : sent);
+        EXPECT_TRUE(tenths == "9.9" || tenths == "99.9");
+        const double heel = std::stod(sent);
         const SSyntheticTruth& t = log.truth[i];
         EXPECT_LE(std::fabs(heel - t.heel), kHalfTenth);
         // Heeled to starboard by a wind over port.
@@ -636,10 +654,10 @@ TEST_P(HeelSentenceTest, EachCycleSendsTheHeelStarboardPositive)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, HeelSentenceTest,
-    testing::Values(SHeelSentenceCase {"Heel", SSailingPlan::HeelSentence::kHeel,
-                        R"(\$IIXDR,A,(-?[0-9]+\.[0-9]),D,HEEL\*[0-9A-F]{2})"},
+    testing::Values(
+        SHeelSentenceCase {"Heel", SSailingPlan::HeelSentence::kHeel, {"A", "", "D", "HEEL"}, 1},
         SHeelSentenceCase {"AmongOtherTransducers", SSailingPlan::HeelSentence::kRoll,
-            R"(\$IIXDR,C,10\.7,C,AIRTEMP,A,(-?[0-9]+\.[0-9]),D,ROLL,A,2\.1,D,TRIM\*[0-9A-F]{2})"}),
+            {"C", "10.7", "C", "AIRTEMP", "A", "", "D", "ROLL", "A", "2.1", "D", "TRIM"}, 5}),
     [](const testing::TestParamInfo<SHeelSentenceCase>& info) { return info.param.name; });
 
 SSailingPlan TwoHoursWith(const std::function<void(SSailingPlan&)>& change)
@@ -707,11 +725,11 @@ TEST(DuplicateTest, VwrGivesTheApparentWindOfMwv)
     const std::vector<Cycle> cycles = Cycles(log.text);
     const std::vector<std::string> sent = Lines(log.text, "$IIVWR,");
     ASSERT_EQ(sent.size(), cycles.size());
-    const std::regex form(R"(\$IIVWR,[01][0-9]{2},[LR],[0-9]{2}\.[0-9],N,,,,\*[0-9A-F]{2})");
     std::map<std::string, int> sides;
     for (std::size_t i = 0; i < cycles.size(); ++i) {
         SCOPED_TRACE(sent[i]);
-        EXPECT_TRUE(std::regex_match(sent[i], form));
+        const std::string shape = BodyShape(sent[i]);
+        EXPECT_TRUE(shape == "$IIVWR,999,L,99.9,N,,,," || shape == "$IIVWR,999,R,99.9,N,,,,");
         const std::vector<std::string>& vwr = cycles[i].at("VWR");
         const std::vector<std::string>& mwv = cycles[i].at("MWV R");
         const double size = std::stod(vwr[0]);
@@ -742,11 +760,9 @@ TEST(GroundTrackTest, VtgGivesTheGroundTrackOfRmc)
     const std::vector<Cycle> cycles = Cycles(log.text);
     const std::vector<std::string> sent = Lines(log.text, "$GPVTG,");
     ASSERT_EQ(sent.size(), cycles.size());
-    const std::regex form(
-        R"(\$GPVTG,[0-9]{3}\.[0-9],T,[0-9]{3}\.[0-9],M,[0-9]{2}\.[0-9],N,[0-9]{2}\.[0-9],K,A\*[0-9A-F]{2})");
     for (std::size_t i = 0; i < cycles.size(); ++i) {
         SCOPED_TRACE(sent[i]);
-        EXPECT_TRUE(std::regex_match(sent[i], form));
+        EXPECT_EQ(BodyShape(sent[i]), "$GPVTG,999.9,T,999.9,M,99.9,N,99.9,K,A");
         const SVector over = OverGround(log.truth[i]);
         const double course = Number(cycles[i], "VTG", 0);
         EXPECT_LE(std::fabs(Apart(course, Toward(over))), kHalfTenth);
