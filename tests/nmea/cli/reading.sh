@@ -210,4 +210,17 @@ printf '%s\n%s\n' "$water" "$apparent" | "$bin" --max-age 0.5 --format csv >"$wo
 [ "$(wc -l <"$work/fast.csv")" = 2 ] || fail "no true wind from the water speed before it"
 same "$work/fast.csv" "$work/slow.csv" "the same lines read fast and slowly"
 
+# The whole races: their sensor's dropouts, a wind of zero while the boat moves, give no row and
+# are counted; each wind given as VWR and as MWV is one row.
+for name in irene-2008-06-18 irene-2008-07-10 irene-2008-08-20; do
+    xz -dc "$data/$name.log.xz" >"$work/race.log" || fail "$name: cannot unpack"
+    run --format csv --stats "$work/race.log"
+    expect_status 0 "$name"
+    zero=$(awk -F, 'NR > 1 && $3 + 0 == 0 && $4 + 0 >= 0.5' "$work/out" | wc -l)
+    [ "$zero" -eq 0 ] || fail "$name: $zero rows of a zero wind while moving"
+    [ "$(stat_value dropouts "$work/err")" -gt 0 ] || fail "$name: no dropout counted"
+    [ "$(stat_value "apparent winds given again as VWR or MWV in the same second" "$work/err")" \
+        -gt 0 ] || fail "$name: no wind given twice counted"
+done
+
 finish
