@@ -8,6 +8,11 @@
 //                                        read for SECONDS (20 unless given), with 10 s damping:
 //                                        the memory and the event loop's longest wait, during
 //                                        the flood and for as long again after it
+//   quorvane_live_bench lookup SOURCE [SECONDS]
+//                                        connected to a TCP source whose name is looked up for
+//                                        SECONDS (10 unless given), as under a name service that
+//                                        does not answer: the event loop's longest wait, and how
+//                                        long Disconnect takes
 #include "ControlIds.h"
 #include "InstrumentPresenter.h"
 #include "LogPanel.h"
@@ -349,6 +354,41 @@ int MeasureFlood(CQuorvaneApp& app, double seconds)
     return 0;
 }
 
+// The longest gap between the ticks of a 10 ms timer for a number of seconds.
+double LongestWait(double seconds)
+{
+    double longest = 0;
+    const Clock::time_point begin = Clock::now();
+    Clock::time_point turn = begin;
+    QEventLoop loop;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, Seconds(turn, now));
+        turn = now;
+        if (Seconds(begin, now) >= seconds)
+            loop.quit();
+    });
+    ticks.start(10);
+    loop.exec();
+    return longest;
+}
+
+int MeasureLookup(CQuorvaneApp& app, const QString& source, double seconds)
+{
+    CInstrumentPresenter* instruments = app.Instruments();
+    if (!instruments->Connect(source))
+        return 1;
+    const double longest = LongestWait(seconds);
+    std::printf("status: %s\n", qPrintable(instruments->Status()));
+    const Clock::time_point start = Clock::now();
+    instruments->Disconnect();
+    std::printf("connected to %s for %.0f s: the window's longest wait %.1f ms; Disconnect took "
+                "%.1f ms\n",
+        qPrintable(source), seconds, longest * 1000, Seconds(start, Clock::now()) * 1000);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -369,6 +409,9 @@ int main(int argc, char* argv[])
     }
     if (arguments.value(0) == QLatin1String("flood"))
         return MeasureFlood(quorvane, arguments.size() > 1 ? arguments[1].toDouble() : 20);
+    if (arguments.value(0) == QLatin1String("lookup") && arguments.size() > 1)
+        return MeasureLookup(
+            quorvane, arguments[1], arguments.size() > 2 ? arguments[2].toDouble() : 10);
 
     const double seconds = arguments.isEmpty() ? 10 : std::max(1.0, arguments[0].toDouble());
     CInstrumentPresenter* instruments = quorvane.Instruments();
