@@ -163,13 +163,13 @@ private:
     void Retype(int id, const QString& text);
 
     // Answers any box from init on, so that no test waits on one.
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CMessageBoxCatcher> m_boxes;
     std::unique_ptr<CQuorvaneApp> m_app;
 };
 
 void FormTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_boxes = std::make_unique<CMessageBoxCatcher>();
     m_app = std::make_unique<CQuorvaneApp>();
     QVERIFY(m_app->InitInstance(QString()));
     QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
@@ -367,7 +367,7 @@ void FormTest::compute()
     QFETCH(QStringList, shown);
     QFETCH(int, scale);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     if (port)
         Click(IDC_PORT);
     for (int i = 0; i < 4; ++i)
@@ -422,7 +422,7 @@ void FormTest::rejectedInput()
     const QStringList typed = FieldTexts();
     const QStringList model = ModelValues(Model());
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     Click(IDC_COMPUTE);
 
     QCOMPARE(boxes.Count(), 1);
@@ -468,7 +468,7 @@ void FormTest::rejectedRadioClick()
     const QPoint boat = Pt(Model().m_ptBoat);
     const QPoint wind = Pt(Model().m_ptWind);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     Click(radio);
 
     QCOMPARE(boxes.Count(), 1);
@@ -567,7 +567,7 @@ void FormTest::pasteIsNotFiltered()
     QCOMPARE(field->text(), QStringLiteral("-1,5"));
 
     // The read rejects what the filter would have kept out.
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     Click(IDC_COMPUTE);
     QCOMPARE(boxes.Count(), 1);
     QCOMPARE(boxes.Last().text, kNotANumber);
@@ -618,7 +618,7 @@ void FormTest::scaleClick()
     QFETCH(int, leftmost);
     QFETCH(int, smallest);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     if (!vessel.isEmpty()) {
         Retype(IDC_VESSEL_SPEED, vessel);
         Click(IDC_COMPUTE);
@@ -675,7 +675,7 @@ void FormTest::sideClick()
     QFETCH(int, boatX);
     QFETCH(int, windX);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     Click(radio);
 
     // Rebuilt from the form's values: 7.54 knots, where the start triangle reads 7.62.

@@ -100,13 +100,13 @@ private:
     // Compares the window's result with wind; what computed it is named in failures.
     void CompareWith(const STrueWind& wind, const QString& from);
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CMessageBoxCatcher> m_boxes;
     std::unique_ptr<CQuorvaneApp> m_app;
 };
 
 void NmeaAgreementTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_boxes = std::make_unique<CMessageBoxCatcher>();
     m_app = std::make_unique<CQuorvaneApp>();
     QVERIFY(m_app->InitInstance(QString()));
     QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));

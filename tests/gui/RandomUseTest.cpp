@@ -309,7 +309,7 @@ private:
     QString CheckScale(const Snapshot& before) const;
     QString CheckFieldsFollowCorners() const;
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CMessageBoxCatcher> m_boxes;
     std::unique_ptr<CQuorvaneApp> m_app;
     std::mt19937_64 m_random;
     Qt::MouseButtons m_held;
@@ -353,7 +353,7 @@ const RandomUseTest::Action RandomUseTest::kActions[] = {
 
 void RandomUseTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_boxes = std::make_unique<CMessageBoxCatcher>();
     m_app = std::make_unique<CQuorvaneApp>();
     QVERIFY(m_app->InitInstance(QString()));
     QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));

@@ -136,7 +136,7 @@ private:
     QStringList FieldTexts() const;
 
     // Answers any box from init on, so that no test waits on one.
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CMessageBoxCatcher> m_boxes;
     std::unique_ptr<CQuorvaneApp> m_app;
     QList<QUrl> m_opened;
 };
@@ -156,7 +156,7 @@ void ShellTest::cleanupTestCase()
 void ShellTest::init()
 {
     m_opened.clear();
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_boxes = std::make_unique<CMessageBoxCatcher>();
 }
 
 void ShellTest::cleanup()
@@ -220,7 +220,7 @@ void ShellTest::helpDocumentMissing()
     QWidget* field = m_app->View()->GetDlgItem(IDC_HEADING);
     QTest::mouseClick(field, Qt::LeftButton);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     for (int time = 0; time < 2; ++time) {
         if (byKey) {
             QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
@@ -257,7 +257,7 @@ void ShellTest::helpDocumentBesideExecutable()
     QVERIFY(opener.IsValid());
 
     Start();
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     QTest::keyClick(m_app->View()->GetDlgItem(IDC_VESSEL_SPEED), Qt::Key_F1);
     ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&Help and True Wind Discussion"));
 
@@ -290,7 +290,7 @@ void ShellTest::helpDocumentCannotBeOpened()
     QVERIFY(opener.IsValid());
 
     Start();
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     const QStringList texts = FieldTexts();
     QTest::keyClick(m_app->View()->GetDlgItem(IDC_VESSEL_SPEED), Qt::Key_F1);
 
@@ -516,7 +516,7 @@ void ShellTest::unopenableFile()
     if (made == "pipe")
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = *m_boxes;
     m_app = std::make_unique<CQuorvaneApp>();
     QVERIFY(!m_app->InitInstance(path));
 

@@ -191,7 +191,7 @@ private:
     QAction* DampingAction(int seconds) const;
 
     CSteppedClock m_clock;
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CMessageBoxCatcher> m_boxes;
     std::unique_ptr<CQuorvaneApp> m_app;
     QUdpSocket m_sender;
     quint16 m_port = 0;
@@ -199,7 +199,7 @@ private:
 
 void LiveWindowTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_boxes = std::make_unique<CMessageBoxCatcher>();
     Start();
 }
 
@@ -650,7 +650,7 @@ void LiveWindowTest::logTooLargeForTheMemoryIsAskedAbout()
     // Not read unless the user says so.
     QVERIFY(!m_app->OpenLog(path));
     QCOMPARE(m_boxes->Count(), 1);
-    const MessageBoxCatcher::Box asked = m_boxes->Last();
+    const CMessageBoxCatcher::SBox asked = m_boxes->Last();
     QVERIFY2(asked.text.startsWith(QStringLiteral("huge.log is a log of %1 MB. Its rows would take "
                                                   "about ")
                      .arg((2 * memory + 500000) / 1000000)),
@@ -672,7 +672,7 @@ void LiveWindowTest::logTooLargeForTheMemoryIsAskedAbout()
     answer.start(10);
     QVERIFY(m_app->OpenLog(path));
     answer.stop();
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_boxes = std::make_unique<CMessageBoxCatcher>();
     QCOMPARE(Instruments()->GetMode(), Mode::kOpeningLog);
     QVERIFY2(Status().startsWith("Opening huge.log"), qPrintable(Status()));
     Instruments()->CloseLog();
@@ -722,7 +722,7 @@ void LiveWindowTest::unopenableRecentLogLeavesTheList()
     QCOMPARE(m_boxes->Count(), 1);
     QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + bad + "\"."),
         qPrintable(m_boxes->Last().text));
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_boxes = std::make_unique<CMessageBoxCatcher>();
     QCOMPARE(texts(recent()), QStringList({"&1 " + kLog}));
     QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
 }
