@@ -235,6 +235,14 @@ const SDragCase kDrags[] = {
         "True wind 38.2 knots, 90 degrees off the bow to starboard."},
 };
 
+// A data row for each case, holding its index in the table.
+template <typename Case, std::size_t size> void AddRows(const Case (&cases)[size])
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < size; ++row)
+        QTest::newRow(cases[row].row) << int(row);
+}
+
 QString Text(QWidget* widget, QAccessible::Text text)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(text);
@@ -397,9 +405,7 @@ void VectorDiagramTest::blankBox()
 
 void VectorDiagramTest::shows_data()
 {
-    QTest::addColumn<int>("row");
-    for (int row = 0; row < int(std::size(kShown)); ++row)
-        QTest::newRow(kShown[row].row) << row;
+    AddRows(kShown);
 }
 
 void VectorDiagramTest::shows()
@@ -493,9 +499,7 @@ void VectorDiagramTest::greyed()
 
 void VectorDiagramTest::drag_data()
 {
-    QTest::addColumn<int>("row");
-    for (int row = 0; row < int(std::size(kDrags)); ++row)
-        QTest::newRow(kDrags[row].row) << row;
+    AddRows(kDrags);
 }
 
 void VectorDiagramTest::drag()
