@@ -285,6 +285,7 @@ private slots:
     void cleanup();
 
     void blankBox();
+    void lastDevicePixelsAreTheBoxs();
     void shows_data();
     void shows();
     void greyed_data();
@@ -400,6 +401,21 @@ void VectorDiagramTest::blankBox()
             QTest::mouseRelease(m_diagram.get(), button, {}, {180, 240});
         }
         QCOMPARE(started.count(), 0);
+    }
+}
+
+// At two device pixels a pixel the frame's line leaves the last device row and column inside
+// the box: they are the box's white, not what the memory held, nor what an earlier box drew.
+void VectorDiagramTest::lastDevicePixelsAreTheBoxs()
+{
+    m_diagram->SetTriangle(Triangle(kBeamReach));
+    const QImage box = Shown();
+    const int ratio = qRound(box.devicePixelRatio());
+    const QColor edge = ratio == 1 ? QColor(Qt::black) : kWhite;
+    const int last = kBoxPixels * ratio - 1;
+    for (int i = ratio; i < last; ++i) {
+        QCOMPARE(box.pixelColor(last, i), edge);
+        QCOMPARE(box.pixelColor(i, last), edge);
     }
 }
 
