@@ -70,7 +70,8 @@ std::optional<SFlow> CLogData::CurrentAt(std::size_t index, double spanSeconds) 
     if (!now)
         return std::nullopt;
     const double second = secondOf(index);
-    // Back to where the span began or the reader's mean started afresh, newest first.
+    // Back to where the span began or the reader's mean started afresh, newest first. The mean
+    // forgets what lies before either by itself; stopping there keeps the rows taken few.
     std::vector<std::pair<double, SFlow>> taken {{RowSeconds(index).value_or(0), *now}};
     double later = second;
     for (std::size_t row = index; row > 0 && taken.size() < kMostRows;) {
