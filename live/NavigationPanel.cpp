@@ -1,10 +1,12 @@
 #include "NavigationPanel.h"
 
 #include "FieldText.h"
+#include "TrueWindChain.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,6 +49,12 @@ constexpr const char* kMissingWords[] = {
     QT_TRANSLATE_NOOP("CNavigationPanel", "No fresh data"),
 };
 
+// The leeway's size to port, and to starboard.
+constexpr const char* kLeewayTo[] = {
+    QT_TRANSLATE_NOOP("CNavigationPanel", "%1\u00B0 to port"),
+    QT_TRANSLATE_NOOP("CNavigationPanel", "%1\u00B0 to starboard"),
+};
+
 QString Caption(const char* label)
 {
     return CNavigationPanel::tr(label).remove(QLatin1Char(':'));
@@ -64,7 +72,12 @@ CNavigationPanel::CNavigationPanel(QWidget* parent)
 {
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
-    const int width = fontMetrics().horizontalAdvance(QStringLiteral("888.8\u00B0 to starboard"));
+    // Room for the longest leeway in the language shown, and a margin of a letter.
+    const QString largest = Decimal(kLargestLeeway, 1);
+    int width = 0;
+    for (const char* leeway : kLeewayTo)
+        width = std::max(width, fontMetrics().horizontalAdvance(tr(leeway).arg(largest)));
+    width += fontMetrics().horizontalAdvance(QLatin1Char('M'));
     for (int value = 0; value < kValueCount; ++value) {
         auto* field = new QLineEdit(this);
         field->setReadOnly(true);
@@ -104,10 +117,7 @@ void CNavigationPanel::ShowLeeway(const SKnown<double>& leeway)
         ShowAngle(kLeeway, leeway);
         return;
     }
-    const QString size = Decimal(std::fabs(*leeway.value), 1);
-    ShowValue(kLeeway,
-        *leeway.value > 0 ? tr("%1\u00B0 to starboard").arg(size)
-                          : tr("%1\u00B0 to port").arg(size),
+    ShowValue(kLeeway, tr(kLeewayTo[*leeway.value > 0]).arg(Decimal(std::fabs(*leeway.value), 1)),
         tr(kValueWords[kLeeway].unit));
 }
 
