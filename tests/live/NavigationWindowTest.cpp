@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "ControlIds.h"
+#include "FieldText.h"
 #include "InstrumentPresenter.h"
 #include "LogPanel.h"
 #include "MainFrame.h"
@@ -71,6 +72,7 @@ private slots:
     void panelSaysWhyAValueIsUnknown_data();
     void panelSaysWhyAValueIsUnknown();
     void directionIsMarkedTrueOrMagnetic();
+    void draggedTriangleShowsItsOwnValues();
     void boatFileIsRememberedBetweenRuns();
     void unreadableBoatFileIsTold_data();
     void unreadableBoatFileIsTold();
@@ -404,6 +406,35 @@ void NavigationWindowTest::directionIsMarkedTrueOrMagnetic()
     QVERIFY(PanelDock()->isVisible());
     QCOMPARE(PanelField("VMG")->text(), QStringLiteral("---"));
     QCOMPARE(PanelField("VMG")->toolTip(), QStringLiteral("No fresh data"));
+}
+
+void NavigationWindowTest::draggedTriangleShowsItsOwnValues()
+{
+    Start({}, kBoat);
+    OpenLog(kReach);
+    // The fields give the heading, and the triangle lies along the course 4.7 degrees to
+    // starboard of it.
+    QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("250"));
+    const CWindTriangle before = View()->Triangle();
+    QCOMPARE(QString::fromStdString(FormatField(kHeadingFormat, before.m_heading)),
+        QStringLiteral("255"));
+
+    auto* diagram = static_cast<CVectorDiagram*>(View()->GetDlgItem(IDC_DIAGRAM_BOX));
+    const double extent = before.m_extent;
+    const QPoint wind(qRound(before.m_ptWind.x * diagram->width() / extent),
+        diagram->height() - qRound(before.m_ptWind.y * diagram->height() / extent));
+    QTest::mousePress(diagram, Qt::LeftButton, {}, wind);
+    QTest::mouseMove(diagram, wind + QPoint(10, 10));
+    QTest::mouseRelease(diagram, Qt::LeftButton, {}, wind + QPoint(10, 10));
+    QVERIFY(Instruments()->Held());
+    // Every field is the dragged triangle's, the heading among them.
+    const CWindTriangle& dragged = View()->Triangle();
+    QVERIFY(dragged.m_ptWind != before.m_ptWind);
+    QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("255"));
+    QCOMPARE(Field(IDC_APP_ANGLE)->text(),
+        QString::fromStdString(FormatField(kAngleInputFormat, dragged.m_appAngle)));
+    QCOMPARE(Field(IDC_TRUE_ANGLE)->text(),
+        QString::fromStdString(FormatField(kAngleFormat, dragged.m_trueAngle)));
 }
 
 void NavigationWindowTest::boatFileIsRememberedBetweenRuns()
