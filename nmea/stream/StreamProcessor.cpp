@@ -207,6 +207,7 @@ void CStreamProcessor::CPrivate::OnApparentWind(const SApparentWind& apparent, c
         computed.fromGround.heading = true;
     }
     computed.heel = m_state.Heel(now);
+    computed.track = track;
     SApparentInput input
         = CorrectInput(computed.measured, computed.heel, m_corrections, computed.fromGround);
     if (input.waterKnots > kMaxWaterKnots) {

@@ -9,6 +9,7 @@
 #include "FieldText.h"
 #include "InstrumentPresenter.h"
 #include "LogPanel.h"
+#include "NmeaCsv.h"
 #include "NmeaTestSupport.h"
 
 #include <QAction>
@@ -49,62 +50,17 @@ using NmeaTest::Checked;
 
 const QString kLog = QStringLiteral(QUORVANE_NMEA_DATA "/irene-2008-08-20.log");
 
-// One row of quorvane-nmea's CSV, by column name.
-using CsvRow = QHash<QString, QString>;
-
-// quorvane-nmea --format csv on a file, with more options: the real program.
-QList<CsvRow> CsvOf(const QString& log, const QStringList& options = {})
-{
-    QProcess program;
-    program.start(QStringLiteral(QUORVANE_NMEA_PROGRAM),
-        QStringList {"--format", "csv"} + options + QStringList {log});
-    if (!program.waitForFinished(30000) || program.exitCode() != 0)
-        qFatal("quorvane-nmea failed on %s", qPrintable(log));
-    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
-    const QStringList header = lines.first().split(',');
-    QList<CsvRow> rows;
-    for (const QString& line : lines.mid(1)) {
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = line.split(',');
-        CsvRow row;
-        for (int i = 0; i < header.size(); ++i)
-            row[header[i]] = fields.value(i);
-        rows << row;
-    }
-    return rows;
-}
+using CsvRow = NmeaCsv::Row;
+using NmeaCsv::CsvOf;
+using NmeaCsv::Degrees;
+using NmeaCsv::Fixed;
+using NmeaCsv::LogLines;
 
 // The settings file of the run, in the folder the test's main() chose.
 QString SettingsFile()
 {
     return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
         .filePath(QStringLiteral("Harbrook Quorvane/HarbrookQuorvane.conf"));
-}
-
-QStringList LogLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    QStringList lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    for (QString& line : lines)
-        line.remove('\r');
-    return lines;
-}
-
-QString Fixed(double value, int decimals)
-{
-    std::string text;
-    AppendFixed(text, value, decimals);
-    return QString::fromStdString(text);
-}
-
-QString Degrees(double value)
-{
-    std::string text;
-    AppendDegrees(text, value, 1);
-    return QString::fromStdString(text);
 }
 
 QString Shown(const char* format, double value)

@@ -27,10 +27,17 @@ public:
     bool Launch(const QString& file = QString(),
         const QStringList& translationFolders = CTranslations::Folders())
     {
+        return LaunchWith({}, {}, file, translationFolders);
+    }
+    // The same with the reading options of a command line and its boat file.
+    bool LaunchWith(const CReadingRulesBuilder& options, const QString& boatFile,
+        const QString& file = QString(),
+        const QStringList& translationFolders = CTranslations::Folders())
+    {
         Stop();
         CatchBoxes();
         m_app = std::make_unique<CQuorvaneApp>(translationFolders, &m_clock);
-        return m_app->InitInstance(file);
+        return m_app->InitInstance(file, options, boatFile);
     }
     // Launches the program and waits for its window; fails the test when the window does not
     // come up.
