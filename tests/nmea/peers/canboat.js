@@ -14,7 +14,7 @@ if (fs.existsSync(unreachable)) {
   console.log('SKIP: ' + fs.readFileSync(unreachable, 'utf8').trim());
   process.exit(77);
 }
-const canboat = require(path.join(peers, 'node_modules', '@canboat', 'canboatjs'));
+const canboat = require(path.resolve(peers, 'node_modules', '@canboat', 'canboatjs'));
 const parser = new canboat.FromPgn({});
 
 const KNOT = 1852 / 3600;
