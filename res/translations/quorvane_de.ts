@@ -86,6 +86,10 @@
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
+    <message>
+        <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
+        <translation>&amp;Signal K: der Datenstrom eines Servers, über TCP</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>

@@ -86,6 +86,10 @@
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
+    <message>
+        <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
+        <translation>&amp;Signal K: el flujo de un servidor, por TCP</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>

@@ -86,6 +86,10 @@
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
+    <message>
+        <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
+        <translation>&amp;Signal K : le flux d’un serveur, par TCP</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>
