@@ -108,7 +108,9 @@ void CNmeaWriter::WriteDirection(const STrueWind& wind)
     m_body += ",M,";
     AppendFixed(m_body, wind.knots, 1);
     m_body += ",N,";
-    AppendFixed(m_body, wind.knots * kMetresPerSecondPerKnot, 1);
+    // Hundredths, as fine as the tenths of a knot of MWV (five hundredths of a metre a second):
+    // a receiver that reads the speed from both sentences sees it agree to their rounding.
+    AppendFixed(m_body, wind.knots * kMetresPerSecondPerKnot, 2);
     m_body += ",M";
     WriteBody();
 }

@@ -205,7 +205,7 @@ TEST(AppendSentenceTest, OutputReadsBackAsUsed)
 {
     const char* const bodies[] = {
         "ZZMWV,135.0,T,14.1,N,A",
-        "ZZMWD,125.0,T,,M,14.1,N,7.3,M",
+        "ZZMWD,125.0,T,,M,14.1,N,7.28,M",
         // Sums of 0x00 and 0x01: the leading zero is written.
         "ZZTXT,t",
         "ZZTXT,u",
