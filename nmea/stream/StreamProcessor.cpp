@@ -100,7 +100,7 @@ CStreamProcessor::CPrivate::CPrivate(const SReadingRules& rules, std::vector<CWi
     , m_gpsFallback(rules.gpsFallback)
     , m_damper(rules.dampingSeconds)
     , m_current(rules.currentWindowSeconds)
-    , m_state(rules.maxAgeSeconds, rules.variation)
+    , m_state(rules.maxAgeSeconds, rules.boatVariation, rules.variation)
     , m_pairing([this](const SComparedWind& row) {
         for (CWindOutput* output : m_outputs)
             output->OnComparedWind(row);

@@ -678,6 +678,8 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
                 Require(input.headingTrue && input.headingMagnetic
                         && Apart(*input.headingTrue, *input.headingMagnetic + *variation) < 1e-9,
                     "the variation used lies between the two headings");
+                Require(!settings.variation || *variation == *settings.variation,
+                    "a variation given is taken before the sentences'");
             }
             Require(!settings.variation
                     || input.headingTrue.has_value() == input.headingMagnetic.has_value(),

@@ -49,11 +49,16 @@ expect_stat "lines written to standard output" 9 "$work/err" "the lines that are
 check clock-jump clock-jump.out
 
 # The true direction from a magnetic heading and the variation of RMC, of HDG, or none needed;
-# then from the user's.
+# then from the user's. --variation is taken before the sentences' (an instrument that knows
+# none may send 0), the boat file's only where no sentence gives one.
 check north north.out
-check north north.out --variation 10
+check north north-given-variation.out --variation 10
 check north north.csv --format csv
 check user-variation user-variation.out --variation 4.5
+printf '[heading]\nvariation_deg = 4.5\n' >"$work/variation.toml"
+check user-variation user-variation.out --boat "$work/variation.toml"
+check north north.out --boat "$work/variation.toml"
+check north north-given-variation.out --boat "$work/variation.toml" --variation 10
 run --talker QV "$golden/user-variation.log"
 grep -q '^\$QVMWD,[0-9]' "$work/out" && fail "a true direction without any variation"
 
