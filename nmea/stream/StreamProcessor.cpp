@@ -24,6 +24,16 @@ double SecondOf(const SStamp& stamp)
     return std::floor(stamp.logSeconds.value_or(stamp.arrivalSeconds));
 }
 
+SLogTime LogTimeOf(double unixSeconds)
+{
+    constexpr double kSecondsPerDay = 86400;
+    const double day = std::floor(unixSeconds / kSecondsPerDay);
+    SLogTime time;
+    time.day = static_cast<long>(day);
+    time.secondsOfDay = unixSeconds - day * kSecondsPerDay;
+    return time;
+}
+
 } // namespace
 
 class CStreamProcessor::CPrivate
@@ -39,8 +49,9 @@ public:
 
 private:
     void ProcessLine(std::string_view text, std::string_view ending, double arrivalSeconds);
-    // Checks and decodes the line into m_reading.
-    LineVerdict Read(std::string_view text);
+    // Checks and decodes the line into m_reading; the time of its TAG block sets the log's
+    // clock before the sentence is read.
+    LineVerdict Read(std::string_view text, double arrivalSeconds);
     void Use(const SStamp& now);
     void OnApparentWind(const SApparentWind& apparent, const SStamp& now);
     // The same wind as the one before, in the same second, from the other of MWV and VWR.
@@ -58,6 +69,7 @@ private:
     CInstrumentPairing m_pairing;
     std::vector<CWindOutput*> m_outputs;
     SLineCounts m_counts;
+    STagBlock m_tagBlock;
     SSentence m_sentence;
     Reading m_reading;
     long m_line = 0;
@@ -127,7 +139,7 @@ void CStreamProcessor::CPrivate::ProcessLine(
     std::string_view text, std::string_view ending, double arrivalSeconds)
 {
     ++m_line;
-    const LineVerdict verdict = Read(text);
+    const LineVerdict verdict = Read(text, arrivalSeconds);
     // The sentence check has found every other line printable.
     const bool binary = (verdict == LineVerdict::kBadCharacter || verdict == LineVerdict::kOverlong)
         && ByteScan::FirstControl(text.data(), text.size()) != text.size();
@@ -147,9 +159,14 @@ void CStreamProcessor::CPrivate::ProcessLine(
     }
 }
 
-LineVerdict CStreamProcessor::CPrivate::Read(std::string_view text)
+LineVerdict CStreamProcessor::CPrivate::Read(std::string_view text, double arrivalSeconds)
 {
-    const LineVerdict verdict = ReadSentence(text, m_sentence, m_checksum);
+    LineVerdict verdict = ReadTagBlock(text, m_tagBlock, m_checksum);
+    if (verdict != LineVerdict::kUsed)
+        return verdict;
+    if (m_tagBlock.unixSeconds)
+        m_state.Apply(LogTimeOf(*m_tagBlock.unixSeconds), m_state.Stamp(arrivalSeconds));
+    verdict = ReadSentence(m_tagBlock.sentence, m_sentence, m_checksum);
     return verdict == LineVerdict::kUsed ? DecodeSentence(m_sentence, m_reading) : verdict;
 }
 

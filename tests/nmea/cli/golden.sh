@@ -48,6 +48,16 @@ expect_stat "lines written to standard output" 9 "$work/err" "the lines that are
 # A jump of the clock, a day ahead, read at once: the same lines as ever.
 check clock-jump clock-jump.out
 
+# Sentences after TAG blocks, timed by their c: in seconds and in milliseconds (12:00:00 and
+# 12:00:02); a block with a wrong checksum, a c: that is no time and a block not closed skip
+# their lines, and --replace knows the instruments' true wind behind its block.
+check tag-block tag-block.out
+expect_stat "skipped, wrong checksum" 1 "$work/err" "the block's checksum"
+expect_stat "skipped, malformed field" 1 "$work/err" "the block's time"
+expect_stat "skipped, not a sentence" 1 "$work/err" "the block not closed"
+check tag-block tag-block.csv --format csv
+check tag-block tag-block-replaced.out --replace
+
 # The true direction from a magnetic heading and the variation of RMC, of HDG, or none needed;
 # then from the user's. --variation is taken before the sentences' (an instrument that knows
 # none may send 0), the boat file's only where no sentence gives one.
