@@ -2,6 +2,7 @@
 
 #include "LineSink.h"
 #include "WindOutput.h"
+#include "WrittenSentences.h"
 
 #include <string>
 
@@ -32,6 +33,7 @@ public:
     void OnBinaryLine(std::string_view text, std::string_view ending) override;
     void OnOverlongPiece(const SLinePiece& piece) override;
     void OnTrueWind(const SComputedWind& computed) override;
+    bool WroteLately(std::string_view line) const override;
 
 private:
     // The ending a line is to end in: its own, or for a line that came without one, the last
@@ -52,4 +54,5 @@ private:
     bool m_overlongCut = false;
     std::string m_body;
     std::string m_sentence;
+    CWrittenSentences m_written;
 };

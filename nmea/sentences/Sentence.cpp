@@ -93,6 +93,8 @@ const char* VerdictName(LineVerdict verdict)
         return "value out of range";
     case LineVerdict::kMarkedInvalid:
         return "marked invalid by the instrument";
+    case LineVerdict::kOwnSentence:
+        return "sentence written here, come back";
     }
     return "?";
 }

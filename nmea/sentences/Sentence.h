@@ -23,9 +23,12 @@ enum class LineVerdict {
     kBadField,
     kOutOfRange,
     kMarkedInvalid,
+    // A sentence that this program wrote lately, come back, as from a multiplexer that sends
+    // all it receives to every client: not the instruments'.
+    kOwnSentence,
 };
 inline constexpr std::size_t kLineVerdictCount
-    = static_cast<std::size_t>(LineVerdict::kMarkedInvalid) + 1;
+    = static_cast<std::size_t>(LineVerdict::kOwnSentence) + 1;
 
 // A short description of a verdict, for the statistics.
 const char* VerdictName(LineVerdict verdict);

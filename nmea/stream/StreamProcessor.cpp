@@ -9,6 +9,7 @@
 #include "TrueWindChain.h"
 #include "WindDamper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -49,6 +50,7 @@ public:
 
 private:
     void ProcessLine(std::string_view text, std::string_view ending, double arrivalSeconds);
+    bool WroteLately(std::string_view text) const;
     // Checks and decodes the line into m_reading; the time of its TAG block sets the log's
     // clock before the sentence is read.
     LineVerdict Read(std::string_view text, double arrivalSeconds);
@@ -138,6 +140,12 @@ void CStreamProcessor::CPrivate::ProcessPiece(const SLinePiece& piece, double ar
 void CStreamProcessor::CPrivate::ProcessLine(
     std::string_view text, std::string_view ending, double arrivalSeconds)
 {
+    // Left out of the line numbers too, which pair the instruments' own true wind with the
+    // apparent wind nearest it.
+    if (WroteLately(text)) {
+        ++m_counts[LineVerdict::kOwnSentence];
+        return;
+    }
     ++m_line;
     const LineVerdict verdict = Read(text, arrivalSeconds);
     // The sentence check has found every other line printable.
@@ -157,6 +165,12 @@ void CStreamProcessor::CPrivate::ProcessLine(
     } else {
         m_pairing.OnOtherLine(m_line);
     }
+}
+
+bool CStreamProcessor::CPrivate::WroteLately(std::string_view text) const
+{
+    return std::any_of(m_outputs.begin(), m_outputs.end(),
+        [text](const CWindOutput* output) { return output->WroteLately(text); });
 }
 
 LineVerdict CStreamProcessor::CPrivate::Read(std::string_view text, double arrivalSeconds)

@@ -15,6 +15,7 @@
 #include "StreamProcessor.h"
 #include "WindHistory.h"
 #include "WindPlot.h"
+#include "WrittenSentences.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -718,6 +720,10 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
     std::optional<SApparentWind> lastApparent;
     bool logTimed = false;
     std::string lastEnding = "\r\n";
+    // The sentences the writer wrote, the latest last; what comes back of them is not read.
+    std::deque<std::string> writtenLately;
+    // The lines read, in info, by their place among all the lines.
+    std::vector<std::size_t> infoOf(run.lines.size());
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
         const SLine& line = run.lines[i];
         const SRefLine& ref = reference[i];
@@ -725,9 +731,19 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
             "every byte of a line, and its ending, as it came");
         Require(line.overlong == (ref.text.size() > CLineSplitter::kMaxHeldLine),
             "a line comes in pieces just when it is longer than the limit");
+        const std::string_view sentence = ReferenceAfterBlock(line.text).value_or("");
+        if (!line.overlong
+            && std::find(writtenLately.begin(), writtenLately.end(), sentence)
+                != writtenLately.end()) {
+            Require(line.inputLineCalls == 0 && line.written.empty() && !line.trueWind,
+                "a sentence written here, come back, is neither read nor passed on");
+            ++expectedCounts[LineVerdict::kOwnSentence];
+            continue;
+        }
         Require(line.inputLineCalls == (line.overlong ? 0 : 1) && line.seenText == line.text
                 && line.seenEnding == line.ending,
             "a line is handed to the outputs once, whole or in its pieces");
+        infoOf[i] = info.size();
         info.push_back(ReadLine(line.text, settings.checksum));
         ++expectedCounts[info.back().verdict];
         if (info.back().apparent)
@@ -778,6 +794,13 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
                     || input.headingTrue.has_value() == input.headingMagnetic.has_value(),
                 "with a variation given, each heading gives the other");
             CheckAddedSentences(written, lastEnding, *line.trueWind);
+            for (std::size_t end = written.find(lastEnding); end != std::string_view::npos;
+                end = written.find(lastEnding)) {
+                writtenLately.emplace_back(written.substr(0, end));
+                if (writtenLately.size() > CWrittenSentences::kRemembered)
+                    writtenLately.pop_front();
+                written.remove_prefix(end + lastEnding.size());
+            }
         } else {
             Require(written.empty(), "nothing added without a true wind");
         }
@@ -824,8 +847,8 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
         Require(row < run.rows.size(), "every computed true wind gets a row");
         Require(SameComputed(run.rows[row].computed, *run.lines[i].trueWind),
             "a row carries its computed true wind");
-        Require(SameInstruments(run.rows[row].instruments, ExpectedPair(info, i, true))
-                || SameInstruments(run.rows[row].instruments, ExpectedPair(info, i, false)),
+        Require(SameInstruments(run.rows[row].instruments, ExpectedPair(info, infoOf[i], true))
+                || SameInstruments(run.rows[row].instruments, ExpectedPair(info, infoOf[i], false)),
             "a row pairs with the nearest instruments' true wind");
         ++row;
     }

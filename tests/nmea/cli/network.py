@@ -239,6 +239,64 @@ def multiplexer_with_drop():
     plotter.close()
 
 
+def echoing_multiplexer():
+    """A multiplexer that sends back all it receives, fed the computed sentences alone: they come
+    back among the instruments' lines, and are not taken for the instruments' own true wind, so
+    the summary is that of the log read from a file."""
+    lines = irene_lines()
+    summary = subprocess.run([program, "--summary", "--format", "csv"], input=b"".join(lines),
+                             capture_output=True, timeout=60).stderr.decode().splitlines()
+    computed = file_mode(b"".join(lines), "--only-computed", "--talker", "QV")
+
+    multiplexer = listening_socket()
+    multiplexer.listen()
+    inbox = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    inbox.bind(("127.0.0.1", 0))
+    run = Program("tcp://127.0.0.1:%d" % multiplexer.getsockname()[1], "--only-computed",
+                  "--talker", "QV", "--summary", "--stats",
+                  "--to", "udp://127.0.0.1:%d" % inbox.getsockname()[1])
+    echoed = Reader(inbox, datagrams=True)
+    try:
+        client = accept(multiplexer)
+        sending = threading.Lock()
+        sent_back = [0]
+
+        def send_back():
+            while True:
+                with echoed.lock:
+                    datagrams, echoed.datagrams[:] = list(echoed.datagrams), []
+                for datagram in datagrams:
+                    with sending:
+                        client.sendall(datagram)
+                    sent_back[0] += datagram.count(b"\r\n")
+                if not datagrams:
+                    time.sleep(0.005)
+
+        threading.Thread(target=send_back, daemon=True).start()
+        for start in range(0, len(lines), 10):
+            with sending:
+                client.sendall(b"".join(lines[start:start + 10]))
+            time.sleep(0.01)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while sent_back[0] < len(computed) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        # What was sent back last is read before the end.
+        time.sleep(0.5)
+        run.stop()
+        client.close()
+    finally:
+        run.kill()
+    if sent_back[0] != len(computed):
+        fail("%d of the %d computed sentences came back" % (sent_back[0], len(computed)))
+    told = run.lines[run.lines.index(summary[0]):][:len(summary)] if summary[0] in run.lines else []
+    if told != summary:
+        fail("the summary is not the file's: %s instead of %s" % (told or run.lines, summary))
+    expect_stats(run, (("lines read", len(lines) + len(computed)),
+                       ("skipped, sentence written here, come back", len(computed))))
+    multiplexer.close()
+    inbox.close()
+
+
 def irene_lines():
     """The lines of the short Lake Geneva log, with their endings."""
     with open(data + "/irene-2008-08-20.log", "rb") as log_file:
