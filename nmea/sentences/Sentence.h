@@ -23,6 +23,11 @@ enum class LineVerdict {
     kBadField,
     kOutOfRange,
     kMarkedInvalid,
+    // Of the other forms: a frame of an NMEA 2000 gateway, and a Signal K message.
+    kBadFrame,
+    kUnknownFrame,
+    kBadMessage,
+    kUnknownMessage,
     // A sentence that this program wrote lately, come back, as from a multiplexer that sends
     // all it receives to every client: not the instruments'.
     kOwnSentence,

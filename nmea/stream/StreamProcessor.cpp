@@ -5,7 +5,7 @@
 #include "InstrumentPairing.h"
 #include "InstrumentState.h"
 #include "LineCounts.h"
-#include "SentenceDecoding.h"
+#include "LineDecoder.h"
 #include "TrueWindChain.h"
 #include "WindDamper.h"
 
@@ -25,16 +25,6 @@ double SecondOf(const SStamp& stamp)
     return std::floor(stamp.logSeconds.value_or(stamp.arrivalSeconds));
 }
 
-SLogTime LogTimeOf(double unixSeconds)
-{
-    constexpr double kSecondsPerDay = 86400;
-    const double day = std::floor(unixSeconds / kSecondsPerDay);
-    SLogTime time;
-    time.day = static_cast<long>(day);
-    time.secondsOfDay = unixSeconds - day * kSecondsPerDay;
-    return time;
-}
-
 } // namespace
 
 class CStreamProcessor::CPrivate
@@ -51,16 +41,12 @@ public:
 private:
     void ProcessLine(std::string_view text, std::string_view ending, double arrivalSeconds);
     bool WroteLately(std::string_view text) const;
-    // Checks and decodes the line into m_reading; the time of its TAG block sets the log's
-    // clock before the sentence is read.
-    LineVerdict Read(std::string_view text, double arrivalSeconds);
-    void Use(const SStamp& now);
+    void Use(const Reading& reading, const SStamp& now);
     void OnApparentWind(const SApparentWind& apparent, const SStamp& now);
     // The same wind as the one before, in the same second, from the other of MWV and VWR.
     bool IsRepeat(const SApparentWind& apparent, const SStamp& now);
     void Tell(const SComputedWind& computed);
 
-    ChecksumRule m_checksum;
     SInstrumentCorrections m_corrections;
     bool m_gpsFallback;
     CWindDamper m_damper;
@@ -71,9 +57,8 @@ private:
     CInstrumentPairing m_pairing;
     std::vector<CWindOutput*> m_outputs;
     SLineCounts m_counts;
-    STagBlock m_tagBlock;
-    SSentence m_sentence;
-    Reading m_reading;
+    CLineDecoder m_decoder;
+    SDecodedLine m_decoded;
     long m_line = 0;
 };
 
@@ -109,8 +94,7 @@ bool CStreamProcessor::LogDated() const
 }
 
 CStreamProcessor::CPrivate::CPrivate(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
-    : m_checksum(rules.checksum)
-    , m_corrections(rules.corrections)
+    : m_corrections(rules.corrections)
     , m_gpsFallback(rules.gpsFallback)
     , m_damper(rules.dampingSeconds)
     , m_current(rules.currentWindowSeconds)
@@ -120,6 +104,7 @@ CStreamProcessor::CPrivate::CPrivate(const SReadingRules& rules, std::vector<CWi
             output->OnComparedWind(row);
     })
     , m_outputs(std::move(outputs))
+    , m_decoder(rules.checksum)
 { }
 
 void CStreamProcessor::CPrivate::ProcessPiece(const SLinePiece& piece, double arrivalSeconds)
@@ -147,7 +132,11 @@ void CStreamProcessor::CPrivate::ProcessLine(
         return;
     }
     ++m_line;
-    const LineVerdict verdict = Read(text, arrivalSeconds);
+    const LineVerdict verdict = m_decoder.Decode(text, m_decoded);
+    // The time of a TAG block or of a gateway's frame is the log's clock, as RMC's is; a TAG
+    // block's is taken even when the sentence after it is not read.
+    if (m_decoded.time)
+        m_state.Apply(*m_decoded.time, m_state.Stamp(arrivalSeconds));
     // The sentence check has found every other line printable.
     const bool binary = (verdict == LineVerdict::kBadCharacter || verdict == LineVerdict::kOverlong)
         && ByteScan::FirstControl(text.data(), text.size()) != text.size();
@@ -158,12 +147,14 @@ void CStreamProcessor::CPrivate::ProcessLine(
             output->OnInputLine(text, ending);
     }
     ++m_counts[verdict];
-    if (verdict == LineVerdict::kUsed) {
-        for (CWindOutput* output : m_outputs)
-            output->OnReading(m_reading);
-        Use(m_state.Stamp(arrivalSeconds));
-    } else {
+    if (verdict != LineVerdict::kUsed || m_decoded.readings.empty()) {
         m_pairing.OnOtherLine(m_line);
+        return;
+    }
+    for (const Reading& reading : m_decoded.readings) {
+        for (CWindOutput* output : m_outputs)
+            output->OnReading(reading);
+        Use(reading, m_state.Stamp(arrivalSeconds));
     }
 }
 
@@ -173,25 +164,14 @@ bool CStreamProcessor::CPrivate::WroteLately(std::string_view text) const
         [text](const CWindOutput* output) { return output->WroteLately(text); });
 }
 
-LineVerdict CStreamProcessor::CPrivate::Read(std::string_view text, double arrivalSeconds)
+void CStreamProcessor::CPrivate::Use(const Reading& reading, const SStamp& now)
 {
-    LineVerdict verdict = ReadTagBlock(text, m_tagBlock, m_checksum);
-    if (verdict != LineVerdict::kUsed)
-        return verdict;
-    if (m_tagBlock.unixSeconds)
-        m_state.Apply(LogTimeOf(*m_tagBlock.unixSeconds), m_state.Stamp(arrivalSeconds));
-    verdict = ReadSentence(m_tagBlock.sentence, m_sentence, m_checksum);
-    return verdict == LineVerdict::kUsed ? DecodeSentence(m_sentence, m_reading) : verdict;
-}
-
-void CStreamProcessor::CPrivate::Use(const SStamp& now)
-{
-    if (const auto* apparent = std::get_if<SApparentWind>(&m_reading)) {
+    if (const auto* apparent = std::get_if<SApparentWind>(&reading)) {
         OnApparentWind(*apparent, now);
-    } else if (const auto* instruments = std::get_if<SInstrumentTrueWind>(&m_reading)) {
+    } else if (const auto* instruments = std::get_if<SInstrumentTrueWind>(&reading)) {
         m_pairing.OnInstrumentTrueWind(m_line, *instruments);
     } else {
-        m_state.Apply(m_reading, now);
+        m_state.Apply(reading, now);
         m_pairing.OnOtherLine(m_line);
     }
 }
@@ -238,6 +218,7 @@ void CStreamProcessor::CPrivate::OnApparentWind(const SApparentWind& apparent, c
         computed.fromGround.heading = true;
     }
     computed.heel = m_state.Heel(now);
+    computed.track = track;
     SApparentInput input
         = CorrectInput(computed.measured, computed.heel, m_corrections, computed.fromGround);
     if (input.waterKnots > kMaxWaterKnots) {
@@ -282,6 +263,7 @@ void CStreamProcessor::CPrivate::EndOfLog()
     m_damper.Clear();
     m_current.Clear();
     m_lastApparent.reset();
+    m_decoder.Reset();
     for (CWindOutput* output : m_outputs)
         output->OnEndOfLog();
 }
