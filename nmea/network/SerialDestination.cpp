@@ -57,11 +57,12 @@ void CSerialDestination::Send(double now)
             return;
         }
         m_port.Worked();
-        m_backlog.erase(0, static_cast<std::size_t>(written));
-        for (std::size_t& end : m_lineEnds)
-            end -= static_cast<std::size_t>(written);
-        for (; !m_lineEnds.empty() && m_lineEnds.front() == 0; m_lineEnds.pop_front())
+        const auto done = static_cast<std::size_t>(written);
+        m_backlog.erase(0, done);
+        for (; !m_lineEnds.empty() && m_lineEnds.front() <= done; m_lineEnds.pop_front())
             ++m_sent;
+        for (std::size_t& end : m_lineEnds)
+            end -= done;
     }
 }
 

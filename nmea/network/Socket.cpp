@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -77,6 +79,89 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
     return fd;
 }
 
+bool IsMulticast(const SSocketAddress& address)
+{
+    if (address.storage.ss_family == AF_INET6)
+        return IN6_IS_ADDR_MULTICAST(
+            &reinterpret_cast<const sockaddr_in6*>(address.Get())->sin6_addr);
+    return address.storage.ss_family == AF_INET
+        && IN_MULTICAST(
+            ntohl(reinterpret_cast<const sockaddr_in*>(address.Get())->sin_addr.s_addr));
+}
+
+// The index of a network interface, given by its name or by an address of it; 0, with error set,
+// when there is none such.
+unsigned InterfaceIndex(const std::string& interface, std::string& error)
+{
+    if (const unsigned index = if_nametoindex(interface.c_str()))
+        return index;
+    unsigned index = 0;
+    ifaddrs* all = nullptr;
+    if (getifaddrs(&all) == 0) {
+        for (const ifaddrs* at = all; at && index == 0; at = at->ifa_next) {
+            char host[NI_MAXHOST];
+            if (at->ifa_addr
+                && (at->ifa_addr->sa_family == AF_INET || at->ifa_addr->sa_family == AF_INET6)
+                && getnameinfo(at->ifa_addr,
+                       at->ifa_addr->sa_family == AF_INET ? sizeof(sockaddr_in)
+                                                          : sizeof(sockaddr_in6),
+                       host, sizeof host, nullptr, 0, NI_NUMERICHOST)
+                    == 0
+                && interface == host)
+                index = if_nametoindex(at->ifa_name);
+        }
+        freeifaddrs(all);
+    }
+    if (index == 0)
+        error = "no network interface is named " + interface + " or has that address";
+    return index;
+}
+
+// For a multicast address, the index of the interface to use, 0 for the system's choice; false,
+// with error set, when the interface is not known, or is given for another address.
+bool MulticastInterface(const SSocketAddress& address, const std::string& interface,
+    unsigned& index, std::string& error)
+{
+    index = 0;
+    if (!IsMulticast(address)) {
+        if (!interface.empty())
+            error = "?interface= chooses the network of a multicast group, and " + address.Text()
+                + " is not one";
+        return interface.empty();
+    }
+    if (!interface.empty())
+        return (index = InterfaceIndex(interface, error)) != 0;
+    // An IPv6 group may name its interface as its zone, ff02::1%eth0.
+    if (address.storage.ss_family == AF_INET6)
+        index = reinterpret_cast<const sockaddr_in6*>(address.Get())->sin6_scope_id;
+    return true;
+}
+
+bool JoinGroup(int fd, const SSocketAddress& group, unsigned index)
+{
+    if (group.storage.ss_family == AF_INET6) {
+        ipv6_mreq request {};
+        request.ipv6mr_multiaddr = reinterpret_cast<const sockaddr_in6*>(group.Get())->sin6_addr;
+        request.ipv6mr_interface = index;
+        return setsockopt(fd, IPPROTO_IPV6, IPV6_JOIN_GROUP, &request, sizeof request) == 0;
+    }
+    ip_mreqn request {};
+    request.imr_multiaddr = reinterpret_cast<const sockaddr_in*>(group.Get())->sin_addr;
+    request.imr_ifindex = static_cast<int>(index);
+    return setsockopt(fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0;
+}
+
+bool SendOnInterface(int fd, const SSocketAddress& group, unsigned index)
+{
+    if (index == 0)
+        return true;
+    if (group.storage.ss_family == AF_INET6)
+        return setsockopt(fd, IPPROTO_IPV6, IPV6_MULTICAST_IF, &index, sizeof index) == 0;
+    ip_mreqn request {};
+    request.imr_ifindex = static_cast<int>(index);
+    return setsockopt(fd, IPPROTO_IP, IP_MULTICAST_IF, &request, sizeof request) == 0;
+}
+
 std::vector<SSocketAddress> Resolve(
     int type, int flags, const std::string& host, const std::string& port, std::string& error)
 {
@@ -112,13 +197,27 @@ std::string SSocketAddress::Text() const
                                          : std::string(host) + ":" + port;
 }
 
-CFd OpenUdpListener(
-    const std::string& host, const std::string& port, std::string& bound, std::string& error)
+CFd OpenUdpListener(const std::string& host, const std::string& port, const std::string& interface,
+    std::string& bound, std::string& error)
 {
     CFd fd = OpenListener(SOCK_DGRAM, host, port, bound, error);
+    if (!fd)
+        return fd;
     const int on = 1;
-    if (fd)
-        setsockopt(fd.Get(), SOL_SOCKET, SO_RXQ_OVFL, &on, sizeof on);
+    setsockopt(fd.Get(), SOL_SOCKET, SO_RXQ_OVFL, &on, sizeof on);
+    SSocketAddress local;
+    local.length = sizeof local.storage;
+    getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&local.storage), &local.length);
+    unsigned index = 0;
+    std::string why;
+    if (!MulticastInterface(local, interface, index, why)) {
+        error = "cannot listen on " + bound + ": " + why;
+        return CFd();
+    }
+    if (IsMulticast(local) && !JoinGroup(fd.Get(), local, index)) {
+        error = "cannot join the multicast group " + bound + ": " + std::strerror(errno);
+        return CFd();
+    }
     return fd;
 }
 
@@ -140,16 +239,23 @@ std::vector<SSocketAddress> ResolveNumericStream(const std::string& host, const 
     return Resolve(SOCK_STREAM, AI_NUMERICHOST, host, port, notNumeric);
 }
 
-CFd OpenUdpSender(
-    const std::string& host, const std::string& port, SSocketAddress& to, std::string& error)
+CFd OpenUdpSender(const std::string& host, const std::string& port, const std::string& interface,
+    SSocketAddress& to, std::string& error)
 {
     const std::vector<SSocketAddress> addresses = Resolve(SOCK_DGRAM, 0, host, port, error);
     if (addresses.empty())
         return CFd();
     to = addresses.front();
+    unsigned index = 0;
+    std::string why;
+    if (!MulticastInterface(to, interface, index, why)) {
+        error = "cannot send to " + to.Text() + ": " + why;
+        return CFd();
+    }
     CFd fd(socket(to.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     const int on = 1;
-    if (!fd || setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
+    if (!fd || setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0
+        || !SendOnInterface(fd.Get(), to, index)) {
         error = "cannot send to " + host + ": " + std::strerror(errno);
         return CFd();
     }

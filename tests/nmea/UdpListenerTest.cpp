@@ -1,5 +1,6 @@
 // Two programs listening on one UDP port: where each datagram reaches both, they share it;
-// elsewhere the second is refused, since it would silently take the datagrams of the first.
+// elsewhere the second is refused, since it would silently take the datagrams of the first. A
+// multicast group is joined on the interface given, the loopback here.
 #include "Socket.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,12 @@ struct SListenerCase
 {
     const char* host;
     bool shared;
-    // Where a datagram to both goes: a broadcast of the loopback, or nothing to send.
+    // Where a datagram to both goes: a broadcast of the loopback or the group, or nothing to
+    // send.
     const char* broadcast;
     // The wildcard address listens on every network: only inside the test's own namespaces.
     bool ownNetwork = false;
+    const char* interface = "";
 };
 
 // Whether a datagram is waiting on fd within 2 s.
@@ -28,11 +31,11 @@ bool Received(const CFd& fd)
     return poll(&entry, 1, 2000) == 1;
 }
 
-void SendBroadcast(const std::string& host, const std::string& port)
+void SendBroadcast(const std::string& host, const std::string& port, const std::string& interface)
 {
     std::string error;
     SSocketAddress to;
-    const CFd sender = OpenUdpSender(host, port, to, error);
+    const CFd sender = OpenUdpSender(host, port, interface, to, error);
     ASSERT_TRUE(sender) << error;
     const char line[] = "$IIHDT,90.0,T*1B\r\n";
     ASSERT_EQ(sendto(sender.Get(), line, sizeof line - 1, 0, to.Get(), to.length),
@@ -47,6 +50,8 @@ TEST(UdpListenerTest, APortIsSharedWhereEveryListenerGetsEachDatagram)
         {"127.255.255.255", true, "127.255.255.255"},
         {"0.0.0.0", true, "127.255.255.255", true},
         {"::", true, nullptr, true},
+        {"239.1.1.1", true, "239.1.1.1", false, "127.0.0.1"},
+        {"239.1.1.1", true, "239.1.1.1", false, "lo"},
     };
     const bool ownNetwork = std::getenv("QUORVANE_TEST_NAMESPACE") != nullptr;
     for (const SListenerCase& c : cases) {
@@ -56,7 +61,7 @@ TEST(UdpListenerTest, APortIsSharedWhereEveryListenerGetsEachDatagram)
             continue;
         }
         std::string bound, error;
-        const CFd first = OpenUdpListener(c.host, "0", bound, error);
+        const CFd first = OpenUdpListener(c.host, "0", c.interface, bound, error);
         if (!first && std::string(c.host).find(':') != std::string::npos) {
             std::printf("%s left out: %s\n", c.host, error.c_str());
             continue;
@@ -64,7 +69,7 @@ TEST(UdpListenerTest, APortIsSharedWhereEveryListenerGetsEachDatagram)
         ASSERT_TRUE(first) << error;
         const std::string port = bound.substr(bound.rfind(':') + 1);
         std::string secondBound;
-        const CFd second = OpenUdpListener(c.host, port, secondBound, error);
+        const CFd second = OpenUdpListener(c.host, port, c.interface, secondBound, error);
         if (!c.shared) {
             EXPECT_FALSE(second);
             EXPECT_EQ(error,
@@ -77,10 +82,37 @@ TEST(UdpListenerTest, APortIsSharedWhereEveryListenerGetsEachDatagram)
         ASSERT_TRUE(second) << error;
         EXPECT_EQ(secondBound, bound);
         if (c.broadcast) {
-            SendBroadcast(c.broadcast, port);
+            SendBroadcast(c.broadcast, port, c.interface);
             EXPECT_TRUE(Received(first));
             EXPECT_TRUE(Received(second));
         }
+    }
+}
+
+// An interface is for a multicast group alone, and must be one of the computer's.
+TEST(UdpListenerTest, InterfaceOfAGroupOnly)
+{
+    const struct
+    {
+        const char* host;
+        const char* interface;
+        const char* error;
+    } cases[] = {
+        {"127.0.0.1", "lo",
+            "?interface= chooses the network of a multicast group, and "
+            "127.0.0.1:"},
+        {"239.1.1.1", "nosuch0", "no network interface is named nosuch0 or has that address"},
+        {"239.1.1.1", "203.0.113.77",
+            "no network interface is named 203.0.113.77 or has that address"},
+    };
+    for (const auto& c : cases) {
+        std::string bound, error;
+        EXPECT_FALSE(OpenUdpListener(c.host, "0", c.interface, bound, error)) << c.host;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        SSocketAddress to;
+        error.clear();
+        EXPECT_FALSE(OpenUdpSender(c.host, "10110", c.interface, to, error)) << c.host;
+        EXPECT_NE(error.find(std::string(c.error, 20)), std::string::npos) << error;
     }
 }
 
