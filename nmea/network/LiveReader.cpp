@@ -28,12 +28,14 @@ public:
     bool Start(std::string& error)
     {
         if (m_source.kind == SEndpoint::Kind::kUdp) {
-            std::string bound;
-            CFd socket
-                = OpenUdpListener(m_source.host, m_source.port, m_source.interface, bound, error);
+            std::string bound, warning;
+            CFd socket = OpenUdpListener(
+                m_source.host, m_source.port, m_source.interface, bound, error, warning);
             if (!socket)
                 return false;
             m_name = "udp://" + bound;
+            if (!warning.empty())
+                m_messages(m_name, warning);
             m_liveSource
                 = std::make_unique<CUdpSource>(m_name, std::move(socket), m_lines, m_messages);
         } else if (m_source.kind == SEndpoint::Kind::kTcp) {

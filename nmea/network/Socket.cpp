@@ -33,11 +33,34 @@ bool ReachesEverySocket(const addrinfo& address)
     return ip == INADDR_ANY || IN_MULTICAST(ip) || IsBroadcast(address);
 }
 
+bool IsWildcard(const addrinfo& address)
+{
+    if (address.ai_family == AF_INET6)
+        return IN6_IS_ADDR_UNSPECIFIED(
+            &reinterpret_cast<const sockaddr_in6*>(address.ai_addr)->sin6_addr);
+    return reinterpret_cast<const sockaddr_in*>(address.ai_addr)->sin_addr.s_addr
+        == htonl(INADDR_ANY);
+}
+
+// Binds a UDP socket to the wildcard address, shared; portHeld tells whether another socket had
+// the port. It is bound first unshared to find out, and made shared after, which the kernel
+// reads when a later socket binds.
+bool BindWildcard(int fd, const addrinfo& address, bool& portHeld)
+{
+    const int on = 1;
+    portHeld = bind(fd, address.ai_addr, address.ai_addrlen) != 0;
+    if (portHeld
+        && (errno != EADDRINUSE || setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0
+            || bind(fd, address.ai_addr, address.ai_addrlen) != 0))
+        return false;
+    return setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0;
+}
+
 // A passive socket of the given type on a numeric host and port. A TCP server may listen again
 // while the connections of its last run linger; a UDP port is shared with other programs where
-// each of them gets every datagram.
+// each of them gets every datagram, and portHeld tells whether one of them had it.
 CFd OpenListener(int type, const std::string& host, const std::string& port, std::string& bound,
-    std::string& error)
+    std::string& error, bool& portHeld)
 {
     const std::string shown
         = (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + port;
@@ -55,20 +78,24 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
         found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol));
     const int on = 1;
     const bool shared = type == SOCK_STREAM || ReachesEverySocket(*found);
+    portHeld = false;
+    bool ok = static_cast<bool>(fd);
+    if (ok && type == SOCK_DGRAM && IsWildcard(*found))
+        ok = BindWildcard(fd.Get(), *found, portHeld);
+    else
+        ok = ok && (!shared || setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0)
+            && bind(fd.Get(), found->ai_addr, found->ai_addrlen) == 0;
     // The longest queue of connections the system allows: a crowd connecting at once is
     // accepted in turn, and none is left believing it is connected while never served.
-    const bool ok = fd
-        && (!shared || setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0)
-        && bind(fd.Get(), found->ai_addr, found->ai_addrlen) == 0
-        && (type != SOCK_STREAM || listen(fd.Get(), SOMAXCONN) == 0);
+    ok = ok && (type != SOCK_STREAM || listen(fd.Get(), SOMAXCONN) == 0);
     const int failure = errno;
     freeaddrinfo(found);
     if (!ok) {
         error = "cannot listen on " + shown + ": "
             + (type == SOCK_DGRAM && failure == EADDRINUSE
                     ? "another program already listens on this port; programs share a port only "
-                      "for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast "
-                      "address"
+                      "for broadcast and multicast datagrams, each listening on 0.0.0.0, ::, the "
+                      "broadcast address or the group"
                     : std::strerror(failure));
         return CFd();
     }
@@ -198,11 +225,17 @@ std::string SSocketAddress::Text() const
 }
 
 CFd OpenUdpListener(const std::string& host, const std::string& port, const std::string& interface,
-    std::string& bound, std::string& error)
+    std::string& bound, std::string& error, std::string& warning)
 {
-    CFd fd = OpenListener(SOCK_DGRAM, host, port, bound, error);
+    bool portHeld = false;
+    CFd fd = OpenListener(SOCK_DGRAM, host, port, bound, error, portHeld);
     if (!fd)
         return fd;
+    warning.clear();
+    if (portHeld)
+        warning = "another program listens on port " + port
+            + " too: the datagrams sent to this computer alone now come here, and it gets none "
+              "of them; both get broadcast and multicast datagrams";
     const int on = 1;
     setsockopt(fd.Get(), SOL_SOCKET, SO_RXQ_OVFL, &on, sizeof on);
     SSocketAddress local;
@@ -224,7 +257,8 @@ CFd OpenUdpListener(const std::string& host, const std::string& port, const std:
 CFd OpenTcpListener(
     const std::string& host, const std::string& port, std::string& bound, std::string& error)
 {
-    return OpenListener(SOCK_STREAM, host, port, bound, error);
+    bool portHeld = false;
+    return OpenListener(SOCK_STREAM, host, port, bound, error, portHeld);
 }
 
 std::vector<SSocketAddress> ResolveStream(

@@ -25,9 +25,10 @@ struct SSocketAddress
 // name or an address of it), else on the one the system chooses; an interface is refused for
 // any other address. Nothing, with error set, when it cannot be opened, as when another program
 // has the port; bound is the address it listens on, with the port the system chose when 0 was
-// asked for.
+// asked for. On the wildcard address the kernel gives the datagrams sent to one computer alone
+// to the socket that bound last: warning says so when another socket had the port.
 CFd OpenUdpListener(const std::string& host, const std::string& port, const std::string& interface,
-    std::string& bound, std::string& error);
+    std::string& bound, std::string& error, std::string& warning);
 
 // A TCP server socket on a numeric address, listening.
 CFd OpenTcpListener(

@@ -250,13 +250,16 @@ private:
             m_sources.push_back(
                 std::make_unique<CSerialSource>(source.path, source.baud, lines, said));
         } else {
-            std::string bound, error;
-            CFd socket = OpenUdpListener(source.host, source.port, source.interface, bound, error);
+            std::string bound, error, warning;
+            CFd socket = OpenUdpListener(
+                source.host, source.port, source.interface, bound, error, warning);
             if (!socket) {
                 Say(error);
                 return false;
             }
             Say("listening on " + bound);
+            if (!warning.empty())
+                Say("udp://" + bound + ": " + warning);
             m_sources.push_back(
                 std::make_unique<CUdpSource>("udp://" + bound, std::move(socket), lines, said));
         }
