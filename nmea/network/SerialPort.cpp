@@ -41,8 +41,9 @@ CFd OpenSerialPort(const std::string& path, int baud, std::string& error)
     settings.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS | CSIZE);
     settings.c_cflag |= CS8 | CLOCAL | CREAD;
     settings.c_iflag &= ~(IXON | IXOFF | IXANY);
-    // A read returns what there is, at once.
-    settings.c_cc[VMIN] = 0;
+    // With O_NONBLOCK a read returns what there is, or EAGAIN when there is nothing, and 0 only
+    // when the port has hung up: with VMIN 0 it would return 0 for nothing as well.
+    settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
     if (cfsetispeed(&settings, SpeedOf(baud)) != 0 || cfsetospeed(&settings, SpeedOf(baud)) != 0
         || tcsetattr(fd.Get(), TCSANOW, &settings) != 0) {

@@ -461,6 +461,11 @@ def serial_source_reopened():
                 run.kill()
                 adapter.pull_out()
                 receiver.sock.close()
+            # Once lost, when pulled out: a port with nothing to read has not gone.
+            losses = [line for line in run.lines
+                      if line.startswith("quorvane-nmea: %s: lost: " % source)]
+            if len(losses) != 1:
+                fail("%d baud: lost %d times: %s" % (baud, len(losses), losses))
             expect_file_lines(receiver.received, expected, "%d baud" % baud)
             expect_stats(run, (("lines read", len(lines)), ("openings of " + source, 2)))
 
