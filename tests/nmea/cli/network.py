@@ -523,6 +523,44 @@ def serial_destination_reopened():
                                ("lines lost to " + destination, 0)))
 
 
+def serial_destination_overrun():
+    """A whole log in one datagram is more than a second of a 4800 baud port: the port gets whole
+    lines in their order, those that fit, and the rest are lost and counted, while UDP gets every
+    line."""
+    log = b"".join(irene_lines())
+    expected = file_mode(log)
+    with tempfile.TemporaryDirectory() as folder:
+        adapter = SerialAdapter(folder + "/ttyUSB0")
+        receiver, port = plotter()
+        source_port = udp_port()
+        destination = "serial://%s?baud=4800" % adapter.link
+        run = Program("udp://127.0.0.1:%d" % source_port, "--stats", "--to", destination,
+                      "--to", "udp://127.0.0.1:%d" % port)
+        try:
+            run.wait_for("^quorvane-nmea: " + re.escape(destination) + ": opened at 4800 baud$")
+            run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:%d$" % source_port)
+            adapter.expect_8n1(4800)
+            adapter.read_in_background()
+            with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as instruments:
+                instruments.sendto(log, ("127.0.0.1", source_port))
+            if not receiver.wait_lines(len(expected)):
+                fail("UDP got %d of %d lines" % (receiver.received.count(b"\r\n"), len(expected)))
+            # What fits is sent at once: a pause lets the pseudo-terminal pass it all.
+            time.sleep(0.5)
+            run.stop()
+        finally:
+            run.kill()
+            adapter.pull_out()
+            receiver.sock.close()
+    serial = crlf_lines(bytes(adapter.received), "the serial port")
+    expect_file_lines(receiver.received, expected, "UDP")
+    remaining = iter(expected)
+    if not all(line in remaining for line in serial) or len(serial) >= len(expected):
+        fail("the serial port got %d lines, not some of the log's in their order" % len(serial))
+    expect_stats(run, (("lines sent to " + destination, len(serial)),
+                       ("lines lost to " + destination, len(expected) - len(serial))))
+
+
 def irene_lines():
     """The lines of the short Lake Geneva log, with their endings."""
     with open(data + "/irene-2008-08-20.log", "rb") as log_file:
