@@ -48,7 +48,7 @@ const SNumberKey kNumberKeys[] = {
     {"heading", "offset_deg", kHeadingOffsetRange,
         [](SReadingRules& r, double v) { r.corrections.headingOffset = v; }},
     {"heading", "variation_deg", kVariationRange,
-        [](SReadingRules& r, double v) { r.variation = v; }},
+        [](SReadingRules& r, double v) { r.boatVariation = v; }},
     {"leeway", "coefficient", kLeewayCoefficientRange,
         [](SReadingRules& r, double v) { r.corrections.leewayCoefficient = v; }},
 };

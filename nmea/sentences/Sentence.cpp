@@ -28,6 +28,41 @@ bool IsSentenceStart(char c)
     return c == '$' || c == '!';
 }
 
+// The checksum after a '*', against the sum of what it checks.
+LineVerdict ChecksumVerdict(std::string_view check, unsigned sum)
+{
+    if (check.size() < 2)
+        return LineVerdict::kTruncated;
+    const int high = HexValue(check[0]), low = HexValue(check[1]);
+    if (check.size() > 2 || high < 0 || low < 0 || static_cast<unsigned>(high * 16 + low) != sum)
+        return LineVerdict::kBadChecksum;
+    return LineVerdict::kUsed;
+}
+
+// c: counts seconds since 1970, or milliseconds as many multiplexers write it: a count too
+// large for seconds before the year 5000 is one of milliseconds, up to the year 10000.
+constexpr double kLargestSeconds = 1e11;
+constexpr double kLargestMilliseconds = 253402300800000;
+constexpr std::size_t kMostTimeDigits = 15;
+
+LineVerdict ReadTagTime(std::string_view digits, std::optional<double>& unixSeconds)
+{
+    if (digits.empty())
+        return LineVerdict::kEmptyField;
+    if (digits.size() > kMostTimeDigits)
+        return LineVerdict::kOutOfRange;
+    double count = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return LineVerdict::kBadField;
+        count = count * 10 + (c - '0');
+    }
+    if (count > kLargestMilliseconds)
+        return LineVerdict::kOutOfRange;
+    unixSeconds = count < kLargestSeconds ? count : count / 1000;
+    return LineVerdict::kUsed;
+}
+
 } // namespace
 
 const char* VerdictName(LineVerdict verdict)
@@ -67,6 +102,8 @@ const char* VerdictName(LineVerdict verdict)
         return "malformed Signal K message";
     case LineVerdict::kUnknownMessage:
         return "Signal K message not read";
+    case LineVerdict::kOwnSentence:
+        return "sentence written here, come back";
     }
     return "?";
 }
@@ -111,13 +148,9 @@ LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRul
     if (!IsSentenceStart(line[0]))
         return LineVerdict::kNotASentence;
     if (star != size) {
-        const std::string_view check = line.substr(star + 1);
-        if (check.size() < 2)
-            return LineVerdict::kTruncated;
-        const int high = HexValue(check[0]), low = HexValue(check[1]);
-        if (check.size() > 2 || high < 0 || low < 0
-            || static_cast<unsigned>(high * 16 + low) != FoldXor(sumWord))
-            return LineVerdict::kBadChecksum;
+        if (const LineVerdict check = ChecksumVerdict(line.substr(star + 1), FoldXor(sumWord));
+            check != LineVerdict::kUsed)
+            return check;
     }
     if (restarted)
         return LineVerdict::kTruncated;
@@ -141,6 +174,50 @@ LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRul
         sentence.fields[f] = std::string_view(line.data() + start, commas[f + 1] - start);
     }
     return LineVerdict::kUsed;
+}
+
+LineVerdict ReadTagBlock(std::string_view line, STagBlock& block, ChecksumRule rule)
+{
+    block = {};
+    block.sentence = WithoutTagBlock(line);
+    if (block.sentence.size() == line.size())
+        return LineVerdict::kUsed;
+    // As for a sentence, binary bytes come first, so that such a line is never passed on.
+    if (std::any_of(line.begin(), line.end(), [](unsigned char c) { return c < 0x20 || c > 0x7E; }))
+        return LineVerdict::kBadCharacter;
+    if (block.sentence.empty())
+        return LineVerdict::kNotASentence;
+    std::string_view tags = line.substr(1, line.size() - block.sentence.size() - 2);
+    if (const std::size_t star = tags.rfind('*'); star != std::string_view::npos) {
+        unsigned sum = 0;
+        for (char c : tags.substr(0, star))
+            sum ^= static_cast<unsigned char>(c);
+        if (const LineVerdict check = ChecksumVerdict(tags.substr(star + 1), sum);
+            check != LineVerdict::kUsed)
+            return check;
+        tags = tags.substr(0, star);
+    } else if (rule == ChecksumRule::kRequired) {
+        return LineVerdict::kNoChecksum;
+    }
+    while (!tags.empty()) {
+        const std::size_t comma = std::min(tags.find(','), tags.size());
+        const std::string_view tag = tags.substr(0, comma);
+        if (tag.substr(0, 2) == "c:") {
+            if (const LineVerdict time = ReadTagTime(tag.substr(2), block.unixSeconds);
+                time != LineVerdict::kUsed)
+                return time;
+        }
+        tags.remove_prefix(std::min(comma + 1, tags.size()));
+    }
+    return LineVerdict::kUsed;
+}
+
+std::string_view WithoutTagBlock(std::string_view line)
+{
+    if (line.empty() || line[0] != '\\')
+        return line;
+    const std::size_t end = line.find('\\', 1);
+    return end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
 }
 
 void AppendSentence(std::string& out, std::string_view body)

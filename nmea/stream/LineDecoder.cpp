@@ -4,6 +4,22 @@
 #include "Pgns.h"
 #include "SentenceDecoding.h"
 
+#include <cmath>
+
+namespace {
+
+SLogTime LogTimeOf(double unixSeconds)
+{
+    constexpr double kSecondsPerDay = 86400;
+    const double day = std::floor(unixSeconds / kSecondsPerDay);
+    SLogTime time;
+    time.day = static_cast<long>(day);
+    time.secondsOfDay = unixSeconds - day * kSecondsPerDay;
+    return time;
+}
+
+} // namespace
+
 LineVerdict CLineDecoder::Decode(std::string_view line, SDecodedLine& decoded)
 {
     decoded.readings.clear();
@@ -18,7 +34,12 @@ LineVerdict CLineDecoder::Decode(std::string_view line, SDecodedLine& decoded)
 
 LineVerdict CLineDecoder::DecodeSentence(std::string_view line, SDecodedLine& decoded)
 {
-    LineVerdict verdict = ReadSentence(line, m_sentence, m_checksum);
+    LineVerdict verdict = ReadTagBlock(line, m_tagBlock, m_checksum);
+    if (verdict != LineVerdict::kUsed)
+        return verdict;
+    if (m_tagBlock.unixSeconds)
+        decoded.time = LogTimeOf(*m_tagBlock.unixSeconds);
+    verdict = ReadSentence(m_tagBlock.sentence, m_sentence, m_checksum);
     if (verdict != LineVerdict::kUsed)
         return verdict;
     verdict = ::DecodeSentence(m_sentence, m_reading);

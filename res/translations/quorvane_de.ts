@@ -90,6 +90,30 @@
         <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
         <translation>&amp;Signal K: der Datenstrom eines Servers, über TCP</translation>
     </message>
+    <message>
+        <source>S&amp;erial port: an adapter on this computer</source>
+        <translation>S&amp;erielle Schnittstelle: ein Adapter an diesem Computer</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Serielles Gerät</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Gerät:</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Baudrate:</translation>
+    </message>
+    <message>
+        <source>Serial speed</source>
+        <translation>Serielle Baudrate</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>

@@ -90,6 +90,30 @@
         <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
         <translation>&amp;Signal K : le flux d’un serveur, par TCP</translation>
     </message>
+    <message>
+        <source>S&amp;erial port: an adapter on this computer</source>
+        <translation>Port sér&amp;ie : un adaptateur sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Périphérique série</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Périphérique :</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Vitesse :</translation>
+    </message>
+    <message>
+        <source>Serial speed</source>
+        <translation>Vitesse série</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>

@@ -359,17 +359,18 @@ TEST(NmeaWriterTest, TrueWindSentences)
     SComputedWind computed;
     computed.wind = BeamReachRow(350, std::nullopt).computed.wind;
     writer.OnTrueWind(computed);
-    // 14.14 kn is 14.14 * 1852 / 3600 = 7.27 m/s.
+    // 14.142 kn is 14.142 * 1852 / 3600 = 7.275 m/s, written to the hundredth as MWV's tenth
+    // of a knot is.
     EXPECT_EQ(out,
         NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
-            + NmeaTest::Checked("ZZMWD,125.0,T,,M,14.1,N,7.3,M") + "\r\n");
+            + NmeaTest::Checked("ZZMWD,125.0,T,,M,14.1,N,7.28,M") + "\r\n");
 
     out.clear();
     computed.wind = BeamReachRow(350, 5).computed.wind;
     writer.OnTrueWind(computed);
     EXPECT_EQ(out,
         NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
-            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.3,M") + "\r\n");
+            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.28,M") + "\r\n");
 
     out.clear();
     computed.wind = BeamReachRow(std::nullopt, std::nullopt).computed.wind;
@@ -387,7 +388,7 @@ TEST(NmeaWriterTest, TrueWindSentences)
     writer.OnTrueWind(computed);
     EXPECT_EQ(out,
         NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
-            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.3,M") + "\r\n"
+            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.28,M") + "\r\n"
             + NmeaTest::Checked("ZZVPW,-7.07,N,-3.64,M") + "\r\n"
             + NmeaTest::Checked("ZZVDR,45.0,T,43.0,M,1.20,N") + "\r\n");
 }
