@@ -92,10 +92,10 @@ TEST(EndpointTest, TextAsTheUserWritesIt)
         SEndpoint endpoint;
         const char* text;
     } cases[] = {
-        {{Kind::kTcp, "", "127.0.0.1", "10110"}, "tcp://127.0.0.1:10110"},
-        {{Kind::kUdp, "", "fe80::1%eth0", "0"}, "udp://[fe80::1%eth0]:0"},
-        {{Kind::kFile, "race.log", "", ""}, "race.log"},
-        {{Kind::kStandard, "", "", ""}, "-"},
+        {{Kind::kTcp, "", "127.0.0.1", "10110", ""}, "tcp://127.0.0.1:10110"},
+        {{Kind::kUdp, "", "fe80::1%eth0", "0", ""}, "udp://[fe80::1%eth0]:0"},
+        {{Kind::kFile, "race.log", "", "", ""}, "race.log"},
+        {{Kind::kStandard, "", "", "", ""}, "-"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.endpoint.Text(), c.text);
