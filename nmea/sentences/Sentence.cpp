@@ -29,7 +29,7 @@ bool IsSentenceStart(char c)
 }
 
 // The checksum after a '*', against the sum of what it checks.
-LineVerdict ChecksumVerdict(std::string_view check, unsigned sum)
+inline LineVerdict ChecksumVerdict(std::string_view check, unsigned sum)
 {
     if (check.size() < 2)
         return LineVerdict::kTruncated;

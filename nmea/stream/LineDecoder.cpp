@@ -34,12 +34,17 @@ LineVerdict CLineDecoder::Decode(std::string_view line, SDecodedLine& decoded)
 
 LineVerdict CLineDecoder::DecodeSentence(std::string_view line, SDecodedLine& decoded)
 {
-    LineVerdict verdict = ReadTagBlock(line, m_tagBlock, m_checksum);
-    if (verdict != LineVerdict::kUsed)
-        return verdict;
-    if (m_tagBlock.unixSeconds)
-        decoded.time = LogTimeOf(*m_tagBlock.unixSeconds);
-    verdict = ReadSentence(m_tagBlock.sentence, m_sentence, m_checksum);
+    std::string_view sentence = line;
+    // Most lines have no TAG block, and need no look for one.
+    if (!line.empty() && line[0] == '\\') {
+        const LineVerdict block = ReadTagBlock(line, m_tagBlock, m_checksum);
+        if (block != LineVerdict::kUsed)
+            return block;
+        if (m_tagBlock.unixSeconds)
+            decoded.time = LogTimeOf(*m_tagBlock.unixSeconds);
+        sentence = m_tagBlock.sentence;
+    }
+    LineVerdict verdict = ReadSentence(sentence, m_sentence, m_checksum);
     if (verdict != LineVerdict::kUsed)
         return verdict;
     verdict = ::DecodeSentence(m_sentence, m_reading);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <random>
 #include <string>
 
 namespace {
@@ -45,6 +48,28 @@ TEST(WrittenSentencesTest, ForgetsAllButTheLatest)
     written.Add(Sentence(remembered + remembered / 2));
     EXPECT_FALSE(written.Contains(Sentence(0)));
     EXPECT_TRUE(written.Contains(Sentence(remembered / 2 + 1)));
+}
+
+// Many sentences, some written again and again, as a long run writes them: known exactly while
+// the last kRemembered written hold them, however the hashes crowd together.
+TEST(WrittenSentencesTest, KnowsTheLastOnesOfALongRun)
+{
+    CWrittenSentences written;
+    std::deque<int> last;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pool(0, 3000);
+    for (int i = 0; i < 30000; ++i) {
+        const int knots = pool(random);
+        written.Add(Sentence(knots));
+        last.push_back(knots);
+        if (last.size() > CWrittenSentences::kRemembered)
+            last.pop_front();
+        if (i % 7 == 0) {
+            const int asked = pool(random);
+            const bool held = std::find(last.begin(), last.end(), asked) != last.end();
+            ASSERT_EQ(written.Contains(Sentence(asked)), held) << asked << " after " << i;
+        }
+    }
 }
 
 } // namespace
