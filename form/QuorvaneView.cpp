@@ -282,13 +282,13 @@ void CQuorvaneView::keyPressEvent(QKeyEvent* event)
     CColorFormView::keyPressEvent(event);
 }
 
-void CQuorvaneView::OnCompute()
+bool CQuorvaneView::OnCompute()
 {
     const std::optional<SEnteredValues> entered = m_exchange->Read();
     if (!entered) {
         // Nothing is taken from a refused read; a radio click that led here is undone.
         m_exchange->MarkRadios(m_triangle);
-        return;
+        return false;
     }
     m_triangle.SolveEntered(*entered);
     m_inputsEdited = false;
@@ -297,6 +297,7 @@ void CQuorvaneView::OnCompute()
     m_exchange->WriteComputed(m_triangle, *entered);
     ShowInDiagram();
     AnnounceResults();
+    return true;
 }
 
 void CQuorvaneView::AnnounceResults()
@@ -320,7 +321,12 @@ void CQuorvaneView::OnCharacterRefused(const QWidget* field, QChar character)
 void CQuorvaneView::OnScale(int scale)
 {
     if (scale < CWindTriangle::kScaleCount - 1 && !m_triangle.FitsScale(scale)) {
-        OnCompute();
+        // Built again on the smallest scale that it fits, which edited inputs may make this one.
+        if (OnCompute() && m_triangle.m_scale != scale) {
+            const QAbstractButton* radio = m_scaleGroup->Buttons()->button(scale);
+            m_hint->ShowRefusal(
+                radio, tr("The triangle does not fit on %1").arg(PlainCaption(radio->text())));
+        }
         return;
     }
     m_triangle.SetScale(scale);

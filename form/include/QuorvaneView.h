@@ -68,8 +68,8 @@ private:
     // the template's, with the lines under it and its labels following.
     void LayoutBox();
 
-    // Commands of the form and of the diagram.
-    void OnCompute();
+    // Commands of the form and of the diagram. Compute is false when an input was refused.
+    bool OnCompute();
     void OnScale(int scale);
     void OnSideChanged();
     void OnInputChanged();

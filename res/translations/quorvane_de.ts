@@ -434,6 +434,10 @@ Trotzdem lesen?</translation>
         <source>Digits and a decimal point only</source>
         <translation>Nur Ziffern und ein Dezimalpunkt</translation>
     </message>
+    <message>
+        <source>The triangle does not fit on %1</source>
+        <translation>Das Dreieck ist zu groß für %1</translation>
+    </message>
 </context>
 <context>
     <name>CResultField</name>

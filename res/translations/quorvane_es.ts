@@ -434,6 +434,10 @@ Read it all the same?</source>
         <source>Digits and a decimal point only</source>
         <translation>Solo cifras y un punto decimal</translation>
     </message>
+    <message>
+        <source>The triangle does not fit on %1</source>
+        <translation>El triángulo no cabe en %1</translation>
+    </message>
 </context>
 <context>
     <name>CResultField</name>

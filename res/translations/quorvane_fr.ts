@@ -434,6 +434,10 @@ Le lire quand même ?</translation>
         <source>Digits and a decimal point only</source>
         <translation>Chiffres et point décimal seulement</translation>
     </message>
+    <message>
+        <source>The triangle does not fit on %1</source>
+        <translation>Le triangle est trop grand pour %1</translation>
+    </message>
 </context>
 <context>
     <name>CResultField</name>

@@ -154,6 +154,10 @@ private:
     int MarkedBoxPixels() const;
     // Pixels of the shown diagram box in the handles' yellow.
     int YellowBoxPixels() const;
+    // The note shown beside a control, a label of the form that is none of its controls: the
+    // label, or nullptr, and its text.
+    QLabel* ShownNoteWidget() const;
+    QString ShownNote() const;
     // The focus once the main window is active again, as the window system leaves it after a
     // message box.
     QWidget* FocusAfterBox() const;
@@ -232,6 +236,22 @@ int FormTest::YellowBoxPixels() const
         for (int x = box.left(); x <= box.right(); ++x)
             yellow += window.pixelColor(x, y) == QColor(255, 255, 0);
     return yellow;
+}
+
+QLabel* FormTest::ShownNoteWidget() const
+{
+    for (QLabel* label : View()->Form()->findChildren<QLabel*>())
+        if (label->isVisible()
+            && std::none_of(std::begin(kAllControls), std::end(kAllControls),
+                [&](int id) { return Control(id) == label; }))
+            return label;
+    return nullptr;
+}
+
+QString FormTest::ShownNote() const
+{
+    const QLabel* note = ShownNoteWidget();
+    return note ? note->text() : QString();
 }
 
 QWidget* FormTest::FocusAfterBox() const
@@ -595,17 +615,21 @@ void FormTest::scaleClick_data()
     QTest::addColumn<int>("extent");
     QTest::addColumn<int>("leftmost");
     QTest::addColumn<int>("smallest"); // the scale that a later Compute chooses
+    QTest::addColumn<QString>("note"); // beside the radio; empty for none
 
-    QTest::newRow("40 at start") << "" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 1;
-    QTest::newRow("10 refused at start")
-        << "" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1;
-    QTest::newRow("30 fits") << "9.0" << int(IDC_SCALE_30) << false << 2 << 3300 << 420 << 1;
-    QTest::newRow("20 fits") << "5.0" << int(IDC_SCALE_20) << false << 1 << 2200 << 280 << 0;
-    QTest::newRow("10 fits") << "5.0" << int(IDC_SCALE_10) << false << 0 << 1100 << 140 << 0;
-    QTest::newRow("40 small") << "5.0" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 0;
-    QTest::newRow("10 refused") << "9.0" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1;
-    QTest::newRow("20 refused") << "20" << int(IDC_SCALE_20) << true << 2 << 3300 << 420 << 2;
-    QTest::newRow("30 refused") << "40" << int(IDC_SCALE_30) << true << 3 << 4400 << 560 << 3;
+    QTest::newRow("40 at start") << "" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 1 << "";
+    QTest::newRow("10 refused at start") << "" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1
+                                         << "The triangle does not fit on 10 Knots";
+    QTest::newRow("30 fits") << "9.0" << int(IDC_SCALE_30) << false << 2 << 3300 << 420 << 1 << "";
+    QTest::newRow("20 fits") << "5.0" << int(IDC_SCALE_20) << false << 1 << 2200 << 280 << 0 << "";
+    QTest::newRow("10 fits") << "5.0" << int(IDC_SCALE_10) << false << 0 << 1100 << 140 << 0 << "";
+    QTest::newRow("40 small") << "5.0" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 0 << "";
+    QTest::newRow("10 refused") << "9.0" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1
+                                << "The triangle does not fit on 10 Knots";
+    QTest::newRow("20 refused") << "20" << int(IDC_SCALE_20) << true << 2 << 3300 << 420 << 2
+                                << "The triangle does not fit on 20 Knots";
+    QTest::newRow("30 refused") << "40" << int(IDC_SCALE_30) << true << 3 << 4400 << 560 << 3
+                                << "The triangle does not fit on 30 Knots";
 }
 
 void FormTest::scaleClick()
@@ -617,6 +641,7 @@ void FormTest::scaleClick()
     QFETCH(int, extent);
     QFETCH(int, leftmost);
     QFETCH(int, smallest);
+    QFETCH(QString, note);
 
     const MessageBoxCatcher& boxes = *m_boxes;
     if (!vessel.isEmpty()) {
@@ -631,6 +656,15 @@ void FormTest::scaleClick()
 
     Click(radio);
 
+    // A scale refused says why, beside its radio.
+    QCOMPARE(ShownNote(), note);
+    if (!note.isEmpty()) {
+        const QRect place = ShownNoteWidget()->geometry();
+        const QRect button(
+            Control(radio)->mapTo(View()->Form(), QPoint(0, 0)), Control(radio)->size());
+        QVERIFY(place.left() > button.right());
+        QVERIFY(place.top() < button.bottom() && place.bottom() > button.top());
+    }
     QCOMPARE(Model().m_scale, scale);
     QCOMPARE(Model().m_extent, extent);
     QCOMPARE(MarkedScale(), kScaleRadios[scale]);
