@@ -69,16 +69,12 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     m_recentFiles.ReadList(settings);
     m_previewPages = settings.value(kPreviewPagesKey, 0).toInt();
 
-    if (file.isEmpty()) {
+    QString error;
+    const bool opened = file.isEmpty() || m_document.OnOpenDocument(file, &error);
+    if (m_document.PathName().isEmpty())
         m_document.OnNewDocument();
-    } else {
-        QString error;
-        if (!m_document.OnOpenDocument(file, &error)) {
-            ShowWarning(nullptr, CannotOpen(file, error));
-            return false;
-        }
+    else
         m_recentFiles.Add(m_document.PathName());
-    }
 
     m_frame = std::make_unique<CMainFrame>();
     m_view = new CQuorvaneView(*m_clock, m_frame.get());
@@ -101,9 +97,12 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
 
     m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
-    if (!m_document.PathName().isEmpty())
+    // Told over the window, which goes on with a new document.
+    if (!opened)
+        ShowWarning(m_frame.get(), CannotOpen(file, error));
+    else if (!m_document.PathName().isEmpty())
         ReadLog();
-    return true;
+    return opened;
 }
 
 bool CQuorvaneApp::OpenLog(const QString& path)

@@ -55,8 +55,7 @@ int main(int argc, char* argv[])
     QObject::connect(
         &quitSignals, &CQuitSignals::Received, &application, &QApplication::closeAllWindows);
     CQuorvaneApp quorvane;
-    if (!quorvane.InitInstance(commandLine.File(), commandLine.ReadingRules()))
-        return 1;
+    quorvane.InitInstance(commandLine.File(), commandLine.ReadingRules());
     if (!commandLine.LiveSource().isEmpty())
         quorvane.Instruments()->Connect(commandLine.LiveSource());
     const int status = application.exec();

@@ -26,7 +26,8 @@ public:
     ~CQuorvaneApp() override;
 
     // Opens the document (a new one for an empty file name) and shows the main window, then
-    // reads the file as a log with the rules; false when the program must end.
+    // reads the file as a log with the rules. False when the file cannot be opened: a message
+    // over the window says why, and the window goes on with a new document.
     bool InitInstance(const QString& file, const SReadingRules& rules = {});
     // A log chosen in the File menu, as the document: it joins the recent files. False, told in a
     // message, when it cannot be opened, a recent one then leaving the list; false also when the

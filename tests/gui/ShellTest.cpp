@@ -525,7 +525,11 @@ void ShellTest::unopenableFile()
     QCOMPARE(boxes.Last().title, kTitle);
     QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
     QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(!m_app->MainFrame());
+    // The window goes on with a new document.
+    QVERIFY(m_app->MainFrame());
+    QVERIFY(m_app->MainFrame()->isVisible());
+    QCOMPARE(m_app->Document().Title(), QStringLiteral("Untitled"));
+    QCOMPARE(FieldTexts().first(), QStringLiteral(" 9.0"));
     QVERIFY(m_app->RecentFiles().Files().isEmpty());
 }
 
