@@ -27,7 +27,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     connect(
         static_cast<QPushButton*>(GetDlgItem(IDOK)), &QPushButton::clicked, this, &QDialog::accept);
     connect(static_cast<QPushButton*>(GetDlgItem(IDC_VISIT_WEB_SITE)), &QPushButton::clicked, this,
-        [] { CShellCommands::OnVisitWebSite(); });
+        [this] { CShellCommands::OnVisitWebSite(this); });
 }
 
 QWidget* CAboutDlg::GetDlgItem(int id) const

@@ -41,8 +41,8 @@ void CMainFrame::CreateMenu()
     QAction* helpFile = help->addAction(tr("&Help and True Wind Discussion"), this,
         [this] { CShellCommands::OnHelpFile(centralWidget()); });
     helpFile->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(
-        QString::fromUtf8(kMakerWebMenuText), this, [] { CShellCommands::OnVisitWebSite(); });
+    help->addAction(QString::fromUtf8(kMakerWebMenuText), this,
+        [this] { CShellCommands::OnVisitWebSite(centralWidget()); });
     help->addAction(tr("&About Quorvane..."), this, &CMainFrame::AboutRequested);
 }
 

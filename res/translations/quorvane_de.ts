@@ -462,6 +462,12 @@ The help document is %1</source>
         <translation>Kein Programm zum Öffnen von Quorvane.pdf gefunden.
 Das Hilfedokument ist %1</translation>
     </message>
+    <message>
+        <source>No program to open the web site was found.
+Its address is %1</source>
+        <translation>Kein Programm zum Öffnen der Website gefunden.
+Ihre Adresse ist %1</translation>
+    </message>
 </context>
 <context>
     <name>CStripPlot</name>

@@ -462,6 +462,12 @@ The help document is %1</source>
         <translation>No se encontró ningún programa para abrir Quorvane.pdf.
 El documento de ayuda es %1</translation>
     </message>
+    <message>
+        <source>No program to open the web site was found.
+Its address is %1</source>
+        <translation>No se encontró ningún programa para abrir el sitio web.
+Su dirección es %1</translation>
+    </message>
 </context>
 <context>
     <name>CStripPlot</name>

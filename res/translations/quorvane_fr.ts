@@ -462,6 +462,12 @@ The help document is %1</source>
         <translation>Aucun programme pour ouvrir Quorvane.pdf n&apos;a été trouvé.
 Le document d&apos;aide est %1</translation>
     </message>
+    <message>
+        <source>No program to open the web site was found.
+Its address is %1</source>
+        <translation>Aucun programme pour ouvrir le site web n&apos;a été trouvé.
+Son adresse est %1</translation>
+    </message>
 </context>
 <context>
     <name>CStripPlot</name>

@@ -12,6 +12,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,8 @@ private slots:
     void findHelpDocument_data();
     void findHelpDocument();
     void webSiteMenuItem();
+    void webSiteCannotBeOpened_data();
+    void webSiteCannotBeOpened();
     void aboutBox();
 
     void openedFile();
@@ -354,13 +357,73 @@ void ShellTest::findHelpDocument()
 
 void ShellTest::webSiteMenuItem()
 {
+    const FakeOpener opener(0);
+    QVERIFY(opener.IsValid());
     Start();
     ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&www.harbrook.example"));
-    QCOMPARE(m_opened, QList<QUrl>({kWebSite}));
+    QTRY_COMPARE(opener.Opened(), QStringList({kWebSite.toString()}));
+    QTest::qWait(100);
+    QCOMPARE(m_boxes->Count(), 0);
+}
+
+void ShellTest::webSiteCannotBeOpened_data()
+{
+    QTest::addColumn<int>("status"); // of xdg-open; -1 for none on the path, -2 killed
+    QTest::addColumn<bool>("fromAbout"); // the About box's button, else the Help menu
+    for (const bool fromAbout : {false, true}) {
+        const char* where = fromAbout ? "About box" : "menu";
+        QTest::addRow("%s, no xdg-open", where) << -1 << fromAbout;
+        QTest::addRow("%s, xdg-open finds no browser", where) << 3 << fromAbout;
+        QTest::addRow("%s, xdg-open fails", where) << 4 << fromAbout;
+        QTest::addRow("%s, xdg-open killed", where) << -2 << fromAbout;
+    }
+}
+
+void ShellTest::webSiteCannotBeOpened()
+{
+    QFETCH(int, status);
+    QFETCH(bool, fromAbout);
+
+    const FakeOpener opener(status);
+    QVERIFY(opener.IsValid());
+    Start();
+    const MessageBoxCatcher& boxes = *m_boxes;
+    if (fromAbout) {
+        // The button pressed in the box's own modal loop, which closes once it has been told,
+        // or after a while without.
+        QTimer poll;
+        QElapsedTimer pressed;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+            if (about && !pressed.isValid()) {
+                pressed.start();
+                QTest::mouseClick(about->GetDlgItem(IDC_VISIT_WEB_SITE), Qt::LeftButton);
+            } else if (about && (boxes.Count() > 0 || pressed.hasExpired(5000))) {
+                about->reject();
+            }
+        });
+        poll.start(10);
+        ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&About Quorvane..."));
+    } else {
+        ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&www.harbrook.example"));
+    }
+
+    // It says that nothing opens the web site, and where it is.
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Last().text,
+        QStringLiteral("No program to open the web site was found.\nIts address is %1")
+            .arg(kWebSite.toString()));
+    QCOMPARE(boxes.Last().title, kTitle);
+    QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(100);
+    QCOMPARE(boxes.Count(), 1);
 }
 
 void ShellTest::aboutBox()
 {
+    const FakeOpener opener(0);
+    QVERIFY(opener.IsValid());
     Start();
 
     // Looked at from inside the box's own modal loop; checked once the box has closed.
@@ -370,7 +433,6 @@ void ShellTest::aboutBox()
         QString title;
         QStringList texts;
         QColor background;
-        QList<QUrl> openedByButton;
         bool openAfterButton = false;
         bool closedByOk = false;
     } about;
@@ -387,7 +449,6 @@ void ShellTest::aboutBox()
         about.background = image.pixelColor(3, image.height() - 4);
         if (QWidget* visit = box->GetDlgItem(IDC_VISIT_WEB_SITE))
             QTest::mouseClick(visit, Qt::LeftButton);
-        about.openedByButton = m_opened;
         about.openAfterButton = box->isVisible() && QApplication::activeModalWidget() == box;
         if (QWidget* ok = box->GetDlgItem(IDOK))
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -404,7 +465,7 @@ void ShellTest::aboutBox()
     QVERIFY2(about.texts.contains(QStringLiteral("Harbrook Quorvane ver " QUORVANE_VERSION)),
         qPrintable(about.texts.join(" | ")));
     QCOMPARE(about.background, QColor(204, 255, 255));
-    QCOMPARE(about.openedByButton, QList<QUrl>({kWebSite}));
+    QTRY_COMPARE(opener.Opened(), QStringList({kWebSite.toString()}));
     QVERIFY(about.openAfterButton);
     QVERIFY(about.closedByOk);
     QVERIFY(!QApplication::activeModalWidget());
