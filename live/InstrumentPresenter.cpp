@@ -46,8 +46,11 @@ void CInstrumentPresenter::CreateActions()
     m_hold->setShortcut(QKeySequence(Qt::Key_Space));
     m_hold->setToolTip(tr("Hold the shown values (Space)"));
     connect(m_hold, &QAction::toggled, this, [this](bool held) {
-        // Released, the form shows the instruments again at once.
-        if (!held)
+        // Released, the form shows the instruments again at once; held, a log stops playing, so
+        // that its slider stays at the row that the form shows.
+        if (held)
+            Pause();
+        else
             m_shownVersion.reset();
         Refresh();
     });

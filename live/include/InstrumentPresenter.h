@@ -58,7 +58,7 @@ public:
     int Damping() const { return m_damping->Seconds(); }
     void SetDamping(int seconds);
     bool Held() const { return m_hold->isChecked(); }
-    // Only while instruments drive the form.
+    // Only while instruments drive the form; a log that plays pauses.
     void SetHold(bool held);
     const QString& Status() const { return m_status; }
 

@@ -147,6 +147,8 @@ private slots:
     void floodKeepsTheDampedMeanInBoundedMemory();
     void logSliderToItsEnd();
     void logPlays();
+    void holdPausesAPlayingLog_data();
+    void holdPausesAPlayingLog();
     void largeLogOpensInTheBackground();
     void logTooLargeForTheMemoryIsAskedAbout();
     void unopenableRecentLogLeavesTheList_data();
@@ -594,6 +596,50 @@ void LiveWindowTest::logPlays()
     QCOMPARE(panel->Slider()->value(), panel->Slider()->maximum());
     QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
     QVERIFY2(ShowsRow(rows.last(), why), qPrintable(why));
+}
+
+void LiveWindowTest::holdPausesAPlayingLog_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Space") << "space";
+    QTest::newRow("Hold in the menu") << "action";
+    QTest::newRow("typing into the form") << "typing";
+}
+
+void LiveWindowTest::holdPausesAPlayingLog()
+{
+    QFETCH(QString, how);
+    const QList<CsvRow> rows = CsvOf(kLog);
+    QVERIFY(m_app->OpenLog(kLog));
+    CLogPanel* panel = LogPanel();
+    QTRY_VERIFY(panel->Slider()->isEnabled());
+    panel->SpeedBox()->setCurrentIndex(panel->SpeedBox()->findText("10x"));
+    QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
+    m_clock.Step(1);
+    const int playing = panel->Slider()->value();
+    QVERIFY(playing > 0);
+
+    if (how == "space")
+        QTest::keyClick(m_app->MainFrame(), Qt::Key_Space);
+    else if (how == "action")
+        Instruments()->HoldAction()->trigger();
+    else
+        RetypeField(Field(IDC_APP_ANGLE), "30");
+    QVERIFY(Instruments()->Held());
+    // The log stops where the form stopped, and says that it can play again.
+    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
+    m_clock.Step(10);
+    QCOMPARE(panel->Slider()->value(), playing);
+    if (how != "typing") {
+        QString why;
+        QVERIFY2(ShowsRow(rows[playing], why), qPrintable(why));
+    }
+
+    // Play goes on from there, and releases the Hold.
+    QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
+    QVERIFY(!Instruments()->Held());
+    m_clock.Step(1);
+    QVERIFY(panel->Slider()->value() > playing);
 }
 
 void LiveWindowTest::largeLogOpensInTheBackground()
