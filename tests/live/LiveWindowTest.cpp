@@ -146,6 +146,7 @@ private slots:
     void dampingAveragesAsVectors();
     void floodKeepsTheDampedMeanInBoundedMemory();
     void logSliderToItsEnd();
+    void logStepsOncePerWind();
     void logPlays();
     void holdPausesAPlayingLog_data();
     void holdPausesAPlayingLog();
@@ -561,6 +562,58 @@ void LiveWindowTest::logSliderToItsEnd()
     m_app->ExitInstance();
     const QSettings settings(SettingsFile(), QSettings::IniFormat);
     QCOMPARE(settings.value("Recent File List/File1").toString(), kLog);
+}
+
+void LiveWindowTest::logStepsOncePerWind()
+{
+    // Irene's whole race, whose instruments give each apparent wind as VWR and again as MWV.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("irene-2008-08-20.log");
+    QProcess unpack;
+    unpack.setStandardOutputFile(path);
+    unpack.start("xz", {"-dc", QStringLiteral(QUORVANE_NMEA_DATA "/irene-2008-08-20.log.xz")});
+    QVERIFY(unpack.waitForFinished(30000) && unpack.exitCode() == 0);
+    // The winds as a plain reading of the lines gives them, each with the log's time of day:
+    // the angle off the bow, port negative, and the speed.
+    QStringList winds;
+    int repeats = 0;
+    QString time;
+    NmeaTest::CWindScan scan;
+    for (const QString& line : LogLines(path)) {
+        const std::vector<std::string> f = NmeaTest::SplitFields(line.toStdString());
+        if (f.size() > 1 && f[0].substr(3) == "RMC")
+            time = QString::fromStdString(f[1]);
+        const NmeaTest::CWindScan::Kind kind = scan.Next(line.toStdString());
+        repeats += kind == NmeaTest::CWindScan::Kind::kRepeat;
+        if (kind != NmeaTest::CWindScan::Kind::kTrueWind)
+            continue;
+        double angle = std::stod(f[1]);
+        if (f[0].substr(3) == "VWR" ? f[2] == "L" : angle > 180)
+            angle = f[0].substr(3) == "VWR" ? -angle : angle - 360;
+        winds << QStringLiteral("%1 %2 at %3:%4:%5")
+                     .arg(angle)
+                     .arg(std::stod(f[3]))
+                     .arg(time.mid(0, 2), time.mid(2, 2), time.mid(4, 2));
+    }
+    QVERIFY(repeats > 1000);
+
+    QVERIFY(m_app->OpenLog(path));
+    CLogPanel* panel = LogPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->Slider()->isEnabled(), 30000);
+    QCOMPARE(panel->Slider()->maximum() + 1, winds.size());
+    // Each step of the slider shows the next of those winds.
+    panel->Slider()->setFocus();
+    for (int row = 0; row < winds.size(); ++row) {
+        const double angle = Field(IDC_APP_ANGLE)->text().toDouble();
+        const QString shown
+            = QStringLiteral("%1 %2 at %3")
+                  .arg(View()->Triangle().m_side == CWindTriangle::kPort ? -angle : angle)
+                  .arg(Field(IDC_APP_SPEED)->text().toDouble())
+                  .arg(panel->TimeLabel()->text().section(' ', 1, 1));
+        QVERIFY2(shown == winds[row],
+            qPrintable(QStringLiteral("row %1: %2, not %3").arg(row).arg(shown, winds[row])));
+        QTest::keyClick(panel->Slider(), Qt::Key_Right);
+    }
 }
 
 void LiveWindowTest::logPlays()
