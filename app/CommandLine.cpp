@@ -86,8 +86,13 @@ QString CCommandLine::Apply(const QString& option, const QString& value)
         return {};
     }
     if (const SReadingOption* reading = FindReadingOption(option.toStdString())) {
-        const std::optional<std::string> error = m_rules.Take(*reading, value.toStdString());
-        return error ? QString::fromStdString(*error) : QString();
+        if (const std::optional<std::string> error = m_rules.Take(*reading, value.toStdString()))
+            return QString::fromStdString(*error);
+        if (reading == &kReadingOptions[kBoatOption])
+            m_boatFile = value;
+        else
+            m_otherOptions.Take(*reading, value.toStdString());
+        return {};
     }
     return QStringLiteral("unknown option '%1'").arg(option);
 }

@@ -22,6 +22,10 @@ public:
     // The sentences' checks, the max age of a speed or heading and the corrections: the boat
     // file's, and over them the options'.
     const SReadingRules& ReadingRules() const { return m_rules.Rules(); }
+    // The boat file given, empty for none, and every other reading option, to lay over another
+    // boat file.
+    const QString& BoatFile() const { return m_boatFile; }
+    const CReadingRulesBuilder& OtherReadingOptions() const { return m_otherOptions; }
     // What went wrong, for Action::Fail.
     const QString& Error() const { return m_error; }
 
@@ -36,5 +40,7 @@ private:
     QString m_file;
     QString m_liveSource;
     CReadingRulesBuilder m_rules;
+    QString m_boatFile;
+    CReadingRulesBuilder m_otherOptions;
     QString m_error;
 };

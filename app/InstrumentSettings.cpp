@@ -9,6 +9,7 @@ namespace {
 
 const QString kSourceKey = QStringLiteral("Instruments/Source");
 const QString kDampingKey = QStringLiteral("View/Damping");
+const QString kBoatFileKey = QStringLiteral("Instruments/BoatFile");
 
 } // namespace
 
@@ -25,8 +26,18 @@ int CInstrumentSettings::ReadDamping(const QSettings& settings)
     return number && CDampingChoice::IsChoice(seconds) ? seconds : 0;
 }
 
-void CInstrumentSettings::Write(QSettings& settings, const QString& source, int damping)
+QString CInstrumentSettings::ReadBoatFile(const QSettings& settings)
+{
+    return settings.value(kBoatFileKey).toString();
+}
+
+void CInstrumentSettings::Write(
+    QSettings& settings, const QString& source, int damping, const QString& boatFile)
 {
     settings.setValue(kSourceKey, source);
     settings.setValue(kDampingKey, damping);
+    if (boatFile.isEmpty())
+        settings.remove(kBoatFileKey);
+    else
+        settings.setValue(kBoatFileKey, boatFile);
 }

@@ -3,8 +3,9 @@
 class QSettings;
 class QString;
 
-// The instruments' choices as the settings keep them between runs: the Connect dialog's source
-// and the damping. Each is read on its own, and one that cannot be used gives the default.
+// The instruments' choices as the settings keep them between runs: the Connect dialog's source,
+// the damping and the boat file. Each is read on its own, and one that cannot be used gives the
+// default.
 class CInstrumentSettings
 {
 public:
@@ -12,5 +13,8 @@ public:
     static QString ReadSource(const QSettings& settings);
     // One of the damping choices in seconds, or none.
     static int ReadDamping(const QSettings& settings);
-    static void Write(QSettings& settings, const QString& source, int damping);
+    // The boat file's path, empty for none.
+    static QString ReadBoatFile(const QSettings& settings);
+    static void Write(
+        QSettings& settings, const QString& source, int damping, const QString& boatFile);
 };

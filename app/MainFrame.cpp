@@ -4,6 +4,7 @@
 #include "LogPanel.h"
 #include "Maker.h"
 #include "MessageBox.h"
+#include "NavigationPanel.h"
 #include "ShellCommands.h"
 
 #include <QDir>
@@ -56,7 +57,16 @@ void CMainFrame::AddInstruments(CInstrumentPresenter& instruments)
     openLog->setObjectName(QStringLiteral("openLog"));
     openLog->setShortcut(QKeySequence::Open);
     connect(openLog, &QAction::triggered, this, &CMainFrame::OnOpenLogCommand);
+    QAction* boatFile = new QAction(tr("&Boat File..."), this);
+    boatFile->setObjectName(QStringLiteral("boatFile"));
+    connect(boatFile, &QAction::triggered, this, &CMainFrame::OnBoatFileCommand);
+    m_forgetBoatFile = new QAction(tr("&Forget Boat File"), this);
+    m_forgetBoatFile->setObjectName(QStringLiteral("forgetBoatFile"));
+    m_forgetBoatFile->setEnabled(false);
+    connect(m_forgetBoatFile, &QAction::triggered, this, &CMainFrame::BoatFileForgotten);
     m_file->insertActions(m_exit, {connectCommand, instruments.DisconnectAction()});
+    m_file->insertSeparator(m_exit);
+    m_file->insertActions(m_exit, {boatFile, m_forgetBoatFile});
     m_file->insertSeparator(m_exit);
     m_file->insertActions(m_exit, {openLog, instruments.CloseLogAction()});
     m_recentEnd = m_file->insertSeparator(m_exit);
@@ -85,9 +95,13 @@ void CMainFrame::CreateInstrumentBars()
     m_progress = new QProgressBar(this);
     m_progress->setAccessibleName(tr("Opening the log"));
     m_progress->setMaximumWidth(m_status->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
+    m_boatFile = new QLabel(this);
+    m_boatFile->setAccessibleName(tr("Boat file"));
+    m_boatFile->hide();
     QStatusBar* bar = statusBar();
     bar->setAccessibleName(tr("Status"));
     bar->addWidget(m_status, 1);
+    bar->addPermanentWidget(m_boatFile);
     bar->addPermanentWidget(m_progress);
     // A note on a log, shown in typed use, leaves with the bar.
     connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::ShowStatusBar);
@@ -99,6 +113,13 @@ void CMainFrame::CreateInstrumentBars()
     m_logDock->setTitleBarWidget(new QWidget(m_logDock));
     m_logDock->setWidget(m_logPanel);
     addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
+
+    m_navigationPanel = new CNavigationPanel;
+    m_navigationDock = new QDockWidget(tr("Navigation"), this);
+    m_navigationDock->setObjectName(QStringLiteral("navigation"));
+    m_navigationDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_navigationDock->setWidget(m_navigationPanel);
+    addDockWidget(Qt::RightDockWidgetArea, m_navigationDock);
 }
 
 void CMainFrame::ConnectInstruments()
@@ -116,6 +137,8 @@ void CMainFrame::ConnectInstruments()
     connect(instruments, &CInstrumentPresenter::Noted, this,
         [this](const QString& note) { statusBar()->showMessage(note, kNoteMilliseconds); });
 
+    connect(instruments, &CInstrumentPresenter::NavigationShown, m_navigationPanel,
+        &CNavigationPanel::Show);
     connect(instruments, &CInstrumentPresenter::RowChanged, m_logPanel, &CLogPanel::ShowRow);
     connect(
         instruments, &CInstrumentPresenter::PlayingChanged, m_logPanel, &CLogPanel::ShowPlaying);
@@ -132,6 +155,7 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
     const bool instruments = mode != Mode::kTyped;
     m_instrumentBar->setVisible(instruments);
     m_status->setVisible(instruments);
+    m_boatFile->setVisible(instruments && !m_boatFilePath.isEmpty());
     ShowStatusBar();
     // Busy until the log tells how far it has been read.
     m_progress->setRange(0, 0);
@@ -139,6 +163,7 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
     m_logPanel->SetLog(mode == Mode::kLog ? m_instruments->Log() : nullptr);
     m_logPanel->ShowPlaying(false);
     m_logDock->setVisible(mode == Mode::kLog);
+    m_navigationDock->setVisible(mode == Mode::kLive || mode == Mode::kLog);
     FitToContents();
 }
 
@@ -175,6 +200,26 @@ void CMainFrame::OnOpenLogCommand()
         tr("NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)"));
     if (!path.isEmpty())
         emit LogChosen(path);
+}
+
+void CMainFrame::OnBoatFileCommand()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Boat File"),
+        m_boatFilePath.isEmpty() ? QString() : QFileInfo(m_boatFilePath).absolutePath(),
+        tr("Boat files (*.toml);;All files (*)"));
+    if (!path.isEmpty())
+        emit BoatFileChosen(path);
+}
+
+void CMainFrame::ShowBoatFile(const QString& path)
+{
+    m_boatFilePath = path;
+    m_boatFile->setText(
+        path.isEmpty() ? QString() : tr("Boat: %1").arg(QFileInfo(path).fileName()));
+    m_boatFile->setToolTip(QDir::toNativeSeparators(path));
+    m_forgetBoatFile->setEnabled(!path.isEmpty());
+    m_boatFile->setVisible(
+        !path.isEmpty() && m_instruments->GetMode() != CInstrumentPresenter::Mode::kTyped);
 }
 
 void CMainFrame::SetRecentLogs(const QStringList& paths)

@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppTitle.h"
+#include "BoatRules.h"
 #include "FormSettings.h"
 #include "FrameGeometry.h"
 #include "InstrumentPresenter.h"
@@ -61,7 +62,8 @@ CQuorvaneApp::CQuorvaneApp(const QStringList& translationFolders, CClock* clock)
 
 CQuorvaneApp::~CQuorvaneApp() = default;
 
-bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
+bool CQuorvaneApp::InitInstance(
+    const QString& file, const CReadingRulesBuilder& options, const QString& boatFile)
 {
     QSettings settings = Settings();
     // A settings file that cannot be read as one is left as it is; Qt tells so on the first read.
@@ -80,13 +82,16 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
     m_view = new CQuorvaneView(*m_clock, m_frame.get());
     m_frame->setCentralWidget(m_view);
     m_instruments = new CInstrumentPresenter(*m_view, *m_clock, m_frame.get());
-    m_instruments->SetReadingRules(rules);
+    m_boat = std::make_unique<CBoatRules>(options);
+    m_instruments->SetReadingRules(m_boat->Rules());
     m_instruments->SetDamping(CInstrumentSettings::ReadDamping(settings));
     m_frame->AddInstruments(*m_instruments);
     m_frame->SetInstrumentSource(CInstrumentSettings::ReadSource(settings));
     m_frame->SetRecentLogs(m_recentFiles.Files());
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
     connect(m_frame.get(), &CMainFrame::LogChosen, this, &CQuorvaneApp::OpenLog);
+    connect(m_frame.get(), &CMainFrame::BoatFileChosen, this, &CQuorvaneApp::UseBoatFile);
+    connect(m_frame.get(), &CMainFrame::BoatFileForgotten, this, &CQuorvaneApp::ForgetBoatFile);
     m_view->OnInitialUpdate();
     // A value the settings do not hold stays as the form starts.
     if (const std::optional<SEnteredValues> inputs
@@ -97,6 +102,10 @@ bool CQuorvaneApp::InitInstance(const QString& file, const SReadingRules& rules)
 
     m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
+    const QString boat
+        = boatFile.isEmpty() ? CInstrumentSettings::ReadBoatFile(settings) : boatFile;
+    if (!boat.isEmpty())
+        UseBoatFile(boat);
     // Told over the window, which goes on with a new document.
     if (!opened)
         ShowWarning(m_frame.get(), CannotOpen(file, error));
@@ -147,10 +156,29 @@ void CQuorvaneApp::ExitInstance()
     m_recentFiles.WriteList(settings);
     settings.setValue(kPreviewPagesKey, m_previewPages);
     if (m_instruments)
-        CInstrumentSettings::Write(settings, m_frame->InstrumentSource(), m_instruments->Damping());
+        CInstrumentSettings::Write(
+            settings, m_frame->InstrumentSource(), m_instruments->Damping(), m_boat->Path());
     settings.setValue(kGeometryKey, m_frame->saveGeometry());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
+}
+
+bool CQuorvaneApp::UseBoatFile(const QString& path)
+{
+    if (const std::optional<QString> error = m_boat->Choose(path)) {
+        ShowWarning(m_frame.get(), tr("Cannot use the boat file \"%1\".\n%2").arg(path, *error));
+        return false;
+    }
+    m_instruments->SetReadingRules(m_boat->Rules());
+    m_frame->ShowBoatFile(m_boat->Path());
+    return true;
+}
+
+void CQuorvaneApp::ForgetBoatFile()
+{
+    m_boat->Forget();
+    m_instruments->SetReadingRules(m_boat->Rules());
+    m_frame->ShowBoatFile(QString());
 }
 
 void CQuorvaneApp::ShowAboutBox()

@@ -249,6 +249,9 @@ void CVectorDiagram::ClearImage()
         m_image = QImage(size() * ratio, QImage::Format_RGB32);
         m_image.setDevicePixelRatio(ratio);
     }
+    // At two device pixels a pixel the frame leaves the last device row and column, which would
+    // keep whatever an earlier box drew there.
+    m_image.fill(Palette::kWhite);
     QPainter painter(&m_image);
     painter.setPen(QPen(QColor(Palette::kBlack), 1));
     painter.setBrush(QColor(Palette::kWhite));

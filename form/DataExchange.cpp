@@ -4,6 +4,7 @@
 #include "FieldText.h"
 #include "FormTexts.h"
 #include "MessageBox.h"
+#include "QuorvaneView.h"
 #include "WindTriangle.h"
 
 #include <QAbstractButton>
@@ -89,6 +90,15 @@ void CDataExchange::Write(const CWindTriangle& triangle)
     WriteResults(triangle);
 }
 
+void CDataExchange::Write(const CWindTriangle& triangle, const SFieldValues& values)
+{
+    for (const InputField& input : kInputs)
+        SetText(input.id, FormatField(input.format, values.inputs.*input.entered));
+    WriteTrueWind(values.trueSpeed, values.trueAngle, values.trueDirection);
+    MarkRadio(m_sides, values.inputs.side);
+    MarkRadio(m_scales, triangle.m_scale);
+}
+
 void CDataExchange::Update(const CWindTriangle& triangle, const CWindTriangle& previous)
 {
     for (const InputField& input : kInputs)
@@ -135,10 +145,15 @@ SEnteredValues CDataExchange::Shown(const CWindTriangle& triangle) const
 
 void CDataExchange::WriteResults(const CWindTriangle& triangle)
 {
-    SetText(IDC_TRUE_SPEED, FormatField(kSpeedFormat, triangle.m_trueSpeed));
-    SetText(IDC_TRUE_ANGLE, FormatField(kAngleFormat, triangle.m_trueAngle));
-    SetText(IDC_TRUE_DIR, FormatDirection(triangle.m_trueDir));
+    WriteTrueWind(triangle.m_trueSpeed, triangle.m_trueAngle, triangle.m_trueDir);
     MarkRadios(triangle);
+}
+
+void CDataExchange::WriteTrueWind(double speed, double angle, double direction)
+{
+    SetText(IDC_TRUE_SPEED, FormatField(kSpeedFormat, speed));
+    SetText(IDC_TRUE_ANGLE, FormatField(kAngleFormat, angle));
+    SetText(IDC_TRUE_DIR, FormatDirection(direction));
 }
 
 void CDataExchange::MarkRadios(const CWindTriangle& triangle)

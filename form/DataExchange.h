@@ -9,6 +9,7 @@
 
 class CWindTriangle;
 class QButtonGroup;
+struct SFieldValues;
 class QLineEdit;
 class QWidget;
 
@@ -29,6 +30,8 @@ public:
     std::optional<SEnteredValues> Read() const;
     // Shows every value of the triangle and marks its side and scale.
     void Write(const CWindTriangle& triangle);
+    // Shows the values, with their side, instead of the triangle's, and marks its scale.
+    void Write(const CWindTriangle& triangle, const SFieldValues& values);
     // As Write, for a triangle that follows the previous one shown: an input whose value has not
     // changed keeps its text, as typed.
     void Update(const CWindTriangle& triangle, const CWindTriangle& previous);
@@ -55,6 +58,7 @@ private:
     void WriteInputs(const CWindTriangle& triangle, const SEnteredValues& entered, bool keepTyped);
     // The three outputs and the marks of side and scale.
     void WriteResults(const CWindTriangle& triangle);
+    void WriteTrueWind(double speed, double angle, double direction);
     void FailField(QLineEdit* field, const QString& message) const;
     // Sets a field's text unless it shows that text already.
     void SetText(int id, const std::string& text);

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,8 @@ struct FieldWords
     const char* description;
 };
 
+constexpr const char* kCompassDegrees = QT_TRANSLATE_NOOP("CQuorvaneView", "Degrees, compass");
+
 constexpr FieldWords kFieldWords[] = {
     {IDC_VESSEL_SPEED, IDC_VESSEL_SPEED_LABEL,
         QT_TRANSLATE_NOOP("CQuorvaneView", "Knots, 0 to 40")},
@@ -52,7 +55,7 @@ constexpr FieldWords kFieldWords[] = {
     {IDC_TRUE_SPEED, IDC_TRUE_SPEED_LABEL, QT_TRANSLATE_NOOP("CQuorvaneView", "Knots")},
     {IDC_TRUE_ANGLE, IDC_TRUE_ANGLE_LABEL,
         QT_TRANSLATE_NOOP("CQuorvaneView", "Degrees off the bow")},
-    {IDC_TRUE_DIR, IDC_TRUE_DIR_LABEL, QT_TRANSLATE_NOOP("CQuorvaneView", "Degrees, compass")},
+    {IDC_TRUE_DIR, IDC_TRUE_DIR_LABEL, kCompassDegrees},
 };
 
 template <std::size_t N>
@@ -104,6 +107,7 @@ CQuorvaneView::CQuorvaneView(const CClock& clock, QWidget* parent)
     for (QLineEdit* field : Form()->findChildren<QLineEdit*>())
         field->setStyle(fieldStyle);
     NameControls();
+    PlaceReferenceMark();
     ConnectCommands();
 }
 
@@ -139,6 +143,40 @@ void CQuorvaneView::NameControls()
         caption->setBuddy(field);
     }
     GetDlgItem(IDC_LOGO)->setAccessibleName(QStringLiteral("Quorvane"));
+}
+
+void CQuorvaneView::PlaceReferenceMark()
+{
+    // Right of the results' panel, in line with the field: the panel has no room beside it.
+    const QRect field = GetDlgItem(IDC_TRUE_DIR)->geometry();
+    const int left = GetDlgItem(IDC_OUTPUT_PANEL)->geometry().right() + 4;
+    m_referenceMark = new QLabel(Form());
+    m_referenceMark->setGeometry(left, field.top(),
+        m_referenceMark->fontMetrics().horizontalAdvance(QStringLiteral("MMM")), field.height());
+    m_referenceMark->hide();
+}
+
+void CQuorvaneView::SetDirectionReference(DirectionReference reference)
+{
+    m_reference = reference;
+    QWidget* field = GetDlgItem(IDC_TRUE_DIR);
+    switch (reference) {
+    case DirectionReference::kCompass:
+        field->setAccessibleDescription(tr(kCompassDegrees));
+        m_referenceMark->hide();
+        return;
+    case DirectionReference::kTrue:
+        field->setAccessibleDescription(tr("Degrees true"));
+        //: Beside the true wind direction: against the true heading.
+        m_referenceMark->setText(tr("T"));
+        break;
+    case DirectionReference::kMagnetic:
+        field->setAccessibleDescription(tr("Degrees magnetic"));
+        //: Beside the true wind direction: against the magnetic heading.
+        m_referenceMark->setText(tr("M"));
+        break;
+    }
+    m_referenceMark->show();
 }
 
 void CQuorvaneView::ConnectCommands()
@@ -187,12 +225,17 @@ void CQuorvaneView::ResizeParentToFit()
     frame->resize(frame->sizeHint());
 }
 
-void CQuorvaneView::ShowTriangle(const CWindTriangle& triangle, bool headingKnown)
+void CQuorvaneView::ShowTriangle(
+    const CWindTriangle& triangle, bool headingKnown, const std::optional<SFieldValues>& fields)
 {
     m_triangle = triangle;
     m_inputsEdited = false;
     m_stale = false;
-    m_exchange->Write(m_triangle);
+    m_fieldsGiven = fields.has_value();
+    if (fields)
+        m_exchange->Write(m_triangle, *fields);
+    else
+        m_exchange->Write(m_triangle);
     if (!headingKnown)
         m_exchange->ClearHeading();
     ShowInDiagram();
@@ -208,6 +251,7 @@ void CQuorvaneView::ShowEntered(const SEnteredValues& inputs, int scale)
     m_triangle = triangle;
     m_inputsEdited = false;
     m_stale = false;
+    m_fieldsGiven = false;
     m_exchange->WriteEntered(m_triangle, inputs);
     ShowInDiagram();
 }
@@ -293,6 +337,7 @@ bool CQuorvaneView::OnCompute()
     m_triangle.SolveEntered(*entered);
     m_inputsEdited = false;
     m_stale = false;
+    m_fieldsGiven = false;
     m_computedInputs = entered;
     m_exchange->WriteComputed(m_triangle, *entered);
     ShowInDiagram();
@@ -354,7 +399,11 @@ void CQuorvaneView::OnInputChanged()
 
 void CQuorvaneView::OnTriangleReshaped(const CWindTriangle& triangle)
 {
-    m_exchange->Update(triangle, m_triangle);
+    // Fields that showed other values than the triangle's show all of its own from now on.
+    if (std::exchange(m_fieldsGiven, false))
+        m_exchange->Write(triangle);
+    else
+        m_exchange->Update(triangle, m_triangle);
     m_triangle = triangle;
     m_stale = false;
     m_diagram->SetGreyed(false);

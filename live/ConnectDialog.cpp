@@ -31,6 +31,7 @@ CConnectDialog::CConnectDialog(QWidget* parent)
     : QDialog(parent)
     , m_udp(new QRadioButton(tr("&UDP: the instruments send to this computer"), this))
     , m_tcp(new QRadioButton(tr("&TCP: a multiplexer serves them"), this))
+    , m_signalK(new QRadioButton(tr("&Signal K: a server's stream, over TCP"), this))
     , m_udpPort(PortBox(this, tr("UDP port")))
     , m_tcpHost(new QLineEdit(this))
     , m_tcpPort(PortBox(this, tr("TCP port")))
@@ -38,6 +39,7 @@ CConnectDialog::CConnectDialog(QWidget* parent)
     setWindowTitle(tr("Connect to Instruments"));
     m_udp->setAccessibleName(tr("UDP"));
     m_tcp->setAccessibleName(tr("TCP"));
+    m_signalK->setAccessibleName(QStringLiteral("Signal K"));
     m_tcpHost->setAccessibleName(tr("TCP host"));
     m_tcpHost->setPlaceholderText(QStringLiteral("192.168.1.1"));
 
@@ -66,11 +68,19 @@ CConnectDialog::CConnectDialog(QWidget* parent)
     layout->addWidget(m_udp);
     layout->addLayout(udpForm);
     layout->addWidget(m_tcp);
+    layout->addWidget(m_signalK);
     layout->addLayout(tcpForm);
     layout->addWidget(buttons);
 
     m_udp->setChecked(true);
     connect(m_udp, &QRadioButton::toggled, this, &CConnectDialog::UpdateControls);
+    connect(m_tcp, &QRadioButton::toggled, this, &CConnectDialog::UpdateControls);
+    // A server's stream is on its own port, which the multiplexer's default would hide.
+    connect(m_signalK, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && m_tcpPort->value() == kDefaultPort)
+            m_tcpPort->setValue(kSignalKPort);
+        UpdateControls();
+    });
     connect(m_tcpHost, &QLineEdit::textChanged, this, &CConnectDialog::UpdateControls);
     UpdateControls();
 }
@@ -93,7 +103,7 @@ void CConnectDialog::SetSource(const QString& text)
     if (!source)
         return;
     const bool tcp = source->kind == SEndpoint::Kind::kTcp;
-    (tcp ? m_tcp : m_udp)->setChecked(true);
+    (source->signalK ? m_signalK : tcp ? m_tcp : m_udp)->setChecked(true);
     QSpinBox* port = tcp ? m_tcpPort : m_udpPort;
     port->setValue(QString::fromStdString(source->port).toInt());
     if (tcp)
@@ -103,16 +113,17 @@ void CConnectDialog::SetSource(const QString& text)
 
 QString CConnectDialog::Source() const
 {
-    const SEndpoint source = m_tcp->isChecked()
+    const bool overTcp = !m_udp->isChecked();
+    const SEndpoint source = overTcp
         ? SEndpoint {SEndpoint::Kind::kTcp, {}, m_tcpHost->text().trimmed().toStdString(),
-              std::to_string(m_tcpPort->value())}
+              std::to_string(m_tcpPort->value()), m_signalK->isChecked()}
         : SEndpoint {SEndpoint::Kind::kUdp, {}, kEveryNetwork, std::to_string(m_udpPort->value())};
     return QString::fromStdString(source.Text());
 }
 
 void CConnectDialog::UpdateControls()
 {
-    const bool tcp = m_tcp->isChecked();
+    const bool tcp = !m_udp->isChecked();
     m_udpPort->setEnabled(!tcp);
     m_tcpHost->setEnabled(tcp);
     m_tcpPort->setEnabled(tcp);

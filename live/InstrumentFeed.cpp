@@ -39,6 +39,7 @@ public:
         ++m_feed.m_arrival.trueWinds;
         AppendSlot(
             m_feed.m_gathering.winds, SWindSlot::Of(m_feed.m_arrival.seconds, computed.wind.input));
+        m_feed.m_gathering.newestContext = {computed.heel, computed.track, computed.current};
     }
 
 private:
@@ -47,6 +48,7 @@ private:
 
 CInstrumentFeed::CInstrumentFeed(SEndpoint source, const SReadingRules& rules, Notify notify)
     : m_notify(std::move(notify))
+    , m_corrections(rules.corrections)
     , m_output(std::make_unique<COutput>(*this))
     , m_processor(
           std::make_unique<CStreamProcessor>(rules, std::vector<CWindOutput*> {m_output.get()}))
@@ -85,7 +87,8 @@ void CInstrumentFeed::Publish()
         return;
     std::optional<SShownWind> newest;
     if (!m_gathering.winds.empty())
-        newest = SolveShownWind(m_gathering.winds.back().input);
+        newest = SolveShownWind(
+            m_gathering.winds.back().input, m_gathering.newestContext, m_corrections);
     bool notify = false;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -93,8 +96,10 @@ void CInstrumentFeed::Publish()
             AppendArrival(m_waiting.arrivals, arrival);
         for (const SWindSlot& slot : m_gathering.winds)
             AppendSlot(m_waiting.winds, slot);
-        if (newest)
+        if (newest) {
             m_waiting.newest = newest;
+            m_waiting.newestContext = m_gathering.newestContext;
+        }
         m_waiting.messages.insert(m_waiting.messages.end(),
             std::make_move_iterator(m_gathering.messages.begin()),
             std::make_move_iterator(m_gathering.messages.end()));

@@ -42,9 +42,11 @@ public:
         // The inputs of the true winds, by the time their apparent winds arrived, on
         // SteadySeconds().
         std::vector<SWindSlot> winds;
-        // The newest of those inputs, solved as Compute solves it. It is solved here to keep the
-        // work off the window's thread; empty when there are no winds.
+        // The newest of those inputs, solved as the reader solves it, and what beside the input
+        // it was solved with. It is solved here to keep the work off the window's thread; empty
+        // when there are no winds.
         std::optional<SShownWind> newest;
+        SReadingContext newestContext;
         std::vector<SMessage> messages;
     };
 
@@ -70,6 +72,7 @@ private:
     void Publish();
 
     Notify m_notify;
+    SInstrumentCorrections m_corrections;
     std::unique_ptr<COutput> m_output;
     std::unique_ptr<CStreamProcessor> m_processor;
 

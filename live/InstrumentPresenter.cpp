@@ -90,6 +90,15 @@ void CInstrumentPresenter::SetDamping(int seconds)
     Refresh();
 }
 
+void CInstrumentPresenter::SetReadingRules(const SReadingRules& rules)
+{
+    m_rules = rules;
+    if (m_log)
+        OpenLog(QString(m_log->Path()));
+    else if (m_mode == Mode::kLive)
+        Connect(QString(m_liveSource));
+}
+
 bool CInstrumentPresenter::Connect(const QString& source)
 {
     const auto fail = [&](const QString& why) {
@@ -106,6 +115,7 @@ bool CInstrumentPresenter::Connect(const QString& source)
     QString error;
     if (!live->Start(error))
         return fail(error);
+    m_liveSource = live->Name();
     Start(std::move(live), Mode::kLive);
     return true;
 }
@@ -170,6 +180,7 @@ void CInstrumentPresenter::End()
     m_shownVersion.reset();
     if (m_view.IsStale())
         m_view.ShowTriangle(m_view.Triangle());
+    m_view.SetDirectionReference(DirectionReference::kCompass);
     SetStatus({});
     SetMode(Mode::kTyped);
 }
@@ -229,15 +240,22 @@ void CInstrumentPresenter::Refresh()
 void CInstrumentPresenter::Show(const SInstrumentReading& reading)
 {
     if (reading.freshness != Freshness::kFresh) {
-        if (!m_view.IsStale())
+        if (!m_view.IsStale()) {
             m_view.ShowStale();
+            emit NavigationShown(UnknownNavigation(Missing::kNotFresh));
+        }
         return;
     }
     // The form shows this wind already, unless it has gone stale since.
     const quint64 version = m_session->Version();
     if (!reading.wind || (m_shownVersion == version && !m_view.IsStale()))
         return;
-    m_view.ShowTriangle(reading.wind->triangle, reading.wind->headingKnown);
+    const SShownWind& wind = *reading.wind;
+    m_view.ShowTriangle(wind.triangle, wind.headingKnown, wind.fields);
+    m_view.SetDirectionReference(!wind.headingKnown ? DirectionReference::kCompass
+            : wind.headingTrue                      ? DirectionReference::kTrue
+                                                    : DirectionReference::kMagnetic);
+    emit NavigationShown(wind.navigation);
     m_shownVersion = version;
 }
 

@@ -8,6 +8,7 @@ CLiveSession::CLiveSession(const SEndpoint& source, const SReadingRules& rules,
     : CInstrumentSession(parent)
     , m_clock(clock)
     , m_maxAge(rules.maxAgeSeconds)
+    , m_corrections(rules.corrections)
     , m_damper(dampingSeconds)
 {
     m_feed = std::make_unique<CInstrumentFeed>(source, rules, [this] {
@@ -49,7 +50,9 @@ void CLiveSession::TakeBatch()
     }
     if (batch.newest) {
         // With damping, the mean differs from the newest input and needs its own solve.
-        m_wind = m_damper.MeanIsNewest() ? *batch.newest : SolveShownWind(m_damper.Mean());
+        m_wind = m_damper.MeanIsNewest()
+            ? *batch.newest
+            : SolveShownWind(m_damper.Mean(), batch.newestContext, m_corrections);
         m_scale.Rescale(m_wind->triangle, batch.winds.back().last);
     }
     if (!batch.messages.empty())

@@ -42,6 +42,7 @@ private:
 
     const CClock& m_clock;
     double m_maxAge;
+    SInstrumentCorrections m_corrections;
     std::unique_ptr<CInstrumentFeed> m_feed;
     CActivityMonitor m_monitor;
     CWindDamper m_damper;

@@ -1,6 +1,7 @@
 #include "LogData.h"
 
 #include "Angles.h"
+#include "CurrentMean.h"
 #include "Readings.h"
 #include "TrueWindChain.h"
 #include "WindMean.h"
@@ -13,18 +14,6 @@
 namespace {
 
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-
-// A value as a whole number of hundredths below 65,500 that gives it back to the last bit, when
-// there is one.
-std::optional<std::uint16_t> Hundredths(double value)
-{
-    if (!(value >= 0 && value < 655) || std::signbit(value))
-        return std::nullopt;
-    const auto hundredths = static_cast<std::uint16_t>(std::lround(value * 100));
-    if (hundredths / 100.0 != value)
-        return std::nullopt;
-    return hundredths;
-}
 
 std::optional<double> Known(double value)
 {
@@ -58,9 +47,49 @@ SApparentInput CLogData::Measured(std::size_t index) const
     return {value(0), value(1), value(2), heading(3), heading(4)};
 }
 
-std::optional<double> CLogData::Heel(std::size_t index) const
+std::optional<SGroundTrack> CLogData::Track(std::size_t index) const
 {
-    return index < m_heel.size() ? Known(m_heel[index]) : std::nullopt;
+    const std::optional<double> knots = m_groundKnots.At(index);
+    if (!knots)
+        return std::nullopt;
+    return SGroundTrack {*knots, m_courseTrue.At(index), std::nullopt};
+}
+
+std::optional<SFlow> CLogData::CurrentAt(std::size_t index, double spanSeconds) const
+{
+    const auto currentOf = [this](std::size_t row) {
+        return SolveCorrected(Input(row), Heel(row), Track(row), m_corrections).currentNow;
+    };
+    // The reader's clock for the current: the log's, else the start of the file.
+    const auto secondOf
+        = [this](std::size_t row) { return std::floor(RowSeconds(row).value_or(0)); };
+    // Rows without a log time all come at its start, so that the reader's mean takes in every
+    // one before; the rows taken stop at what the longest span holds at ten winds a second.
+    constexpr std::size_t kMostRows = 36000;
+    const std::optional<SFlow> now = currentOf(index);
+    if (!now)
+        return std::nullopt;
+    const double second = secondOf(index);
+    // Back to where the span began or the reader's mean started afresh, newest first. The mean
+    // forgets what lies before either by itself; stopping there keeps the rows taken few.
+    std::vector<std::pair<double, SFlow>> taken {{RowSeconds(index).value_or(0), *now}};
+    double later = second;
+    for (std::size_t row = index; row > 0 && taken.size() < kMostRows;) {
+        --row;
+        if (second - secondOf(row) >= spanSeconds)
+            break;
+        const std::optional<SFlow> current = currentOf(row);
+        if (!current)
+            continue;
+        if (secondOf(row) > later)
+            break;
+        later = secondOf(row);
+        taken.emplace_back(RowSeconds(row).value_or(0), *current);
+    }
+    CCurrentMean mean(spanSeconds);
+    for (auto at = taken.rbegin(); at != taken.rend(); ++at)
+        mean.Add(at->first, at->second);
+    return mean.Mean();
 }
 
 SApparentInput CLogData::Input(std::size_t index) const
@@ -99,10 +128,10 @@ void CLogData::AddRow(const SComparedWind& compared, std::uint32_t line)
         static_cast<std::uint8_t>((computed.logDated ? kDated : 0)
             | (computed.fromGround.speed ? kSpeedFromGround : 0)
             | (computed.fromGround.heading ? kHeadingFromGround : 0))};
-    if (computed.heel && m_heel.empty())
-        m_heel.assign(m_rows.size(), kUnknown);
-    if (!m_heel.empty())
-        m_heel.push_back(computed.heel.value_or(kUnknown));
+    const std::optional<SGroundTrack>& track = computed.track;
+    m_heel.Add(m_rows.size(), computed.heel);
+    m_groundKnots.Add(m_rows.size(), track ? std::optional(track->knots) : std::nullopt);
+    m_courseTrue.Add(m_rows.size(), track ? track->courseTrue : std::nullopt);
     const std::optional<double> values[] = {measured.angle, measured.knots, measured.waterKnots,
         measured.headingTrue, measured.headingMagnetic};
     for (std::size_t i = 0; i < std::size(values); ++i) {
@@ -157,7 +186,9 @@ void CLogData::Finish()
         m_meanDirection = WrapDegrees(RadiansToDegrees(std::atan2(eastward, northward)));
     m_rows.shrink_to_fit();
     m_exact.shrink_to_fit();
-    m_heel.shrink_to_fit();
+    m_heel.ShrinkToFit();
+    m_groundKnots.ShrinkToFit();
+    m_courseTrue.ShrinkToFit();
     m_plot.shrink_to_fit();
     m_events.shrink_to_fit();
 }

@@ -3,6 +3,7 @@
 #include "ComputedWind.h"
 #include "Corrections.h"
 #include "Freshness.h"
+#include "HundredthsColumn.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +29,12 @@ public:
         : m_corrections(corrections)
     { }
 
-    // The most memory that a row takes with its plot point and what the log gave after it,
-    // without a heel sensor.
+    // The most memory that a row takes with its plot point, what the log gave after it, and the
+    // heel and the track over ground.
     static constexpr std::size_t BytesPerRow()
     {
-        return sizeof(SRow) + sizeof(SPlotPoint) + sizeof(SEvent);
+        return sizeof(SRow) + sizeof(SPlotPoint) + sizeof(SEvent)
+            + 3 * CHundredthsColumn::kBytesPerRow;
     }
 
     std::size_t Rows() const { return m_rows.size(); }
@@ -44,6 +46,12 @@ public:
     std::uint32_t RowLine(std::size_t index) const { return m_rows[index].line; }
     // What the row's true wind was computed from, to the last bit.
     SApparentInput Input(std::size_t index) const;
+    // The size of the heel and the track over ground that it was computed with, when known.
+    std::optional<double> Heel(std::size_t index) const { return m_heel.At(index); }
+    std::optional<SGroundTrack> Track(std::size_t index) const;
+    // The current at the row as the reader gives it: the mean over the span of seconds up to it,
+    // of each row's motion over the ground less its motion through the water.
+    std::optional<SFlow> CurrentAt(std::size_t index, double spanSeconds) const;
     // The lines of the log.
     std::uint64_t Lines() const { return m_lines; }
     // Over the whole log, computed and the instruments' own: the highest true wind speed, and
@@ -92,15 +100,15 @@ private:
 
     // The measured input of a row, before the corrections.
     SApparentInput Measured(std::size_t index) const;
-    std::optional<double> Heel(std::size_t index) const;
 
     SInstrumentCorrections m_corrections;
     std::vector<SRow> m_rows;
     // The measured inputs of the rows with kExact, by row.
     std::vector<std::pair<std::size_t, SApparentInput>> m_exact;
-    // The heel of each row, not a number for none; empty while the log has given none, since
-    // most boats have no heel sensor.
-    std::vector<double> m_heel;
+    // Most boats have no heel sensor, and many logs no GPS.
+    CHundredthsColumn m_heel;
+    CHundredthsColumn m_groundKnots;
+    CHundredthsColumn m_courseTrue;
     std::vector<SPlotPoint> m_plot;
     std::vector<SEvent> m_events;
     std::uint64_t m_lines = 0;

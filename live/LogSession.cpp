@@ -112,7 +112,9 @@ void CLogSession::ShowRow(std::size_t row)
 
 void CLogSession::SolveRow()
 {
-    m_wind = SolveShownWind(DampedInput(m_row));
+    const SReadingContext context {m_log->Heel(m_row), m_log->Track(m_row),
+        m_log->CurrentAt(m_row, m_rules.currentWindowSeconds)};
+    m_wind = SolveShownWind(DampedInput(m_row), context, m_rules.corrections);
     m_scale.Rescale(m_wind->triangle, RowTime(m_row));
     ++m_version;
 }

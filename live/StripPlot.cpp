@@ -237,7 +237,10 @@ void CStripPlot::DrawSeries(QPainter& painter, const QRect& lane,
             last = NAN;
             continue;
         }
-        if (wraps && turned.high - turned.low < range.high - range.low) {
+        // Only values more than half the lane apart can be nearer across north; the turned
+        // values' rounding makes a span of less look shorter that way by a hair.
+        const float span = range.high - range.low;
+        if (wraps && span > 180 && turned.high - turned.low < span) {
             // Across north: from the least up to 360, and from 0 up to the greatest.
             painter.drawLine(x, y(turned.low + 180), x, y(360));
             painter.drawLine(x, y(0), x, y(turned.high - 180));

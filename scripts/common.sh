@@ -4,10 +4,10 @@ set -euo pipefail
 QUORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-# Packages a build of the program needs; Qt's linguist tools compile its translations, and toml++
-# reads the boat file.
+# Packages a build of the program needs; Qt's linguist tools compile its translations, toml++
+# reads the boat file and nlohmann's JSON Signal K.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools
-    libtomlplusplus-dev fonts-dejavu-core fonts-liberation2)
+    libtomlplusplus-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2)
 # What the package target needs besides: cpack finds the libraries' packages with these.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # The formatter of scripts/format and the format test: Debian 12 and 13 both have this one,
@@ -17,10 +17,13 @@ CLANG_FORMAT=clang-format-19
 # installed by clang_runtime_package); an X server, input, a screenshot and the accessibility
 # bus for the real-window test; the sources of the German locale the tests compile; the package
 # checkers; the formatter; an SVG renderer and xz for the pictures and the logs of quorvane-nmea;
-# ip for the loopback of the network tests' own namespaces.
+# ip for the loopback of the network tests' own namespaces; node and npm, which install the
+# Signal K server and canboat's decoder that the tests run as peers.
 TEST_PACKAGES=(libgtest-dev clang
     xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales
-    desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils iproute2)
+    desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils iproute2 nodejs)
+# Some builds of nodejs bring npm with them and conflict with Debian's own npm package.
+command -v npm >/dev/null || TEST_PACKAGES+=(npm)
 
 # cannot_install PACKAGES ADVICE...: says which packages are missing and how to install them,
 # and stops.

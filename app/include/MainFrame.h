@@ -5,13 +5,15 @@
 #include <QMainWindow>
 
 class CLogPanel;
+class CNavigationPanel;
 class QDockWidget;
 class QLabel;
 class QProgressBar;
 class QToolBar;
 
 // The main window: the menus and the form view. While instruments drive the form it adds the
-// Hold toolbar and the status line, and for a log its panel under the form.
+// Hold toolbar, the status line and the navigation panel beside the form, and for a log its
+// panel under the form.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
@@ -27,11 +29,16 @@ public:
     // takes its place.
     const QString& InstrumentSource() const { return m_instrumentSource; }
     void SetInstrumentSource(const QString& source) { m_instrumentSource = source; }
+    // The boat file whose corrections are in use, empty for none: its name in the status line.
+    void ShowBoatFile(const QString& path);
 
 signals:
     void AboutRequested();
     // The user chose a log to open, in Open Log or among the recent ones.
     void LogChosen(const QString& path);
+    // The user chose a boat file to read the instruments by, or to read them without one.
+    void BoatFileChosen(const QString& path);
+    void BoatFileForgotten();
 
 private:
     void CreateMenu();
@@ -39,6 +46,7 @@ private:
     void ConnectInstruments();
     void OnConnectCommand();
     void OnOpenLogCommand();
+    void OnBoatFileCommand();
     void ShowMode(CInstrumentPresenter::Mode mode);
     void ShowStatusBar();
     // The window grows to show what the mode added, unless it fills the screen.
@@ -55,7 +63,12 @@ private:
     QString m_instrumentSource;
     QToolBar* m_instrumentBar = nullptr;
     QLabel* m_status = nullptr;
+    QString m_boatFilePath;
+    QLabel* m_boatFile = nullptr;
+    QAction* m_forgetBoatFile = nullptr;
     QProgressBar* m_progress = nullptr;
     CLogPanel* m_logPanel = nullptr;
     QDockWidget* m_logDock = nullptr;
+    CNavigationPanel* m_navigationPanel = nullptr;
+    QDockWidget* m_navigationDock = nullptr;
 };

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "QuorvaneDoc.h"
+#include "ReadingOptions.h"
 #include "RecentFileList.h"
-#include "StreamProcessor.h"
 #include "Translations.h"
 
 #include <QObject>
 #include <memory>
 
+class CBoatRules;
 class CClock;
 class CInstrumentPresenter;
 class CMainFrame;
@@ -26,9 +27,12 @@ public:
     ~CQuorvaneApp() override;
 
     // Opens the document (a new one for an empty file name) and shows the main window, then
-    // reads the file as a log with the rules. False when the file cannot be opened: a message
-    // over the window says why, and the window goes on with a new document.
-    bool InitInstance(const QString& file, const SReadingRules& rules = {});
+    // reads the file as a log. The instruments are read by the reading options laid over the boat
+    // file given, or else the one the settings remember; a boat file that cannot be read is told,
+    // and left out. False when the file cannot be opened: a message over the window says why, and
+    // the window goes on with a new document.
+    bool InitInstance(const QString& file, const CReadingRulesBuilder& options = {},
+        const QString& boatFile = {});
     // A log chosen in the File menu, as the document: it joins the recent files. False, told in a
     // message, when it cannot be opened, a recent one then leaving the list; false also when the
     // user chooses not to read a log too large for the computer's memory.
@@ -37,6 +41,12 @@ public:
     void ExitInstance();
 
     void ShowAboutBox();
+    // The instruments are read by the boat file's corrections from now on, the session shown
+    // starting again; false, told in a message, when the file cannot be read, the rules then
+    // staying as they were.
+    bool UseBoatFile(const QString& path);
+    // The instruments are read without a boat file.
+    void ForgetBoatFile();
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CQuorvaneView* View() const { return m_view; }
@@ -53,6 +63,7 @@ private:
     std::unique_ptr<CClock> m_steadyClock;
     CClock* m_clock;
     CQuorvaneDoc m_document;
+    std::unique_ptr<CBoatRules> m_boat;
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;
     bool m_settingsWritable = true;

@@ -7,12 +7,26 @@
 #include <memory>
 #include <optional>
 
+// The values that the form's fields show: the inputs with their side, and the true wind.
+struct SFieldValues
+{
+    SEnteredValues inputs;
+    double trueSpeed = 0;
+    double trueAngle = 0;
+    double trueDirection = 0;
+};
+
+// What the true wind direction is given against: the compass of typed use, or the true or the
+// magnetic heading that the instruments gave.
+enum class DirectionReference { kCompass, kTrue, kMagnetic };
+
 class CClock;
 class CColorButton;
 class CDataExchange;
 class CInputHint;
 class CRadioGroup;
 class CVectorDiagram;
+class QLabel;
 struct SDialogItem;
 
 // The form with the wind triangle: inputs on the left, outputs below them, the diagram box on
@@ -32,9 +46,15 @@ public:
 
     // The triangle the form shows, or showed before its inputs were edited.
     const CWindTriangle& Triangle() const { return m_triangle; }
-    // Shows a triangle computed elsewhere: every field, the radios and the diagram. Without a
-    // heading, the heading and the true wind direction stay empty.
-    void ShowTriangle(const CWindTriangle& triangle, bool headingKnown = true);
+    // Shows a triangle computed elsewhere: every field, the radios and the diagram. The fields
+    // show the values given instead of the triangle's, when there are any, until the triangle is
+    // dragged. Without a heading, the heading and the true wind direction stay empty.
+    void ShowTriangle(const CWindTriangle& triangle, bool headingKnown = true,
+        const std::optional<SFieldValues>& fields = std::nullopt);
+    // Marks the true wind direction with T or M beside its field and in its description for
+    // screen readers; the compass's reference goes unmarked.
+    void SetDirectionReference(DirectionReference reference);
+    DirectionReference GetDirectionReference() const { return m_reference; }
     // Computes and shows the triangle of the inputs, on the scale when the triangle fits it.
     void ShowEntered(const SEnteredValues& inputs, int scale);
     // The inputs and side of the triangle the user last computed, dragged or rescaled; nothing
@@ -62,6 +82,7 @@ protected:
 private:
     QWidget* CreateControl(const SDialogItem& item, QWidget* parent);
     void NameControls();
+    void PlaceReferenceMark();
     void ConnectCommands();
     void ResizeParentToFit();
     // The diagram box as large as the form's room beside the fields allows, never smaller than
@@ -97,6 +118,10 @@ private:
     std::optional<SEnteredValues> m_computedInputs;
     bool m_stale = false;
     bool m_spacePassed = false;
+    // The fields show values given with the triangle, not its own.
+    bool m_fieldsGiven = false;
+    DirectionReference m_reference = DirectionReference::kCompass;
+    QLabel* m_referenceMark = nullptr;
     // The template's places of the box and of the lines under it.
     QRect m_boxHome;
     QRect m_hintHome;

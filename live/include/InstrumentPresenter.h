@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DampingChoice.h"
+#include "Navigation.h"
 #include "StreamProcessor.h"
 
 #include <QAction>
@@ -37,8 +38,10 @@ public:
     QAction* HoldAction() const { return m_hold; }
     CDampingChoice* DampingChoice() const { return m_damping; }
 
-    // The sentences' checks and the max age, as quorvane-nmea's options give them.
-    void SetReadingRules(const SReadingRules& rules) { m_rules = rules; }
+    // The sentences' checks, the max age and the corrections, as quorvane-nmea's options give
+    // them. The session shown starts again with them: a log from its start, the instruments from
+    // the same source.
+    void SetReadingRules(const SReadingRules& rules);
     const SReadingRules& ReadingRules() const { return m_rules; }
 
     // Reads the instruments from udp://[ADDRESS:]PORT or tcp://HOST:PORT; false, with Failed
@@ -84,6 +87,8 @@ signals:
     void Failed(const QString& message);
     // Something for the status line for a while, as when a log has nothing to show.
     void Noted(const QString& note);
+    // What goes beside the form with each wind shown, all unknown while nothing is fresh.
+    void NavigationShown(const SNavigation& navigation);
 
 private:
     void CreateActions();
@@ -102,6 +107,8 @@ private:
     std::unique_ptr<CInstrumentSession> m_session;
     // The session while it is a log, for the log's own commands.
     CLogSession* m_log = nullptr;
+    // The source of the live session, as it listens or connects.
+    QString m_liveSource;
     // The session's version that the form shows, while it shows one.
     std::optional<quint64> m_shownVersion;
     QString m_status;

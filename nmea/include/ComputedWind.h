@@ -34,6 +34,8 @@ struct SComputedWind
     // of its heading; none without a heel or a leeway coefficient.
     std::optional<double> heel;
     std::optional<double> leeway;
+    // The speed and course over ground that the wind was solved with, when recent.
+    std::optional<SGroundTrack> track;
     // The wind over the ground, its direction where it comes from, and the current, where it
     // flows to, as the mean of the current's span; none without a true heading and a course
     // over ground.

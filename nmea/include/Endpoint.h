@@ -4,7 +4,8 @@
 #include <string>
 
 // Where lines come from or go to, as the user writes it: a file, - for standard input or
-// output, tcp://… or udp://….
+// output, tcp://… or udp://…, and signalk+tcp://… or signalk+udp://… for the Signal K protocol
+// over them.
 struct SEndpoint
 {
     enum class Kind { kFile, kStandard, kTcp, kUdp };
@@ -15,19 +16,23 @@ struct SEndpoint
     // A network address: a host (a name, or a numeric address without brackets) and a port.
     std::string host;
     std::string port;
+    // Signal K deltas rather than lines of text: a server's stream subscribed to, or deltas
+    // for a server's data connection.
+    bool signalK = false;
 
     bool IsNetwork() const { return kind == Kind::kTcp || kind == Kind::kUdp; }
     // As the user would write it: tcp://HOST:PORT, with an IPv6 address in brackets.
     std::string Text() const;
 };
 
-// A source: FILE, -, tcp://HOST:PORT (a client of a multiplexer) or udp://[ADDRESS:]PORT (a
-// numeric address to listen on, 127.0.0.1 unless given). Nothing, with error set, when the text
-// is none of these.
+// A source: FILE, -, tcp://HOST:PORT (a client of a multiplexer), udp://[ADDRESS:]PORT (a
+// numeric address to listen on, 127.0.0.1 unless given) or signalk+tcp://HOST:PORT (a Signal K
+// server's stream). Nothing, with error set, when the text is none of these.
 std::optional<SEndpoint> ParseSource(const std::string& text, std::string& error);
 
 // A destination: -, udp://HOST:PORT (unicast or broadcast) or tcp://[ADDRESS:]PORT (a server
-// listening on a numeric address, 127.0.0.1 unless given).
+// listening on a numeric address, 127.0.0.1 unless given), each also as signalk+udp:// or
+// signalk+tcp:// for deltas.
 std::optional<SEndpoint> ParseDestination(const std::string& text, std::string& error);
 
 // [ADDRESS:]PORT with the default address 127.0.0.1, an IPv6 address in brackets, and a port of

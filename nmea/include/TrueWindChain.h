@@ -12,6 +12,11 @@
 SApparentInput CorrectInput(const SApparentInput& measured, std::optional<double> heel,
     const SInstrumentCorrections& corrections, const SGroundStandIns& fromGround = {});
 
+// The corrected input as the triangle takes it against the course through the water, leeway
+// degrees to starboard of the heading: the apparent wind off the course, and the headings turned
+// to the course.
+SApparentInput AlongTheCourse(const SApparentInput& corrected, double leeway);
+
 // What follows from a corrected input.
 struct SSolvedWind
 {

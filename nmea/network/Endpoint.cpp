@@ -4,6 +4,7 @@ namespace {
 
 constexpr const char* kTcp = "tcp://";
 constexpr const char* kUdp = "udp://";
+constexpr const char* kSignalK = "signalk+";
 
 bool IsPort(const std::string& text)
 {
@@ -72,7 +73,8 @@ std::string SEndpoint::Text() const
         break;
     }
     const std::string shownHost = host.find(':') != std::string::npos ? "[" + host + "]" : host;
-    return (kind == Kind::kTcp ? kTcp : kUdp) + shownHost + ":" + port;
+    return (signalK ? kSignalK : "") + std::string(kind == Kind::kTcp ? kTcp : kUdp) + shownHost
+        + ":" + port;
 }
 
 bool SplitListenAddress(const std::string& text, std::string& host, std::string& port)
@@ -83,7 +85,16 @@ bool SplitListenAddress(const std::string& text, std::string& host, std::string&
 std::optional<SEndpoint> ParseSource(const std::string& text, std::string& error)
 {
     std::optional<SEndpoint> source;
-    if (StartsWith(text, kTcp)) {
+    if (StartsWith(text, kSignalK)) {
+        const std::string rest = text.substr(8);
+        if (StartsWith(rest, kTcp))
+            source = Network(SEndpoint::Kind::kTcp, rest.substr(6), nullptr, false);
+        if (source)
+            source->signalK = true;
+        else
+            error = "a Signal K source is signalk+tcp://HOST:PORT with a port of 1 to 65535, not '"
+                + text + "'";
+    } else if (StartsWith(text, kTcp)) {
         source = Network(SEndpoint::Kind::kTcp, text.substr(6), nullptr, false);
         if (!source)
             error = "a TCP source is tcp://HOST:PORT with a port of 1 to 65535, not '" + text + "'";
@@ -93,7 +104,8 @@ std::optional<SEndpoint> ParseSource(const std::string& text, std::string& error
             error = "a UDP source is udp://[ADDRESS:]PORT with a port of 0 to 65535, not '" + text
                 + "'";
     } else if (text.find("://") != std::string::npos) {
-        error = "not a source: '" + text + "' (a file, -, tcp://HOST:PORT or udp://[ADDRESS:]PORT)";
+        error = "not a source: '" + text
+            + "' (a file, -, tcp://HOST:PORT, udp://[ADDRESS:]PORT or signalk+tcp://HOST:PORT)";
     } else {
         source = SEndpoint {text == "-" ? SEndpoint::Kind::kStandard : SEndpoint::Kind::kFile,
             text == "-" ? "" : text, "", ""};
@@ -103,6 +115,21 @@ std::optional<SEndpoint> ParseSource(const std::string& text, std::string& error
 
 std::optional<SEndpoint> ParseDestination(const std::string& text, std::string& error)
 {
+    // The same addresses carry deltas for a Signal K server's data connection.
+    if (StartsWith(text, kSignalK)) {
+        const std::string rest = text.substr(8);
+        std::optional<SEndpoint> destination;
+        if (StartsWith(rest, kUdp) || StartsWith(rest, kTcp))
+            destination = ParseDestination(rest, error);
+        if (destination) {
+            destination->signalK = true;
+            return destination;
+        }
+        error = "a Signal K destination is signalk+udp://HOST:PORT or "
+                "signalk+tcp://[ADDRESS:]PORT, not '"
+            + text + "'";
+        return std::nullopt;
+    }
     std::optional<SEndpoint> destination;
     if (text == "-") {
         destination = SEndpoint {};
@@ -117,7 +144,8 @@ std::optional<SEndpoint> ParseDestination(const std::string& text, std::string& 
             error = "a TCP destination is tcp://[ADDRESS:]PORT with a port of 0 to 65535, not '"
                 + text + "'";
     } else {
-        error = "not a destination: '" + text + "' (-, udp://HOST:PORT or tcp://[ADDRESS:]PORT)";
+        error = "not a destination: '" + text
+            + "' (-, udp://HOST:PORT, tcp://[ADDRESS:]PORT, or either with signalk+ before it)";
     }
     return destination;
 }

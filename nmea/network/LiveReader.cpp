@@ -35,8 +35,7 @@ public:
             m_liveSource
                 = std::make_unique<CUdpSource>(m_name, std::move(socket), m_lines, m_messages);
         } else if (m_source.kind == SEndpoint::Kind::kTcp) {
-            m_liveSource = std::make_unique<CTcpClientSource>(
-                m_source.host, m_source.port, m_lines, m_messages);
+            m_liveSource = MakeTcpClientSource(m_source, m_lines, m_messages);
         } else {
             error = "not a network source: " + m_name;
             return false;

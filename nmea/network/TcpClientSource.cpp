@@ -1,6 +1,6 @@
 #include "TcpClientSource.h"
 
-#include "Endpoint.h"
+#include "DeltaReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -34,13 +34,29 @@ std::string Seconds(double seconds)
 
 CTcpClientSource::CTcpClientSource(
     std::string host, std::string port, LineHandler lines, Messages messages, double idleSeconds)
-    : CLiveSource(SEndpoint {SEndpoint::Kind::kTcp, "", host, port}.Text(), std::move(lines),
-          std::move(messages))
+    : CTcpClientSource(SEndpoint {SEndpoint::Kind::kTcp, "", host, port}.Text(), host, port, {},
+          std::move(lines), std::move(messages), idleSeconds)
+{ }
+
+CTcpClientSource::CTcpClientSource(std::string name, std::string host, std::string port,
+    std::string subscription, LineHandler lines, Messages messages, double idleSeconds)
+    : CLiveSource(std::move(name), std::move(lines), std::move(messages))
     , m_host(std::move(host))
     , m_port(std::move(port))
+    , m_subscription(std::move(subscription))
     , m_idleSeconds(idleSeconds)
     , m_buffer(1 << 16, '\0')
 { }
+
+std::unique_ptr<CTcpClientSource> MakeTcpClientSource(const SEndpoint& source,
+    CLiveSource::LineHandler lines, CLiveSource::Messages messages, double idleSeconds)
+{
+    if (!source.signalK)
+        return std::make_unique<CTcpClientSource>(
+            source.host, source.port, std::move(lines), std::move(messages), idleSeconds);
+    return std::make_unique<CTcpClientSource>(source.Text(), source.host, source.port,
+        SubscriptionMessage() + "\r\n", std::move(lines), std::move(messages), idleSeconds);
+}
 
 void CTcpClientSource::Watch(std::vector<pollfd>& fds) const
 {
@@ -147,6 +163,17 @@ void CTcpClientSource::OnConnectDone(double now)
     if (error != 0) {
         Retry(now, std::strerror(error));
         return;
+    }
+    // A connection just made has room for a message of a few kilobytes.
+    if (!m_subscription.empty()) {
+        const ssize_t sent
+            = send(m_socket.Get(), m_subscription.data(), m_subscription.size(), MSG_NOSIGNAL);
+        if (sent != static_cast<ssize_t>(m_subscription.size())) {
+            Retry(now,
+                "cannot send the subscription: "
+                    + std::string(sent < 0 ? std::strerror(errno) : "sent in part"));
+            return;
+        }
     }
     KeepAlive(m_socket.Get());
     m_state = State::kConnected;

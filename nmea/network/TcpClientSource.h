@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Endpoint.h"
 #include "HostLookup.h"
 #include "LiveSource.h"
 #include "Socket.h"
@@ -27,6 +28,10 @@ public:
 
     CTcpClientSource(std::string host, std::string port, LineHandler lines, Messages messages,
         double idleSeconds = kDefaultIdleSeconds);
+    // The same under another name, sending subscription each time it connects, as a Signal K
+    // server is sent the message that starts its stream.
+    CTcpClientSource(std::string name, std::string host, std::string port, std::string subscription,
+        LineHandler lines, Messages messages, double idleSeconds = kDefaultIdleSeconds);
 
     void Watch(std::vector<pollfd>& fds) const override;
     void OnPolled(const pollfd* fds, double now) override;
@@ -49,6 +54,7 @@ private:
 
     std::string m_host;
     std::string m_port;
+    std::string m_subscription;
     double m_idleSeconds;
     State m_state = State::kWaiting;
     CFd m_socket;
@@ -63,3 +69,9 @@ private:
     std::uint64_t m_connections = 0;
     std::string m_buffer;
 };
+
+// The client of a network source over TCP: a multiplexer's lines, or a Signal K server's stream
+// subscribed to.
+std::unique_ptr<CTcpClientSource> MakeTcpClientSource(const SEndpoint& source,
+    CLiveSource::LineHandler lines, CLiveSource::Messages messages,
+    double idleSeconds = CTcpClientSource::kDefaultIdleSeconds);

@@ -3,17 +3,18 @@
 #include <cerrno>
 #include <cstring>
 
-CUdpDestination::CUdpDestination(
-    std::string name, CFd socket, const SSocketAddress& to, Messages messages)
+CUdpDestination::CUdpDestination(std::string name, CFd socket, const SSocketAddress& to,
+    Messages messages, std::size_t datagramBytes)
     : m_name(std::move(name))
     , m_socket(std::move(socket))
     , m_to(to)
     , m_messages(std::move(messages))
+    , m_datagramBytes(datagramBytes)
 { }
 
 void CUdpDestination::Line(std::string_view text, std::string_view)
 {
-    if (!m_datagram.empty() && m_datagram.size() + text.size() + 2 > kDatagramBytes)
+    if (!m_datagram.empty() && m_datagram.size() + text.size() + 2 > m_datagramBytes)
         Send();
     m_datagram.append(text);
     m_datagram.append("\r\n");

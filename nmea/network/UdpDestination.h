@@ -17,7 +17,10 @@ public:
     // frame; a longer line goes alone.
     static constexpr std::size_t kDatagramBytes = 1472;
 
-    CUdpDestination(std::string name, CFd socket, const SSocketAddress& to, Messages messages);
+    // Datagrams of at most datagramBytes; 0 sends each line alone, as a Signal K server reads
+    // one message a datagram.
+    CUdpDestination(std::string name, CFd socket, const SSocketAddress& to, Messages messages,
+        std::size_t datagramBytes = kDatagramBytes);
 
     void Line(std::string_view text, std::string_view ending) override;
     void OverlongPiece(const SLinePiece&, std::string_view) override { }
@@ -31,6 +34,7 @@ private:
     CFd m_socket;
     SSocketAddress m_to;
     Messages m_messages;
+    std::size_t m_datagramBytes;
     std::string m_datagram;
     std::uint64_t m_datagramLines = 0;
     std::uint64_t m_sent = 0;

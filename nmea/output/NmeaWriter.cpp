@@ -2,10 +2,31 @@
 
 #include "Angles.h"
 #include "ByteScan.h"
+#include "CanFrame.h"
 #include "FieldFormat.h"
+#include "Pgns.h"
 #include "SentenceDecoding.h"
 
 #include <cmath>
+
+namespace {
+
+// The source address of the frames written: a gateway that puts them on the bus gives them the
+// address it claims instead.
+constexpr unsigned kFrameSource = 35;
+// Sequence numbers run from 0 to 252.
+constexpr unsigned kSequences = 253;
+
+// The instruments' own true wind, as a sentence or a gateway's frame.
+bool IsInstrumentTrueWind(std::string_view line)
+{
+    SCanLine frame;
+    if (CanTextFormOf(line))
+        return ReadCanLine(line, frame) == LineVerdict::kUsed && IsTrueWindFrame(frame.frame);
+    return IsInstrumentTrueWindLine(line);
+}
+
+} // namespace
 
 std::string_view CNmeaWriter::EndingFor(std::string_view given)
 {
@@ -22,9 +43,11 @@ std::string_view CNmeaWriter::EndingFor(std::string_view given)
 void CNmeaWriter::OnInputLine(std::string_view text, std::string_view ending)
 {
     const std::string_view end = EndingFor(ending);
+    m_lastWasFrame = CanTextFormOf(text).has_value();
+    if (m_lastWasFrame)
+        m_frameLine = text;
     if (m_passThrough == PassThrough::kNone
-        || (m_passThrough == PassThrough::kAllButInstrumentTrueWind
-            && IsInstrumentTrueWindLine(text)))
+        || (m_passThrough == PassThrough::kAllButInstrumentTrueWind && IsInstrumentTrueWind(text)))
         return;
     m_out.Line(text, end);
 }
@@ -62,6 +85,10 @@ void CNmeaWriter::OnOverlongPiece(const SLinePiece& piece)
 
 void CNmeaWriter::OnTrueWind(const SComputedWind& computed)
 {
+    if (m_lastWasFrame) {
+        WriteFrames(computed);
+        return;
+    }
     const STrueWind& wind = computed.wind;
     // In a calm the angle is not known: the sentence says so with status V.
     const bool calm = std::isnan(wind.angle);
@@ -97,6 +124,19 @@ void CNmeaWriter::OnTrueWind(const SComputedWind& computed)
         m_body += ",N";
         WriteBody();
     }
+}
+
+void CNmeaWriter::WriteFrames(const SComputedWind& computed)
+{
+    SCanLine like;
+    if (ReadCanLine(m_frameLine, like) != LineVerdict::kUsed)
+        return;
+    for (const SCanFrame& frame : TrueWindFrames(computed, m_frameSequence, kFrameSource)) {
+        m_sentence.clear();
+        AppendCanLine(m_sentence, like, frame);
+        m_out.Line(m_sentence, m_ending);
+    }
+    m_frameSequence = (m_frameSequence + 1) % kSequences;
 }
 
 void CNmeaWriter::WriteDirection(const STrueWind& wind)

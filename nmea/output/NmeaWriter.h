@@ -15,8 +15,9 @@ enum class PassThrough {
 };
 
 // The filter output: the input lines as they came, and after each apparent wind that gave a
-// true wind, an MWV with T and, when a direction is known, an MWD, with the talker given. The
-// sentences written end as the line before them ended. A binary line is not passed on; of a
+// true wind, an MWV with T and, when a direction is known, an MWD, with the talker given; after
+// a gateway's frame, wind data frames in the same text form instead. The lines written end as
+// the line before them ended. A binary line is not passed on; of a
 // line too long to be held, which goes on as it comes, what comes before its first control
 // character is, ended as the line.
 class CNmeaWriter : public CWindOutput
@@ -39,6 +40,8 @@ private:
     std::string_view EndingFor(std::string_view given);
     // MWD: the true wind's directions, true and magnetic, and its speed.
     void WriteDirection(const STrueWind& wind);
+    // The true wind as wind data, in the form of the gateway's line it came from.
+    void WriteFrames(const SComputedWind& computed);
     // m_body as a sentence with its checksum, ending as the line before.
     void WriteBody();
 
@@ -52,4 +55,8 @@ private:
     bool m_overlongCut = false;
     std::string m_body;
     std::string m_sentence;
+    // The last input line when it was a gateway's frame, which the frames written follow.
+    std::string m_frameLine;
+    bool m_lastWasFrame = false;
+    unsigned m_frameSequence = 0;
 };

@@ -58,6 +58,14 @@ const char* VerdictName(LineVerdict verdict)
         return "value out of range";
     case LineVerdict::kMarkedInvalid:
         return "marked invalid by the instrument";
+    case LineVerdict::kBadFrame:
+        return "malformed NMEA 2000 frame";
+    case LineVerdict::kUnknownFrame:
+        return "NMEA 2000 frame not read";
+    case LineVerdict::kBadMessage:
+        return "malformed Signal K message";
+    case LineVerdict::kUnknownMessage:
+        return "Signal K message not read";
     }
     return "?";
 }

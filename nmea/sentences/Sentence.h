@@ -22,9 +22,14 @@ enum class LineVerdict {
     kBadField,
     kOutOfRange,
     kMarkedInvalid,
+    // Of the other forms: a frame of an NMEA 2000 gateway, and a Signal K message.
+    kBadFrame,
+    kUnknownFrame,
+    kBadMessage,
+    kUnknownMessage,
 };
 inline constexpr std::size_t kLineVerdictCount
-    = static_cast<std::size_t>(LineVerdict::kMarkedInvalid) + 1;
+    = static_cast<std::size_t>(LineVerdict::kUnknownMessage) + 1;
 
 // A short description of a verdict, for the statistics.
 const char* VerdictName(LineVerdict verdict);

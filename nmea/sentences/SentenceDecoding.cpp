@@ -269,17 +269,6 @@ SField TimeOfDay(std::string_view field)
     return {LineVerdict::kUsed, hours * 3600.0 + minutes * 60.0 + seconds + fraction};
 }
 
-// Days since 1970-01-01 of a date in the proleptic Gregorian calendar.
-long DaysFromCivil(long year, unsigned month, unsigned day)
-{
-    year -= month <= 2;
-    const long era = (year >= 0 ? year : year - 399) / 400;
-    const unsigned yearOfEra = static_cast<unsigned>(year - era * 400);
-    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + static_cast<long>(dayOfEra) - 719468;
-}
-
 // Two-digit years are taken as 1980 to 2079.
 int FullYear(std::string_view digits, int year)
 {
@@ -429,6 +418,16 @@ constexpr SDecoder kDecoders[] = {
 };
 
 } // namespace
+
+long DaysFromCivil(long year, unsigned month, unsigned day)
+{
+    year -= month <= 2;
+    const long era = (year >= 0 ? year : year - 399) / 400;
+    const unsigned yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<long>(dayOfEra) - 719468;
+}
 
 std::optional<double> ParseDecimalField(std::string_view field)
 {

@@ -17,3 +17,6 @@ bool IsInstrumentTrueWindLine(std::string_view line);
 // A decimal field: optional sign, digits and at most one point; nothing else, and nothing too
 // large for a double.
 std::optional<double> ParseDecimalField(std::string_view field);
+
+// Days since 1970-01-01 of a date in the proleptic Gregorian calendar.
+long DaysFromCivil(long year, unsigned month, unsigned day);

@@ -5,7 +5,7 @@
 #include "InstrumentPairing.h"
 #include "InstrumentState.h"
 #include "LineCounts.h"
-#include "SentenceDecoding.h"
+#include "LineDecoder.h"
 #include "TrueWindChain.h"
 #include "WindDamper.h"
 
@@ -39,15 +39,12 @@ public:
 
 private:
     void ProcessLine(std::string_view text, std::string_view ending, double arrivalSeconds);
-    // Checks and decodes the line into m_reading.
-    LineVerdict Read(std::string_view text);
-    void Use(const SStamp& now);
+    void Use(const Reading& reading, const SStamp& now);
     void OnApparentWind(const SApparentWind& apparent, const SStamp& now);
     // The same wind as the one before, in the same second, from the other of MWV and VWR.
     bool IsRepeat(const SApparentWind& apparent, const SStamp& now);
     void Tell(const SComputedWind& computed);
 
-    ChecksumRule m_checksum;
     SInstrumentCorrections m_corrections;
     bool m_gpsFallback;
     CWindDamper m_damper;
@@ -58,8 +55,8 @@ private:
     CInstrumentPairing m_pairing;
     std::vector<CWindOutput*> m_outputs;
     SLineCounts m_counts;
-    SSentence m_sentence;
-    Reading m_reading;
+    CLineDecoder m_decoder;
+    SDecodedLine m_decoded;
     long m_line = 0;
 };
 
@@ -95,8 +92,7 @@ bool CStreamProcessor::LogDated() const
 }
 
 CStreamProcessor::CPrivate::CPrivate(const SReadingRules& rules, std::vector<CWindOutput*> outputs)
-    : m_checksum(rules.checksum)
-    , m_corrections(rules.corrections)
+    : m_corrections(rules.corrections)
     , m_gpsFallback(rules.gpsFallback)
     , m_damper(rules.dampingSeconds)
     , m_current(rules.currentWindowSeconds)
@@ -106,6 +102,7 @@ CStreamProcessor::CPrivate::CPrivate(const SReadingRules& rules, std::vector<CWi
             output->OnComparedWind(row);
     })
     , m_outputs(std::move(outputs))
+    , m_decoder(rules.checksum)
 { }
 
 void CStreamProcessor::CPrivate::ProcessPiece(const SLinePiece& piece, double arrivalSeconds)
@@ -127,7 +124,7 @@ void CStreamProcessor::CPrivate::ProcessLine(
     std::string_view text, std::string_view ending, double arrivalSeconds)
 {
     ++m_line;
-    const LineVerdict verdict = Read(text);
+    const LineVerdict verdict = m_decoder.Decode(text, m_decoded);
     // The sentence check has found every other line printable.
     const bool binary = (verdict == LineVerdict::kBadCharacter || verdict == LineVerdict::kOverlong)
         && ByteScan::FirstControl(text.data(), text.size()) != text.size();
@@ -138,29 +135,28 @@ void CStreamProcessor::CPrivate::ProcessLine(
             output->OnInputLine(text, ending);
     }
     ++m_counts[verdict];
-    if (verdict == LineVerdict::kUsed) {
-        for (CWindOutput* output : m_outputs)
-            output->OnReading(m_reading);
-        Use(m_state.Stamp(arrivalSeconds));
-    } else {
+    if (verdict != LineVerdict::kUsed || m_decoded.readings.empty()) {
         m_pairing.OnOtherLine(m_line);
+        return;
+    }
+    // A gateway's time of the frame is the log's clock, as RMC's is; it is no reading.
+    if (m_decoded.time)
+        m_state.Apply(*m_decoded.time, m_state.Stamp(arrivalSeconds));
+    for (const Reading& reading : m_decoded.readings) {
+        for (CWindOutput* output : m_outputs)
+            output->OnReading(reading);
+        Use(reading, m_state.Stamp(arrivalSeconds));
     }
 }
 
-LineVerdict CStreamProcessor::CPrivate::Read(std::string_view text)
+void CStreamProcessor::CPrivate::Use(const Reading& reading, const SStamp& now)
 {
-    const LineVerdict verdict = ReadSentence(text, m_sentence, m_checksum);
-    return verdict == LineVerdict::kUsed ? DecodeSentence(m_sentence, m_reading) : verdict;
-}
-
-void CStreamProcessor::CPrivate::Use(const SStamp& now)
-{
-    if (const auto* apparent = std::get_if<SApparentWind>(&m_reading)) {
+    if (const auto* apparent = std::get_if<SApparentWind>(&reading)) {
         OnApparentWind(*apparent, now);
-    } else if (const auto* instruments = std::get_if<SInstrumentTrueWind>(&m_reading)) {
+    } else if (const auto* instruments = std::get_if<SInstrumentTrueWind>(&reading)) {
         m_pairing.OnInstrumentTrueWind(m_line, *instruments);
     } else {
-        m_state.Apply(m_reading, now);
+        m_state.Apply(reading, now);
         m_pairing.OnOtherLine(m_line);
     }
 }
@@ -207,6 +203,7 @@ void CStreamProcessor::CPrivate::OnApparentWind(const SApparentWind& apparent, c
         computed.fromGround.heading = true;
     }
     computed.heel = m_state.Heel(now);
+    computed.track = track;
     SApparentInput input
         = CorrectInput(computed.measured, computed.heel, m_corrections, computed.fromGround);
     if (input.waterKnots > kMaxWaterKnots) {
@@ -251,6 +248,7 @@ void CStreamProcessor::CPrivate::EndOfLog()
     m_damper.Clear();
     m_current.Clear();
     m_lastApparent.reset();
+    m_decoder.Reset();
     for (CWindOutput* output : m_outputs)
         output->OnEndOfLog();
 }

@@ -47,14 +47,7 @@ std::optional<double> Leeway(
 // The true wind off the course through the water, turned back off the bow by the leeway.
 STrueWind SolvedOffTheBow(const SApparentInput& corrected, double leeway)
 {
-    SApparentInput alongCourse = corrected;
-    alongCourse.angle = WrapDegrees(corrected.angle - leeway);
-    for (std::optional<double>* heading :
-        {&alongCourse.headingTrue, &alongCourse.headingMagnetic}) {
-        if (*heading)
-            *heading = WrapDegrees(**heading + leeway);
-    }
-    STrueWind wind = SolveTrueWind(alongCourse);
+    STrueWind wind = SolveTrueWind(AlongTheCourse(corrected, leeway));
     wind.input = corrected;
     if (leeway != 0 && !std::isnan(wind.angle)) {
         const double offTheBow = SignedDegrees(wind.SignedAngle() + leeway);
@@ -80,6 +73,18 @@ void Widen(STrueWind& wind, const STwaCorrection& table)
 }
 
 } // namespace
+
+SApparentInput AlongTheCourse(const SApparentInput& corrected, double leeway)
+{
+    SApparentInput alongCourse = corrected;
+    alongCourse.angle = WrapDegrees(corrected.angle - leeway);
+    for (std::optional<double>* heading :
+        {&alongCourse.headingTrue, &alongCourse.headingMagnetic}) {
+        if (*heading)
+            *heading = WrapDegrees(**heading + leeway);
+    }
+    return alongCourse;
+}
 
 SApparentInput CorrectInput(const SApparentInput& measured, std::optional<double> heel,
     const SInstrumentCorrections& corrections, const SGroundStandIns& fromGround)

@@ -80,7 +80,8 @@ const SOption kOptions[] = {
     {nullptr, "--to", "DEST",
         "where the output goes, repeatable: - (standard output, the default), udp://HOST:PORT "
         "(unicast or broadcast), tcp://[ADDRESS:]PORT (a server for any number of clients, address "
-        "127.0.0.1 unless given)",
+        "127.0.0.1 unless given); signalk+udp://HOST:PORT and signalk+tcp://[ADDRESS:]PORT send "
+        "the computed values as Signal K deltas, for a Signal K server's data connection",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
             std::string error;
             const std::optional<SEndpoint> destination = ParseDestination(v, error);
@@ -225,8 +226,11 @@ std::string UsageText()
         = "Usage: quorvane-nmea [OPTION]... [SOURCE]...\n"
           "Computes the true wind from NMEA 0183 apparent wind, speed through water and\n"
           "heading. A SOURCE is a FILE, - (standard input, the default), tcp://HOST:PORT\n"
-          "(a client of a multiplexer, connecting again after a drop) or\n"
-          "udp://[ADDRESS:]PORT (datagrams to a numeric address, 127.0.0.1 unless given).\n"
+          "(a client of a multiplexer, connecting again after a drop),\n"
+          "udp://[ADDRESS:]PORT (datagrams to a numeric address, 127.0.0.1 unless given)\n"
+          "or signalk+tcp://HOST:PORT (a Signal K server's stream, port 8375 as a rule).\n"
+          "Lines may also be NMEA 2000 frames of a gateway, in its RAW form or as\n"
+          "candump -L writes them, and Signal K deltas.\n"
           "Files are read in turn, each a log of its own; network sources are read\n"
           "together until interrupted. Lines end in LF, CR LF or CR. A line longer than\n"
           "4096 bytes is counted and passes unchanged to standard output only; the network\n"

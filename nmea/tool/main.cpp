@@ -2,6 +2,7 @@
 #include "AtomicFile.h"
 #include "Calibrator.h"
 #include "CsvWriter.h"
+#include "DeltaWriter.h"
 #include "DifferenceSummary.h"
 #include "Input.h"
 #include "LineCounts.h"
@@ -123,6 +124,8 @@ public:
         }
         if (m_options.summary)
             outputs.push_back(&m_summary);
+        if (m_signalKWriter)
+            outputs.push_back(m_signalKWriter.get());
         m_processor = std::make_unique<CStreamProcessor>(m_options.rules, outputs);
         for (const SEndpoint& source : m_options.sources) {
             if (source.IsNetwork() && !OpenSource(source))
@@ -150,7 +153,7 @@ public:
             report += m_processor->Counts().Report();
             for (const std::unique_ptr<CLiveSource>& source : m_sources)
                 report += source->Stats();
-            report += m_destinations.Stats();
+            report += m_destinations.Stats() + m_signalKDestinations.Stats();
         }
         // Through the loop too, so that a standard error nobody reads cannot hold the end.
         PutLines(m_standardError, report);
@@ -183,6 +186,12 @@ private:
 
     bool OpenDestination(const SEndpoint& destination)
     {
+        // Deltas of what is computed, whatever the lines; never the lines themselves.
+        CDestinationSet& destinations
+            = destination.signalK ? m_signalKDestinations : m_destinations;
+        if (destination.signalK && !m_signalKWriter)
+            m_signalKWriter = std::make_unique<CSignalKWriter>(m_signalKDestinations);
+        const std::string prefix = destination.signalK ? "signalk+" : "";
         std::string error;
         switch (destination.kind) {
         case SEndpoint::Kind::kStandard:
@@ -193,8 +202,9 @@ private:
             CFd socket = OpenUdpSender(destination.host, destination.port, to, error);
             if (!socket)
                 break;
-            m_destinations.Add(std::make_unique<CUdpDestination>(
-                "udp://" + to.Text(), std::move(socket), to, Say));
+            destinations.Add(
+                std::make_unique<CUdpDestination>(prefix + "udp://" + to.Text(), std::move(socket),
+                    to, Say, destination.signalK ? 0 : CUdpDestination::kDatagramBytes));
             return true;
         }
         case SEndpoint::Kind::kTcp: {
@@ -203,10 +213,10 @@ private:
             if (!listener)
                 break;
             auto server = std::make_unique<CTcpServerDestination>(
-                "tcp://" + bound, std::move(listener), Say);
+                prefix + "tcp://" + bound, std::move(listener), Say);
             m_loop.Add(*server);
-            m_destinations.Add(std::move(server));
-            Say("serving on tcp://" + bound);
+            destinations.Add(std::move(server));
+            Say("serving on " + prefix + "tcp://" + bound);
             return true;
         }
         case SEndpoint::Kind::kFile:
@@ -224,8 +234,7 @@ private:
         const auto said
             = [](const std::string& source, const std::string& text) { Say(source + ": " + text); };
         if (source.kind == SEndpoint::Kind::kTcp) {
-            m_sources.push_back(std::make_unique<CTcpClientSource>(
-                source.host, source.port, lines, said, m_options.idleSeconds));
+            m_sources.push_back(MakeTcpClientSource(source, lines, said, m_options.idleSeconds));
         } else {
             std::string bound, error;
             CFd socket = OpenUdpListener(source.host, source.port, bound, error);
@@ -246,7 +255,7 @@ private:
     bool Flush()
     {
         std::string error;
-        bool flushed = m_destinations.Flush(error);
+        bool flushed = m_signalKDestinations.Flush(error) && m_destinations.Flush(error);
         while (flushed && m_destinations.Backlogged() && !m_loop.Interrupted()) {
             m_loop.RunOnce(std::nullopt);
             flushed = m_destinations.Flush(error);
@@ -328,6 +337,9 @@ private:
     const SOptions& m_options;
     CPollLoop m_loop;
     CDestinationSet m_destinations;
+    // The Signal K servers' data connections, and the deltas they are sent.
+    CDestinationSet m_signalKDestinations;
+    std::unique_ptr<CSignalKWriter> m_signalKWriter;
     std::unique_ptr<CWindOutput> m_writer;
     CDifferenceSummary m_summary;
     CCalibrator m_calibrator;

@@ -86,6 +86,10 @@
         <source>Connect</source>
         <translation>Verbinden</translation>
     </message>
+    <message>
+        <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
+        <translation>&amp;Signal K: der Datenstrom eines Servers, über TCP</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>
@@ -300,6 +304,142 @@
         <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
         <translation>NMEA-0183-Aufzeichnungen (*.log *.nmea *.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>&amp;Boat File...</source>
+        <translation>Boots&amp;datei...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Boat File</source>
+        <translation>Bootsdatei &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>Boat file</source>
+        <translation>Bootsdatei</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Boat File</source>
+        <translation>Bootsdatei</translation>
+    </message>
+    <message>
+        <source>Boat files (*.toml);;All files (*)</source>
+        <translation>Bootsdateien (*.toml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Boat: %1</source>
+        <translation>Boot: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNavigationPanel</name>
+    <message>
+        <source>Leeway:</source>
+        <translation>Abdrift:</translation>
+    </message>
+    <message>
+        <source>Degrees off the heading</source>
+        <translation>Grad vom Steuerkurs</translation>
+    </message>
+    <message>
+        <source>Heel:</source>
+        <translation>Krängung:</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Ground wind speed:</source>
+        <translation>Windgeschw. über Grund:</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Ground wind direction:</source>
+        <translation>Windrichtung über Grund:</translation>
+    </message>
+    <message>
+        <source>Degrees true, where it comes from</source>
+        <translation>Grad rechtweisend, woher er weht</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Stromrichtung:</translation>
+    </message>
+    <message>
+        <source>Degrees true, where it flows to</source>
+        <translation>Grad rechtweisend, wohin er setzt</translation>
+    </message>
+    <message>
+        <source>Current drift:</source>
+        <translation>Stromgeschw.:</translation>
+    </message>
+    <message>
+        <source>VMG:</source>
+        <translation>VMG:</translation>
+    </message>
+    <message>
+        <source>Knots towards the true wind</source>
+        <translation>Knoten gegen den wahren Wind</translation>
+    </message>
+    <message>
+        <source>No heel sensor</source>
+        <translation>Kein Krängungssensor</translation>
+    </message>
+    <message>
+        <source>No leeway coefficient</source>
+        <translation>Kein Abdriftbeiwert</translation>
+    </message>
+    <message>
+        <source>Below half a knot through the water</source>
+        <translation>Unter einem halben Knoten Fahrt durchs Wasser</translation>
+    </message>
+    <message>
+        <source>No GPS</source>
+        <translation>Kein GPS</translation>
+    </message>
+    <message>
+        <source>No heading</source>
+        <translation>Kein Kurs</translation>
+    </message>
+    <message>
+        <source>Magnetic heading and no variation</source>
+        <translation>Missweisender Kurs ohne Missweisung</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Flaute</translation>
+    </message>
+    <message>
+        <source>No fresh data</source>
+        <translation>Keine frischen Daten</translation>
+    </message>
+    <message>
+        <source>%1° to starboard</source>
+        <translation>%1° nach Steuerbord</translation>
+    </message>
+    <message>
+        <source>%1° to port</source>
+        <translation>%1° nach Backbord</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 kn</translation>
+    </message>
+    <message>
+        <source>%1 T</source>
+        <extracomment>A direction against true north.</extracomment>
+        <translation>%1 rw</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvaneApp</name>
@@ -314,6 +454,12 @@
 Read it all the same?</source>
         <translation>%1 ist eine Aufzeichnung von %2 MB. Ihre Zeilen würden etwa %3 MB der %4 MB Arbeitsspeicher dieses Computers belegen, sodass für anderes zu wenig bleiben kann.
 Trotzdem lesen?</translation>
+    </message>
+    <message>
+        <source>Cannot use the boat file &quot;%1&quot;.
+%2</source>
+        <translation>Die Bootsdatei „%1“ lässt sich nicht verwenden.
+%2</translation>
     </message>
 </context>
 <context>
@@ -437,6 +583,24 @@ Trotzdem lesen?</translation>
     <message>
         <source>The triangle does not fit on %1</source>
         <translation>Das Dreieck ist zu groß für %1</translation>
+    </message>
+    <message>
+        <source>Degrees true</source>
+        <translation>Grad rechtweisend</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>Beside the true wind direction: against the true heading.</extracomment>
+        <translation>rw</translation>
+    </message>
+    <message>
+        <source>Degrees magnetic</source>
+        <translation>Grad missweisend</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>Beside the true wind direction: against the magnetic heading.</extracomment>
+        <translation>mw</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@
         <source>Connect</source>
         <translation>Conectar</translation>
     </message>
+    <message>
+        <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
+        <translation>&amp;Signal K: el flujo de un servidor, por TCP</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>
@@ -300,6 +304,142 @@
         <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
         <translation>Registros NMEA 0183 (*.log *.nmea *.txt);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>&amp;Boat File...</source>
+        <translation>Archivo del &amp;barco...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Boat File</source>
+        <translation>&amp;Olvidar el archivo del barco</translation>
+    </message>
+    <message>
+        <source>Boat file</source>
+        <translation>Archivo del barco</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Boat File</source>
+        <translation>Archivo del barco</translation>
+    </message>
+    <message>
+        <source>Boat files (*.toml);;All files (*)</source>
+        <translation>Archivos de barco (*.toml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Boat: %1</source>
+        <translation>Barco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNavigationPanel</name>
+    <message>
+        <source>Leeway:</source>
+        <translation>Abatimiento:</translation>
+    </message>
+    <message>
+        <source>Degrees off the heading</source>
+        <translation>Grados respecto al rumbo</translation>
+    </message>
+    <message>
+        <source>Heel:</source>
+        <translation>Escora:</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>Ground wind speed:</source>
+        <translation>Vel. viento sobre el fondo:</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nudos</translation>
+    </message>
+    <message>
+        <source>Ground wind direction:</source>
+        <translation>Dir. viento sobre el fondo:</translation>
+    </message>
+    <message>
+        <source>Degrees true, where it comes from</source>
+        <translation>Grados verdaderos, de donde viene</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Rumbo de la corriente:</translation>
+    </message>
+    <message>
+        <source>Degrees true, where it flows to</source>
+        <translation>Grados verdaderos, hacia donde va</translation>
+    </message>
+    <message>
+        <source>Current drift:</source>
+        <translation>Intensidad de la corriente:</translation>
+    </message>
+    <message>
+        <source>VMG:</source>
+        <translation>VMG:</translation>
+    </message>
+    <message>
+        <source>Knots towards the true wind</source>
+        <translation>Nudos hacia el viento real</translation>
+    </message>
+    <message>
+        <source>No heel sensor</source>
+        <translation>Sin sensor de escora</translation>
+    </message>
+    <message>
+        <source>No leeway coefficient</source>
+        <translation>Sin coeficiente de abatimiento</translation>
+    </message>
+    <message>
+        <source>Below half a knot through the water</source>
+        <translation>Menos de medio nudo sobre el agua</translation>
+    </message>
+    <message>
+        <source>No GPS</source>
+        <translation>Sin GPS</translation>
+    </message>
+    <message>
+        <source>No heading</source>
+        <translation>Sin rumbo</translation>
+    </message>
+    <message>
+        <source>Magnetic heading and no variation</source>
+        <translation>Rumbo magnético sin declinación</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Calma</translation>
+    </message>
+    <message>
+        <source>No fresh data</source>
+        <translation>Sin datos recientes</translation>
+    </message>
+    <message>
+        <source>%1° to starboard</source>
+        <translation>%1° a estribor</translation>
+    </message>
+    <message>
+        <source>%1° to port</source>
+        <translation>%1° a babor</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 kn</translation>
+    </message>
+    <message>
+        <source>%1 T</source>
+        <extracomment>A direction against true north.</extracomment>
+        <translation>%1 V</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvaneApp</name>
@@ -314,6 +454,12 @@
 Read it all the same?</source>
         <translation>%1 es un registro de %2 MB. Sus filas ocuparían unos %3 MB de los %4 MB de memoria de este ordenador, lo que puede dejar muy poca para lo demás.
 ¿Leerlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Cannot use the boat file &quot;%1&quot;.
+%2</source>
+        <translation>No se puede usar el archivo del barco «%1».
+%2</translation>
     </message>
 </context>
 <context>
@@ -437,6 +583,24 @@ Read it all the same?</source>
     <message>
         <source>The triangle does not fit on %1</source>
         <translation>El triángulo no cabe en %1</translation>
+    </message>
+    <message>
+        <source>Degrees true</source>
+        <translation>Grados verdaderos</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>Beside the true wind direction: against the true heading.</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Degrees magnetic</source>
+        <translation>Grados magnéticos</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>Beside the true wind direction: against the magnetic heading.</extracomment>
+        <translation>M</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@
         <source>Connect</source>
         <translation>Connecter</translation>
     </message>
+    <message>
+        <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
+        <translation>&amp;Signal K : le flux d’un serveur, par TCP</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>
@@ -300,6 +304,142 @@
         <source>NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)</source>
         <translation>Enregistrements NMEA 0183 (*.log *.nmea *.txt);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>&amp;Boat File...</source>
+        <translation>Fichier du &amp;bateau...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Boat File</source>
+        <translation>O&amp;ublier le fichier du bateau</translation>
+    </message>
+    <message>
+        <source>Boat file</source>
+        <translation>Fichier du bateau</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Boat File</source>
+        <translation>Fichier du bateau</translation>
+    </message>
+    <message>
+        <source>Boat files (*.toml);;All files (*)</source>
+        <translation>Fichiers de bateau (*.toml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Boat: %1</source>
+        <translation>Bateau : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CNavigationPanel</name>
+    <message>
+        <source>Leeway:</source>
+        <translation>Dérive :</translation>
+    </message>
+    <message>
+        <source>Degrees off the heading</source>
+        <translation>Degrés par rapport au cap</translation>
+    </message>
+    <message>
+        <source>Heel:</source>
+        <translation>Gîte :</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>Ground wind speed:</source>
+        <translation>Vitesse vent fond :</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>Ground wind direction:</source>
+        <translation>Direction vent fond :</translation>
+    </message>
+    <message>
+        <source>Degrees true, where it comes from</source>
+        <translation>Degrés vrais, d&apos;où il vient</translation>
+    </message>
+    <message>
+        <source>Current set:</source>
+        <translation>Direction du courant :</translation>
+    </message>
+    <message>
+        <source>Degrees true, where it flows to</source>
+        <translation>Degrés vrais, là où il porte</translation>
+    </message>
+    <message>
+        <source>Current drift:</source>
+        <translation>Vitesse du courant :</translation>
+    </message>
+    <message>
+        <source>VMG:</source>
+        <translation>VMG :</translation>
+    </message>
+    <message>
+        <source>Knots towards the true wind</source>
+        <translation>Nœuds vers le vent réel</translation>
+    </message>
+    <message>
+        <source>No heel sensor</source>
+        <translation>Pas de capteur de gîte</translation>
+    </message>
+    <message>
+        <source>No leeway coefficient</source>
+        <translation>Pas de coefficient de dérive</translation>
+    </message>
+    <message>
+        <source>Below half a knot through the water</source>
+        <translation>Moins d&apos;un demi-nœud sur l&apos;eau</translation>
+    </message>
+    <message>
+        <source>No GPS</source>
+        <translation>Pas de GPS</translation>
+    </message>
+    <message>
+        <source>No heading</source>
+        <translation>Pas de cap</translation>
+    </message>
+    <message>
+        <source>Magnetic heading and no variation</source>
+        <translation>Cap magnétique sans déclinaison</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>Calme</translation>
+    </message>
+    <message>
+        <source>No fresh data</source>
+        <translation>Pas de données récentes</translation>
+    </message>
+    <message>
+        <source>%1° to starboard</source>
+        <translation>%1° vers tribord</translation>
+    </message>
+    <message>
+        <source>%1° to port</source>
+        <translation>%1° vers bâbord</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 nd</translation>
+    </message>
+    <message>
+        <source>%1 T</source>
+        <extracomment>A direction against true north.</extracomment>
+        <translation>%1 V</translation>
+    </message>
 </context>
 <context>
     <name>CQuorvaneApp</name>
@@ -314,6 +454,12 @@
 Read it all the same?</source>
         <translation>%1 est un enregistrement de %2 Mo. Ses lignes occuperaient environ %3 Mo des %4 Mo de mémoire de cet ordinateur, ce qui risque d&apos;en laisser trop peu pour le reste.
 Le lire quand même ?</translation>
+    </message>
+    <message>
+        <source>Cannot use the boat file &quot;%1&quot;.
+%2</source>
+        <translation>Impossible d&apos;utiliser le fichier du bateau « %1 ».
+%2</translation>
     </message>
 </context>
 <context>
@@ -437,6 +583,24 @@ Le lire quand même ?</translation>
     <message>
         <source>The triangle does not fit on %1</source>
         <translation>Le triangle est trop grand pour %1</translation>
+    </message>
+    <message>
+        <source>Degrees true</source>
+        <translation>Degrés vrais</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>Beside the true wind direction: against the true heading.</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Degrees magnetic</source>
+        <translation>Degrés magnétiques</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>Beside the true wind direction: against the magnetic heading.</extracomment>
+        <translation>M</translation>
     </message>
 </context>
 <context>

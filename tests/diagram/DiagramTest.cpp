@@ -1,10 +1,6 @@
 // The wind-triangle diagram of the real main window, driven by mouse events on the diagram box.
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
 #include "TestMain.h"
-#include "VectorDiagram.h"
+#include "TestWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 Q_DECLARE_METATYPE(SCornerPoint)
 
@@ -45,9 +40,6 @@ enum Corner { kBoat, kSpeed, kWind };
 
 // How the side of the wind is set before the sectors are looked at.
 enum SideSetup { kAtStart, kPortRadio, kWindOnBoatLine };
-
-constexpr int kTextFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
-    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 
 int Ratio(const QImage& image)
 {
@@ -129,11 +121,8 @@ private slots:
     void pixelRatio();
 
 private:
-    CVectorDiagram* Diagram() const
-    {
-        return static_cast<CVectorDiagram*>(m_view->GetDlgItem(IDC_DIAGRAM_BOX));
-    }
-    const CWindTriangle& Model() const { return m_view->Triangle(); }
+    CVectorDiagram* Diagram() const { return m_window.Diagram(); }
+    const CWindTriangle& Model() const { return m_window.View()->Triangle(); }
     // A logical point in the box's pixels: x to the right, y upward from the bottom edge, the
     // box spanning the scale's extent both ways.
     QPoint BoxPoint(const SCornerPoint& logical) const;
@@ -158,11 +147,6 @@ private:
     QImage ShownBox() const;
     // The box as a drag shows it: the figure and its labels on the blank box.
     QImage DragPicture();
-    QLineEdit* Field(int id) const { return static_cast<QLineEdit*>(m_view->GetDlgItem(id)); }
-    QAbstractButton* Button(int id) const
-    {
-        return static_cast<QAbstractButton*>(m_view->GetDlgItem(id));
-    }
     double FieldValue(int id) const;
     QStringList FormState() const;
     void EnterValues(
@@ -177,17 +161,13 @@ private:
     // The fields as the corners give them, and the side radios as the wind point's side.
     void CheckFieldsFollowCorners() const;
 
-    std::unique_ptr<CQuorvaneApp> m_app;
-    CQuorvaneView* m_view = nullptr;
+    CTestWindow m_window;
     Qt::MouseButtons m_held;
 };
 
 void DiagramTest::init()
 {
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(QString()));
-    m_view = m_app->View();
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->MainFrame()));
+    m_window.Start();
     QApplication::processEvents();
 }
 
@@ -196,8 +176,7 @@ void DiagramTest::cleanup()
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
         if (m_held & button)
             Release(button, Diagram()->rect().center());
-    m_view = nullptr;
-    m_app.reset();
+    m_window.Stop();
 }
 
 QPoint DiagramTest::BoxPoint(const SCornerPoint& logical) const
@@ -269,7 +248,7 @@ QImage DiagramTest::DragPicture()
 
 double DiagramTest::FieldValue(int id) const
 {
-    QString text = Field(id)->text();
+    QString text = m_window.Field(id)->text();
     text.remove(QChar(0x00B0));
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
@@ -278,11 +257,9 @@ double DiagramTest::FieldValue(int id) const
 
 QStringList DiagramTest::FormState() const
 {
-    QStringList state;
-    for (int id : kTextFields)
-        state << Field(id)->text();
+    QStringList state = m_window.FieldTexts();
     for (int id : {IDC_PORT, IDC_STARBOARD, IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40})
-        state << (Button(id)->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+        state << (m_window.Button(id)->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
     return state;
 }
 
@@ -292,10 +269,10 @@ void DiagramTest::EnterValues(
     const std::pair<int, const char*> inputs[] = {{IDC_VESSEL_SPEED, vessel},
         {IDC_HEADING, heading}, {IDC_APP_SPEED, appSpeed}, {IDC_APP_ANGLE, appAngle}};
     for (const auto& [id, text] : inputs) {
-        Field(id)->selectAll();
-        QTest::keyClicks(Field(id), QString::fromLatin1(text));
+        m_window.Field(id)->selectAll();
+        QTest::keyClicks(m_window.Field(id), QString::fromLatin1(text));
     }
-    QTest::mouseClick(Button(IDC_COMPUTE), Qt::LeftButton);
+    QTest::mouseClick(m_window.Button(IDC_COMPUTE), Qt::LeftButton);
 }
 
 int DiagramTest::SectorPixels(const QImage& painted, const QImage& dragged,
@@ -343,10 +320,10 @@ void DiagramTest::CheckFieldsFollowCorners() const
     QVERIFY(std::abs(FieldValue(IDC_TRUE_SPEED) - Speed(b, c)) <= 0.051);
     QVERIFY(std::abs(FieldValue(IDC_APP_ANGLE) - AngleFromBow(a, c)) <= 0.51);
     QVERIFY(std::abs(FieldValue(IDC_TRUE_ANGLE) - AngleFromBow(b, c)) <= 0.51);
-    QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("000"));
-    QVERIFY(!Field(IDC_TRUE_DIR)->text().isEmpty());
-    QCOMPARE(Button(IDC_PORT)->isChecked(), c.x < a.x);
-    QCOMPARE(Button(IDC_STARBOARD)->isChecked(), c.x > a.x);
+    QCOMPARE(m_window.Field(IDC_HEADING)->text(), QStringLiteral("000"));
+    QVERIFY(!m_window.Field(IDC_TRUE_DIR)->text().isEmpty());
+    QCOMPARE(m_window.Button(IDC_PORT)->isChecked(), c.x < a.x);
+    QCOMPARE(m_window.Button(IDC_STARBOARD)->isChecked(), c.x > a.x);
 }
 
 void DiagramTest::dragBoundsPerScale_data()
@@ -368,7 +345,7 @@ void DiagramTest::dragBoundsPerScale()
 
     EnterValues("3", "5", "60");
     QCOMPARE(Model().m_scale, 0);
-    QTest::mouseClick(Button(radio), Qt::LeftButton);
+    QTest::mouseClick(m_window.Button(radio), Qt::LeftButton);
     QCOMPARE(Model().m_scale, scale);
     QCOMPARE(Model().m_extent, 1100 * (scale + 1));
 
@@ -458,7 +435,7 @@ void DiagramTest::sectorSide()
     QFETCH(int, sectorSide);
 
     if (setup == kPortRadio) {
-        QTest::mouseClick(Button(IDC_PORT), Qt::LeftButton);
+        QTest::mouseClick(m_window.Button(IDC_PORT), Qt::LeftButton);
         QVERIFY(Model().m_ptWind.x < Model().m_ptBoat.x);
     } else if (setup == kWindOnBoatLine) {
         const QPoint column = BoxPoint({900, 600});
@@ -530,9 +507,9 @@ void DiagramTest::sectorsAtTheEndsOfTheirRange()
     QFETCH(bool, halfTurn);
 
     EnterValues(qPrintable(vessel), "10", qPrintable(appAngle), qPrintable(heading));
-    QTest::mouseClick(Button(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
+    QTest::mouseClick(m_window.Button(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
     if (scale)
-        QTest::mouseClick(Button(scale), Qt::LeftButton);
+        QTest::mouseClick(m_window.Button(scale), Qt::LeftButton);
     if (halfTurn)
         QVERIFY(Model().m_appAngle == 180 && Model().m_trueAngle > 179.9);
     else
@@ -671,12 +648,11 @@ void DiagramTest::handleReachAtEveryScale_data()
 {
     QTest::addColumn<int>("scale");
     QTest::addColumn<int>("corner");
-    const int scales[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
     const char* names[] = {"boat", "speed", "wind"};
     for (int scale = 0; scale < 4; ++scale)
         for (int corner : {kBoat, kSpeed, kWind})
             QTest::addRow("%d knots, %s", 10 * (scale + 1), names[corner])
-                << scales[scale] << corner;
+                << kScaleRadios[scale] << corner;
 }
 
 void DiagramTest::handleReachAtEveryScale()
@@ -686,8 +662,8 @@ void DiagramTest::handleReachAtEveryScale()
 
     // Small enough for 10 knots; the larger scales are chosen after it.
     EnterValues("5", "9.2", "49");
-    QTest::mouseClick(Button(scale), Qt::LeftButton);
-    QVERIFY(Button(scale)->isChecked());
+    QTest::mouseClick(m_window.Button(scale), Qt::LeftButton);
+    QVERIFY(m_window.Button(scale)->isChecked());
     const QPointF centre = HandleCentre(corner);
     QVERIFY2(centre.x() >= 0, "no handle drawn at the corner");
     const SCornerPoint target = CornerOf(corner);
@@ -725,8 +701,8 @@ void DiagramTest::openHandOverHandle()
     // A blank box has no handles.
     Hover(wind + QPoint(4, 4));
     QVERIFY(OpenHand());
-    Field(IDC_HEADING)->setFocus();
-    QTest::keyClicks(Field(IDC_HEADING), QStringLiteral("5"));
+    m_window.Field(IDC_HEADING)->setFocus();
+    QTest::keyClicks(m_window.Field(IDC_HEADING), QStringLiteral("5"));
     QVERIFY(!OpenHand());
     Hover(wind + QPoint(4, 3));
     QVERIFY(!OpenHand());
@@ -862,8 +838,8 @@ void DiagramTest::sideRadiosFollowWindPoint()
         QCOMPARE(Model().m_ptBoat.x, boatX);
         QCOMPARE(Model().m_ptWind.x == boatX, step.side == 2);
         QCOMPARE(Model().m_side, step.side);
-        QCOMPARE(Button(IDC_PORT)->isChecked(), step.port);
-        QCOMPARE(Button(IDC_STARBOARD)->isChecked(), step.starboard);
+        QCOMPARE(m_window.Button(IDC_PORT)->isChecked(), step.port);
+        QCOMPARE(m_window.Button(IDC_STARBOARD)->isChecked(), step.starboard);
     }
     Release(Qt::LeftButton, QPoint(steps[4].x, y));
 }
@@ -1042,20 +1018,20 @@ void DiagramTest::cornerOutsideBoxNotDraggable()
 
 void DiagramTest::scrolledBox()
 {
-    CMainFrame* frame = m_app->MainFrame();
+    CMainFrame* frame = m_window.App().MainFrame();
     frame->resize(300, 200);
     QApplication::processEvents();
-    QVERIFY(m_view->horizontalScrollBar()->isVisible());
-    QVERIFY(m_view->verticalScrollBar()->isVisible());
+    QVERIFY(m_window.View()->horizontalScrollBar()->isVisible());
+    QVERIFY(m_window.View()->verticalScrollBar()->isVisible());
 
     // Scroll the wind handle into sight.
-    QWidget* viewport = m_view->viewport();
+    QWidget* viewport = m_window.View()->viewport();
     const QPoint wind = BoxPoint(Model().m_ptWind);
-    const QPoint inForm = Diagram()->mapTo(m_view->Form(), wind);
-    m_view->horizontalScrollBar()->setValue(inForm.x() - viewport->width() / 2);
-    m_view->verticalScrollBar()->setValue(inForm.y() - viewport->height() / 2);
-    const QPoint scroll(
-        m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
+    const QPoint inForm = Diagram()->mapTo(m_window.View()->Form(), wind);
+    m_window.View()->horizontalScrollBar()->setValue(inForm.x() - viewport->width() / 2);
+    m_window.View()->verticalScrollBar()->setValue(inForm.y() - viewport->height() / 2);
+    const QPoint scroll(m_window.View()->horizontalScrollBar()->value(),
+        m_window.View()->verticalScrollBar()->value());
     QVERIFY(scroll.x() > 0 && scroll.y() > 0);
     QCOMPARE(Diagram()->mapTo(viewport, wind), inForm - scroll);
     QVERIFY(AllAt(viewport->grab().toImage(), inForm - scroll, kYellow));
@@ -1074,12 +1050,12 @@ void DiagramTest::scrolledBox()
 
 void DiagramTest::grownBox()
 {
-    CMainFrame* frame = m_app->MainFrame();
+    CMainFrame* frame = m_window.App().MainFrame();
     const QRect home = Diagram()->geometry();
-    QWidget* hint = m_view->GetDlgItem(IDC_DRAG_HINT);
+    QWidget* hint = m_window.Control(IDC_DRAG_HINT);
     const int hintGap = hint->geometry().top() - home.bottom();
-    const QRect vessel = Field(IDC_VESSEL_SPEED)->geometry();
-    const QFont formFont = m_view->Form()->font();
+    const QRect vessel = m_window.Field(IDC_VESSEL_SPEED)->geometry();
+    const QFont formFont = m_window.View()->Form()->font();
 
     frame->resize(1400, 1000);
     QApplication::processEvents();
@@ -1088,13 +1064,13 @@ void DiagramTest::grownBox()
     QCOMPARE(grown.topLeft(), home.topLeft());
     QCOMPARE(grown.width(), grown.height());
     QVERIFY2(grown.width() > 2 * home.width(), qPrintable(QString::number(grown.width())));
-    const QRect room = m_view->Form()->rect();
+    const QRect room = m_window.View()->Form()->rect();
     QVERIFY(grown.right() < room.right());
     QVERIFY(hint->geometry().bottom() < room.bottom());
     QCOMPARE(hint->geometry().top() - grown.bottom(), hintGap);
     QCOMPARE(hint->geometry().center().x(), grown.center().x());
-    QCOMPARE(Field(IDC_VESSEL_SPEED)->geometry(), vessel);
-    QVERIFY(!m_view->horizontalScrollBar()->isVisible());
+    QCOMPARE(m_window.Field(IDC_VESSEL_SPEED)->geometry(), vessel);
+    QVERIFY(!m_window.View()->horizontalScrollBar()->isVisible());
     // The labels grow with it, the drag and its hit area too.
     QVERIFY(Diagram()->font().pointSizeF() > 2 * formFont.pointSizeF());
     QCOMPARE(ShownBox().size(), grown.size() * qRound(Diagram()->devicePixelRatioF()));

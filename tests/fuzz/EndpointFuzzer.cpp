@@ -19,16 +19,18 @@ bool IsPort(const std::string& port, bool zeroAllowed)
 
 bool Same(const SEndpoint& a, const SEndpoint& b)
 {
-    return a.kind == b.kind && a.path == b.path && a.host == b.host && a.port == b.port;
+    return a.kind == b.kind && a.path == b.path && a.host == b.host && a.port == b.port
+        && a.signalK == b.signalK;
 }
 
 // A network endpoint as the rules give it: a host (no colon unless it was in brackets) and a
-// port, the host given unless a default exists.
-void CheckNetwork(const std::string& text, const SEndpoint& endpoint, const char* scheme,
+// port, the host given unless a default exists; signalk+ before the scheme for Signal K.
+void CheckNetwork(const std::string& text, const SEndpoint& endpoint, const char* transport,
     bool hostDefaults, bool portZeroAllowed)
 {
+    const std::string scheme = (endpoint.signalK ? "signalk+" : "") + std::string(transport);
     Require(text.rfind(scheme, 0) == 0, "a network endpoint has its scheme");
-    const std::string rest = text.substr(6);
+    const std::string rest = text.substr(scheme.size());
     Require(!endpoint.host.empty() && IsPort(endpoint.port, portZeroAllowed),
         "a network endpoint has a host and a port in range");
     // Brackets are needed around an IPv6 address, and allowed around any host.
@@ -46,6 +48,7 @@ void CheckNetwork(const std::string& text, const SEndpoint& endpoint, const char
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    const bool signalK = text.rfind("signalk+", 0) == 0;
     std::string error;
     if (const std::optional<SEndpoint> source = ParseSource(text, error)) {
         switch (source->kind) {
@@ -60,9 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckNetwork(text, *source, "tcp://", false, false);
             break;
         case SEndpoint::Kind::kUdp:
+            Require(!source->signalK, "a Signal K source is a TCP stream");
             CheckNetwork(text, *source, "udp://", true, true);
             break;
         }
+        Require(source->signalK == signalK, "Signal K is named by its scheme");
         std::string again;
         const std::optional<SEndpoint> reread = ParseSource(source->Text(), again);
         Require(reread && Same(*reread, *source), "a source reads back from its text");
@@ -85,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(false, "no file is a destination");
             break;
         }
+        Require(destination->signalK == signalK, "Signal K is named by its scheme");
         std::string again;
         const std::optional<SEndpoint> reread = ParseDestination(destination->Text(), again);
         Require(reread && Same(*reread, *destination), "a destination reads back from its text");

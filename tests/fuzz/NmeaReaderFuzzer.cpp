@@ -1,7 +1,10 @@
 // Any bytes as an NMEA 0183 stream, fed in chunks the first bytes choose, with the reading rules
 // and the lines passed on they choose: the line splitter, the sentence check and the stream
-// processor with its NMEA, CSV, summary, calibration and picture outputs.
+// processor with its NMEA, CSV, summary, calibration and picture outputs. A line that would read
+// as a gateway's frame or a Signal K message is made an NMEA 0183 line by its first byte; those
+// forms have gateway_fuzzer.
 #include "Calibrator.h"
+#include "CanFrame.h"
 #include "CsvWriter.h"
 #include "DifferenceSummary.h"
 #include "FuzzCheck.h"
@@ -797,7 +800,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t shape = size > 1 ? data[1] : 0;
     const std::uint8_t rules = size > 2 ? data[2] : 0;
     const std::size_t skip = std::min<std::size_t>(size, 3);
-    const std::string_view stream(reinterpret_cast<const char*>(data) + skip, size - skip);
+    std::string bytes(reinterpret_cast<const char*>(data) + skip, size - skip);
+    for (const SRefLine& line : ReferenceLines(bytes)) {
+        if (CanTextFormOf(line.text) || (!line.text.empty() && line.text[0] == '{'))
+            bytes[static_cast<std::size_t>(line.text.data() - bytes.data())] = '#';
+    }
+    const std::string_view stream(bytes);
     SSettings settings;
     settings.arrivalStep = (shape >> 3) * 0.25;
     settings.checksum = (rules & 1) ? ChecksumRule::kOptional : ChecksumRule::kRequired;

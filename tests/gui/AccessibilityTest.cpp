@@ -84,9 +84,8 @@ void AccessibilityTest::cleanup()
 
 void AccessibilityTest::Enter(const QStringList& typed, bool port)
 {
-    const int inputs[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE};
     for (int i = 0; i < 4; ++i)
-        RetypeField(m_window.Field(inputs[i]), typed[i]);
+        RetypeField(m_window.Field(kInputs[i]), typed[i]);
     QTest::mouseClick(m_window.Control(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
     QCOMPARE(m_window.Boxes().Count(), 0);
 }
@@ -152,7 +151,7 @@ void AccessibilityTest::groups_data()
     QTest::addColumn<QString>("group");
     QTest::newRow("port") << int(IDC_PORT) << "Side";
     QTest::newRow("starboard") << int(IDC_STARBOARD) << "Side";
-    for (int id : {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40})
+    for (int id : kScaleRadios)
         QTest::addRow("scale %d", id) << id << "Scale";
 }
 

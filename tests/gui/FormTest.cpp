@@ -1,14 +1,8 @@
 // The form in its main window: start-up, the exchange with its fields, the commands of its
 // button, radios and fields, the numeric fields, the tab order and the colours.
 #include "FieldTyping.h"
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
-
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
-#include "VectorDiagram.h"
+#include "TestWindow.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -19,7 +13,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -29,13 +22,6 @@ constexpr int kAllControls[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, ID
     IDC_VESSEL_PANEL, IDC_VESSEL_SPEED_LABEL, IDC_HEADING_LABEL, IDC_WIND_PANEL,
     IDC_APP_SPEED_LABEL, IDC_APP_ANGLE_LABEL, IDC_OUTPUT_PANEL, IDC_DIAGRAM_BOX, IDC_DRAG_HINT,
     IDC_TRUE_DIR_LABEL, IDC_TRUE_DIR, IDC_LOGO, IDC_FIT_NOTE};
-
-constexpr int kInputs[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE};
-constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
-
-// The seven fields in the order of the form, inputs first.
-constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
-    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 
 const QString kTitle = QStringLiteral("HarbrookQuorvane");
 const QString kNotANumber = QStringLiteral("Please enter a number.");
@@ -133,18 +119,7 @@ private slots:
     void diagramBoxFrame();
 
 private:
-    CQuorvaneView* View() const { return m_app->View(); }
-    const CWindTriangle& Model() const { return View()->Triangle(); }
-    QWidget* Control(int id) const { return View()->GetDlgItem(id); }
-    CVectorDiagram* Diagram() const
-    {
-        return static_cast<CVectorDiagram*>(Control(IDC_DIAGRAM_BOX));
-    }
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
-    QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
-    QStringList FieldTexts() const;
-    // The identifier of the marked scale radio, or 0 when none is marked.
-    int MarkedScale() const;
+    const CWindTriangle& Model() const { return m_window.View()->Triangle(); }
     int LeftmostCorner() const;
     // A control's rectangle in the pixels of the grabbed main window.
     QRect InWindow(const QWidget* control, const QRect& rect) const;
@@ -156,7 +131,6 @@ private:
     int YellowBoxPixels() const;
     // The note shown beside a control, a label of the form that is none of its controls: the
     // label, or nullptr, and its text.
-    QLabel* ShownNoteWidget() const;
     QString ShownNote() const;
     // The focus once the main window is active again, as the window system leaves it after a
     // message box.
@@ -166,39 +140,17 @@ private:
     // Clicks into the field, deletes its text with the keyboard and types the new one.
     void Retype(int id, const QString& text);
 
-    // Answers any box from init on, so that no test waits on one.
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
 };
 
 void FormTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    m_window.Start();
 }
 
 void FormTest::cleanup()
 {
-    m_app.reset();
-    m_boxes.reset();
-}
-
-QStringList FormTest::FieldTexts() const
-{
-    QStringList texts;
-    for (int id : kFields)
-        texts << Field(id)->text();
-    return texts;
-}
-
-int FormTest::MarkedScale() const
-{
-    for (int id : kScaleRadios)
-        if (Button(id)->isChecked())
-            return id;
-    return 0;
+    m_window.Stop();
 }
 
 int FormTest::LeftmostCorner() const
@@ -208,17 +160,17 @@ int FormTest::LeftmostCorner() const
 
 QRect FormTest::InWindow(const QWidget* control, const QRect& rect) const
 {
-    return rect.translated(control->mapTo(m_app->MainFrame(), QPoint(0, 0)));
+    return rect.translated(control->mapTo(m_window.App().MainFrame(), QPoint(0, 0)));
 }
 
 QRect FormTest::DiagramBox() const
 {
-    return InWindow(Control(IDC_DIAGRAM_BOX));
+    return InWindow(m_window.Control(IDC_DIAGRAM_BOX));
 }
 
 int FormTest::MarkedBoxPixels() const
 {
-    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QImage window = m_window.App().MainFrame()->grab().toImage();
     const QRect box = DiagramBox();
     int marked = 0;
     for (int y = box.top() + 1; y < box.bottom(); ++y)
@@ -229,7 +181,7 @@ int FormTest::MarkedBoxPixels() const
 
 int FormTest::YellowBoxPixels() const
 {
-    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QImage window = m_window.App().MainFrame()->grab().toImage();
     const QRect box = DiagramBox();
     int yellow = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -238,61 +190,51 @@ int FormTest::YellowBoxPixels() const
     return yellow;
 }
 
-QLabel* FormTest::ShownNoteWidget() const
-{
-    for (QLabel* label : View()->Form()->findChildren<QLabel*>())
-        if (label->isVisible()
-            && std::none_of(std::begin(kAllControls), std::end(kAllControls),
-                [&](int id) { return Control(id) == label; }))
-            return label;
-    return nullptr;
-}
-
 QString FormTest::ShownNote() const
 {
-    const QLabel* note = ShownNoteWidget();
+    const QLabel* note = m_window.ShownHint();
     return note ? note->text() : QString();
 }
 
 QWidget* FormTest::FocusAfterBox() const
 {
-    m_app->MainFrame()->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_app->MainFrame()))
+    m_window.App().MainFrame()->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.App().MainFrame()))
         return nullptr;
     return QApplication::focusWidget();
 }
 
 void FormTest::Click(int id)
 {
-    QTest::mouseClick(Control(id), Qt::LeftButton);
+    QTest::mouseClick(m_window.Control(id), Qt::LeftButton);
 }
 
 void FormTest::Retype(int id, const QString& text)
 {
-    RetypeField(Field(id), text);
+    RetypeField(m_window.Field(id), text);
 }
 
 void FormTest::startUp()
 {
-    QCOMPARE(m_app->MainFrame()->windowTitle(), kTitle);
-    QCOMPARE(m_boxes->Count(), 0);
-    QCOMPARE(FieldTexts(), kStartTexts);
-    QVERIFY(Button(IDC_STARBOARD)->isChecked());
-    QVERIFY(!Button(IDC_PORT)->isChecked());
-    QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
+    QCOMPARE(m_window.App().MainFrame()->windowTitle(), kTitle);
+    QCOMPARE(m_window.Boxes().Count(), 0);
+    QCOMPARE(m_window.FieldTexts(), kStartTexts);
+    QVERIFY(m_window.Button(IDC_STARBOARD)->isChecked());
+    QVERIFY(!m_window.Button(IDC_PORT)->isChecked());
+    QCOMPARE(m_window.MarkedScale(), int(IDC_SCALE_20));
     for (int id : kScaleRadios)
-        QCOMPARE(Button(id)->isChecked(), id == IDC_SCALE_20);
+        QCOMPARE(m_window.Button(id)->isChecked(), id == IDC_SCALE_20);
 
     QList<QWidget*> controls;
     for (int id : kAllControls) {
-        QWidget* control = Control(id);
+        QWidget* control = m_window.Control(id);
         QVERIFY2(control, qPrintable(QString("control %1").arg(id)));
-        QVERIFY(View()->isAncestorOf(control));
+        QVERIFY(m_window.View()->isAncestorOf(control));
         QVERIFY(!controls.contains(control));
         controls << control;
     }
     QCOMPARE(controls.size(), 29);
-    QVERIFY(Control(IDC_FIT_NOTE)->isHidden());
+    QVERIFY(m_window.Control(IDC_FIT_NOTE)->isHidden());
 }
 
 void FormTest::accessibleNames_data()
@@ -316,27 +258,27 @@ void FormTest::accessibleNames()
     QFETCH(int, id);
     QFETCH(QString, name);
 
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(id));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_window.Control(id));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
 void FormTest::tabOrder()
 {
-    QTest::mouseClick(Field(IDC_VESSEL_SPEED), Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), Control(IDC_VESSEL_SPEED));
+    QTest::mouseClick(m_window.Field(IDC_VESSEL_SPEED), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), m_window.Control(IDC_VESSEL_SPEED));
 
     // Once round: each radio group on its marked button, the outputs after the scale.
     const int cycle[] = {IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE, IDC_STARBOARD, IDC_COMPUTE,
         IDC_SCALE_20, IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR, IDC_VESSEL_SPEED, IDC_HEADING};
     for (int id : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Control(id));
+        QCOMPARE(QApplication::focusWidget(), m_window.Control(id));
     }
     // And back across the wrap.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Control(IDC_TRUE_DIR));
+    QCOMPARE(QApplication::focusWidget(), m_window.Control(IDC_TRUE_DIR));
 }
 
 void FormTest::compute_data()
@@ -387,21 +329,21 @@ void FormTest::compute()
     QFETCH(QStringList, shown);
     QFETCH(int, scale);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
     if (port)
         Click(IDC_PORT);
     for (int i = 0; i < 4; ++i)
         Retype(kInputs[i], typed[i]);
     if (byEnter)
-        QTest::keyClick(Field(IDC_APP_ANGLE), Qt::Key_Return);
+        QTest::keyClick(m_window.Field(IDC_APP_ANGLE), Qt::Key_Return);
     else
         Click(IDC_COMPUTE);
 
     QCOMPARE(boxes.Count(), 0);
-    QCOMPARE(FieldTexts(), shown);
-    QCOMPARE(Button(IDC_PORT)->isChecked(), port);
-    QCOMPARE(Button(IDC_STARBOARD)->isChecked(), !port);
-    QCOMPARE(MarkedScale(), scale);
+    QCOMPARE(m_window.FieldTexts(), shown);
+    QCOMPARE(m_window.Button(IDC_PORT)->isChecked(), port);
+    QCOMPARE(m_window.Button(IDC_STARBOARD)->isChecked(), !port);
+    QCOMPARE(m_window.MarkedScale(), scale);
 }
 
 void FormTest::rejectedInput_data()
@@ -435,14 +377,14 @@ void FormTest::rejectedInput()
         {IDC_APP_SPEED, "15.5"}, {IDC_APP_ANGLE, "60"}};
     for (int id : kInputs)
         Retype(id, id == field ? QString() : valid.value(id));
-    Field(field)->setFocus();
+    m_window.Field(field)->setFocus();
     QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(Field(field), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(Field(field)->text(), text);
-    const QStringList typed = FieldTexts();
+    QTest::keyClick(m_window.Field(field), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(m_window.Field(field)->text(), text);
+    const QStringList typed = m_window.FieldTexts();
     const QStringList model = ModelValues(Model());
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
     Click(IDC_COMPUTE);
 
     QCOMPARE(boxes.Count(), 1);
@@ -456,19 +398,19 @@ void FormTest::rejectedInput()
     // Nothing was read, built or written: the model keeps the values of the last good read,
     // the fields stay as the edits left them, the diagram blank.
     QCOMPARE(ModelValues(Model()), model);
-    QCOMPARE(FieldTexts(), typed);
-    QVERIFY(Diagram()->IsBlank());
-    QVERIFY(Button(IDC_STARBOARD)->isChecked());
-    QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
+    QCOMPARE(m_window.FieldTexts(), typed);
+    QVERIFY(m_window.Diagram()->IsBlank());
+    QVERIFY(m_window.Button(IDC_STARBOARD)->isChecked());
+    QCOMPARE(m_window.MarkedScale(), int(IDC_SCALE_20));
 
-    QCOMPARE(FocusAfterBox(), Control(field));
-    QCOMPARE(Field(field)->selectedText(), text);
-    QCOMPARE(Field(field)->selectionStart(), text.isEmpty() ? -1 : 0);
+    QCOMPARE(FocusAfterBox(), m_window.Control(field));
+    QCOMPARE(m_window.Field(field)->selectedText(), text);
+    QCOMPARE(m_window.Field(field)->selectionStart(), text.isEmpty() ? -1 : 0);
 
     // A scale click reads nothing and writes nothing: the refused value is nowhere used.
     Click(IDC_SCALE_40);
     QCOMPARE(Model().m_heading, 0.0);
-    QCOMPARE(FieldTexts(), typed);
+    QCOMPARE(m_window.FieldTexts(), typed);
     QCOMPARE(MarkedBoxPixels(), 0);
 }
 
@@ -488,22 +430,22 @@ void FormTest::rejectedRadioClick()
     const QPoint boat = Pt(Model().m_ptBoat);
     const QPoint wind = Pt(Model().m_ptWind);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
     Click(radio);
 
     QCOMPARE(boxes.Count(), 1);
     QCOMPARE(boxes.Last().text, Range(0, 40));
     // The click is undone on the form.
-    QVERIFY(Button(IDC_STARBOARD)->isChecked());
-    QVERIFY(!Button(IDC_PORT)->isChecked());
-    QCOMPARE(MarkedScale(), int(IDC_SCALE_20));
+    QVERIFY(m_window.Button(IDC_STARBOARD)->isChecked());
+    QVERIFY(!m_window.Button(IDC_PORT)->isChecked());
+    QCOMPARE(m_window.MarkedScale(), int(IDC_SCALE_20));
     QCOMPARE(Model().m_side, int(CWindTriangle::kStarboard));
     QCOMPARE(Model().m_scale, 1);
     QCOMPARE(Pt(Model().m_ptBoat), boat);
     QCOMPARE(Pt(Model().m_ptWind), wind);
-    QCOMPARE(Field(IDC_VESSEL_SPEED)->text(), QStringLiteral("45"));
-    QCOMPARE(FocusAfterBox(), Control(IDC_VESSEL_SPEED));
-    QCOMPARE(Field(IDC_VESSEL_SPEED)->selectedText(), QStringLiteral("45"));
+    QCOMPARE(m_window.Field(IDC_VESSEL_SPEED)->text(), QStringLiteral("45"));
+    QCOMPARE(FocusAfterBox(), m_window.Control(IDC_VESSEL_SPEED));
+    QCOMPARE(m_window.Field(IDC_VESSEL_SPEED)->selectedText(), QStringLiteral("45"));
 }
 
 void FormTest::inputChanged_data()
@@ -528,7 +470,7 @@ void FormTest::inputChanged()
     QFETCH(QString, keys);
     QFETCH(bool, edited);
 
-    QLineEdit* edit = Field(field);
+    QLineEdit* edit = m_window.Field(field);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_End);
     if (paste) {
@@ -544,7 +486,7 @@ void FormTest::inputChanged()
         expected[input] += keys;
         expected[4] = expected[5] = expected[6] = QString(); // the three true wind outputs
     }
-    QCOMPARE(FieldTexts(), expected);
+    QCOMPARE(m_window.FieldTexts(), expected);
 
     // Blank: white inside a thin black frame.
     QCOMPARE(MarkedBoxPixels() == 0, edited);
@@ -570,7 +512,7 @@ void FormTest::numEditFilter()
     QFETCH(int, backspaces);
     QFETCH(QString, text);
 
-    QLineEdit* field = Field(IDC_VESSEL_SPEED);
+    QLineEdit* field = m_window.Field(IDC_VESSEL_SPEED);
     Retype(IDC_VESSEL_SPEED, QString());
     QTest::keyClicks(field, keys);
     for (int i = 0; i < backspaces; ++i)
@@ -580,14 +522,14 @@ void FormTest::numEditFilter()
 
 void FormTest::pasteIsNotFiltered()
 {
-    QLineEdit* field = Field(IDC_VESSEL_SPEED);
+    QLineEdit* field = m_window.Field(IDC_VESSEL_SPEED);
     Retype(IDC_VESSEL_SPEED, QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("-1,5"));
     QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(field->text(), QStringLiteral("-1,5"));
 
     // The read rejects what the filter would have kept out.
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
     Click(IDC_COMPUTE);
     QCOMPARE(boxes.Count(), 1);
     QCOMPARE(boxes.Last().text, kNotANumber);
@@ -596,7 +538,7 @@ void FormTest::pasteIsNotFiltered()
 void FormTest::fieldTakesOnlyWhatFits()
 {
     for (int id : kInputs) {
-        QLineEdit* field = Field(id);
+        QLineEdit* field = m_window.Field(id);
         Retype(id, QString());
         QTest::keyClicks(field, QString(30, u'8'));
         const QString text = field->text();
@@ -643,7 +585,7 @@ void FormTest::scaleClick()
     QFETCH(int, smallest);
     QFETCH(QString, note);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
     if (!vessel.isEmpty()) {
         Retype(IDC_VESSEL_SPEED, vessel);
         Click(IDC_COMPUTE);
@@ -659,23 +601,23 @@ void FormTest::scaleClick()
     // A scale refused says why, beside its radio.
     QCOMPARE(ShownNote(), note);
     if (!note.isEmpty()) {
-        const QRect place = ShownNoteWidget()->geometry();
-        const QRect button(
-            Control(radio)->mapTo(View()->Form(), QPoint(0, 0)), Control(radio)->size());
+        const QRect place = m_window.ShownHint()->geometry();
+        const QRect button(m_window.Control(radio)->mapTo(m_window.View()->Form(), QPoint(0, 0)),
+            m_window.Control(radio)->size());
         QVERIFY(place.left() > button.right());
         QVERIFY(place.top() < button.bottom() && place.bottom() > button.top());
     }
     QCOMPARE(Model().m_scale, scale);
     QCOMPARE(Model().m_extent, extent);
-    QCOMPARE(MarkedScale(), kScaleRadios[scale]);
+    QCOMPARE(m_window.MarkedScale(), kScaleRadios[scale]);
     QCOMPARE(LeftmostCorner(), leftmost);
     if (rebuilt) {
-        QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("045"));
-        QVERIFY(!Field(IDC_TRUE_SPEED)->text().isEmpty());
+        QCOMPARE(m_window.Field(IDC_HEADING)->text(), QStringLiteral("045"));
+        QVERIFY(!m_window.Field(IDC_TRUE_SPEED)->text().isEmpty());
         QVERIFY(MarkedBoxPixels() > 0);
     } else {
-        QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("45"));
-        QVERIFY(Field(IDC_TRUE_SPEED)->text().isEmpty());
+        QCOMPARE(m_window.Field(IDC_HEADING)->text(), QStringLiteral("45"));
+        QVERIFY(m_window.Field(IDC_TRUE_SPEED)->text().isEmpty());
         QCOMPARE(Model().m_ptBoat.y, boat.y());
         QCOMPARE(Pt(Model().m_ptSpeed) - Pt(Model().m_ptBoat), speed);
         QCOMPARE(Pt(Model().m_ptWind) - Pt(Model().m_ptBoat), wind);
@@ -685,7 +627,7 @@ void FormTest::scaleClick()
 
     Click(IDC_COMPUTE);
     QCOMPARE(Model().m_scale, smallest);
-    QCOMPARE(MarkedScale(), kScaleRadios[smallest]);
+    QCOMPARE(m_window.MarkedScale(), kScaleRadios[smallest]);
     QCOMPARE(LeftmostCorner(), 140 * (smallest + 1));
     QCOMPARE(boxes.Count(), 0);
 }
@@ -709,19 +651,19 @@ void FormTest::sideClick()
     QFETCH(int, boatX);
     QFETCH(int, windX);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
     Click(radio);
 
     // Rebuilt from the form's values: 7.54 knots, where the start triangle reads 7.62.
     QCOMPARE(boxes.Count(), 0);
-    QCOMPARE(Field(IDC_TRUE_SPEED)->text(), QStringLiteral(" 7.5"));
-    QCOMPARE(Field(IDC_TRUE_ANGLE)->text(), QString::fromUtf8("113°"));
-    QCOMPARE(Field(IDC_TRUE_DIR)->text(), direction);
+    QCOMPARE(m_window.Field(IDC_TRUE_SPEED)->text(), QStringLiteral(" 7.5"));
+    QCOMPARE(m_window.Field(IDC_TRUE_ANGLE)->text(), QString::fromUtf8("113°"));
+    QCOMPARE(m_window.Field(IDC_TRUE_DIR)->text(), direction);
     QCOMPARE(Model().m_ptBoat.x, boatX);
     QCOMPARE(Model().m_ptWind.x, windX);
-    QVERIFY(Button(radio)->isChecked());
-    QCOMPARE(Button(IDC_PORT)->isChecked(), radio == IDC_PORT);
-    QCOMPARE(Button(IDC_STARBOARD)->isChecked(), radio == IDC_STARBOARD);
+    QVERIFY(m_window.Button(radio)->isChecked());
+    QCOMPARE(m_window.Button(IDC_PORT)->isChecked(), radio == IDC_PORT);
+    QCOMPARE(m_window.Button(IDC_STARBOARD)->isChecked(), radio == IDC_STARBOARD);
 }
 
 void FormTest::computeKeepsWhatWasTyped_data()
@@ -759,14 +701,14 @@ void FormTest::computeKeepsWhatWasTyped()
     for (int i = 0; i < 4; ++i)
         Retype(kInputs[i], typed[i]);
     Click(IDC_COMPUTE);
-    const QStringList first = FieldTexts();
+    const QStringList first = m_window.FieldTexts();
     QCOMPARE(first.mid(0, 4), shown);
     if (!results.isEmpty())
         QCOMPARE(first.mid(4, 2), results);
 
     Click(IDC_COMPUTE);
-    QCOMPARE(FieldTexts(), first);
-    QCOMPARE(m_boxes->Count(), 0);
+    QCOMPARE(m_window.FieldTexts(), first);
+    QCOMPARE(m_window.Boxes().Count(), 0);
 }
 
 void FormTest::editedFormKeepsDiagramBlank_data()
@@ -784,42 +726,42 @@ void FormTest::editedFormKeepsDiagramBlank()
     QFETCH(QString, action);
 
     Retype(IDC_HEADING, "45");
-    const QStringList edited = FieldTexts();
+    const QStringList edited = m_window.FieldTexts();
     QCOMPARE(MarkedBoxPixels(), 0);
 
     // The wind handle as the last computed triangle places it in the box.
     const CWindTriangle& t = Model();
-    const QPoint wind(t.m_ptWind.x * Diagram()->width() / t.m_extent,
-        Diagram()->height() - t.m_ptWind.y * Diagram()->height() / t.m_extent);
-    const QPoint centre = Diagram()->rect().center();
+    const QPoint wind(t.m_ptWind.x * m_window.Diagram()->width() / t.m_extent,
+        m_window.Diagram()->height() - t.m_ptWind.y * m_window.Diagram()->height() / t.m_extent);
+    const QPoint centre = m_window.Diagram()->rect().center();
     if (action == "scale") {
         Click(IDC_SCALE_40);
-        QCOMPARE(MarkedScale(), int(IDC_SCALE_40));
+        QCOMPARE(m_window.MarkedScale(), int(IDC_SCALE_40));
     } else if (action == "right drag") {
-        QTest::mousePress(Diagram(), Qt::RightButton, {}, centre);
-        QTest::mouseMove(Diagram(), centre + QPoint(20, -15));
-        QTest::mouseRelease(Diagram(), Qt::RightButton, {}, centre + QPoint(20, -15));
+        QTest::mousePress(m_window.Diagram(), Qt::RightButton, {}, centre);
+        QTest::mouseMove(m_window.Diagram(), centre + QPoint(20, -15));
+        QTest::mouseRelease(m_window.Diagram(), Qt::RightButton, {}, centre + QPoint(20, -15));
     } else if (action == "right click on form") {
-        const QWidget* panel = Control(IDC_VESSEL_PANEL);
-        QTest::mouseClick(View()->Form(), Qt::RightButton, {},
-            QPoint((panel->geometry().right() + Diagram()->geometry().left()) / 2,
+        const QWidget* panel = m_window.Control(IDC_VESSEL_PANEL);
+        QTest::mouseClick(m_window.View()->Form(), Qt::RightButton, {},
+            QPoint((panel->geometry().right() + m_window.Diagram()->geometry().left()) / 2,
                 panel->geometry().center().y()));
     } else if (action == "right release") {
-        QTest::mouseRelease(Diagram(), Qt::RightButton, {}, centre);
+        QTest::mouseRelease(m_window.Diagram(), Qt::RightButton, {}, centre);
     } else {
-        QTest::mousePress(Diagram(), Qt::LeftButton, {}, wind);
-        QVERIFY(Diagram()->cursor().shape() != Qt::BlankCursor);
-        QTest::mouseMove(Diagram(), wind + QPoint(10, 10));
-        QTest::mouseRelease(Diagram(), Qt::LeftButton, {}, wind + QPoint(10, 10));
+        QTest::mousePress(m_window.Diagram(), Qt::LeftButton, {}, wind);
+        QVERIFY(m_window.Diagram()->cursor().shape() != Qt::BlankCursor);
+        QTest::mouseMove(m_window.Diagram(), wind + QPoint(10, 10));
+        QTest::mouseRelease(m_window.Diagram(), Qt::LeftButton, {}, wind + QPoint(10, 10));
     }
     QCOMPARE(MarkedBoxPixels(), 0);
-    QCOMPARE(FieldTexts(), edited);
-    QVERIFY(Diagram()->cursor().shape() != Qt::BlankCursor);
+    QCOMPARE(m_window.FieldTexts(), edited);
+    QVERIFY(m_window.Diagram()->cursor().shape() != Qt::BlankCursor);
 
     Click(IDC_COMPUTE);
     QVERIFY(MarkedBoxPixels() > 0);
-    QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("045"));
-    QVERIFY(!Field(IDC_TRUE_DIR)->text().isEmpty());
+    QCOMPARE(m_window.Field(IDC_HEADING)->text(), QStringLiteral("045"));
+    QVERIFY(!m_window.Field(IDC_TRUE_DIR)->text().isEmpty());
 }
 
 void FormTest::triangleLargerThanBox_data()
@@ -846,21 +788,21 @@ void FormTest::triangleLargerThanBox()
     QFETCH(int, scale);
     QFETCH(bool, larger);
 
-    const auto* note = qobject_cast<QLabel*>(Control(IDC_FIT_NOTE));
+    const auto* note = qobject_cast<QLabel*>(m_window.Control(IDC_FIT_NOTE));
     QVERIFY(note);
     Retype(IDC_VESSEL_SPEED, typed[0]);
     Retype(IDC_APP_SPEED, typed[1]);
     Retype(IDC_APP_ANGLE, typed[2]);
     Click(IDC_COMPUTE);
 
-    QCOMPARE(m_boxes->Count(), 0);
-    QCOMPARE(MarkedScale(), scale);
+    QCOMPARE(m_window.Boxes().Count(), 0);
+    QCOMPARE(m_window.MarkedScale(), scale);
     QCOMPARE(note->isVisible(), larger);
     QCOMPARE(note->text(), kLargerThanBox);
     // Drawn, clipped to the box: the boat's handle at least lies inside it.
     QVERIFY(YellowBoxPixels() > 0);
     // The line under the box shows as text on the form's background, or not at all.
-    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QImage window = m_window.App().MainFrame()->grab().toImage();
     const QRect line = InWindow(note);
     int dark = 0;
     for (int y = line.top(); y <= line.bottom(); ++y)
@@ -878,9 +820,9 @@ void FormTest::triangleLargerThanBox()
 void FormTest::formBackground()
 {
     // Between the vessel panel and the diagram box, below the logo.
-    const QImage window = m_app->MainFrame()->grab().toImage();
-    const QRect panel = InWindow(Control(IDC_VESSEL_PANEL));
-    const QRect box = InWindow(Control(IDC_DIAGRAM_BOX));
+    const QImage window = m_window.App().MainFrame()->grab().toImage();
+    const QRect panel = InWindow(m_window.Control(IDC_VESSEL_PANEL));
+    const QRect box = InWindow(m_window.Control(IDC_DIAGRAM_BOX));
     const QPoint bare((panel.right() + box.left()) / 2, panel.center().y());
     QCOMPARE(window.pixelColor(bare), QColor(204, 255, 255));
 }
@@ -904,8 +846,8 @@ void FormTest::solidColours()
     QFETCH(int, id);
     QFETCH(QColor, colour);
 
-    const QImage window = m_app->MainFrame()->grab().toImage();
-    const QRect control = InWindow(Control(id));
+    const QImage window = m_window.App().MainFrame()->grab().toImage();
+    const QRect control = InWindow(m_window.Control(id));
     QCOMPARE(window.pixelColor(control.left() + 3, control.center().y()), colour);
 }
 
@@ -932,15 +874,15 @@ void FormTest::textColours()
     QFETCH(int, lead);
 
     // Antialiased text reaches its colour only in part, at least 60 % of it, and never beyond.
-    const QImage window = m_app->MainFrame()->grab().toImage();
-    const int found = ChannelLead(window, InWindow(Control(id)), channel);
+    const QImage window = m_window.App().MainFrame()->grab().toImage();
+    const int found = ChannelLead(window, InWindow(m_window.Control(id)), channel);
     QVERIFY2(found >= lead * 6 / 10 && found <= lead,
         qPrintable(QString("strongest lead %1 of %2").arg(found).arg(lead)));
 }
 
 void FormTest::diagramBoxFrame()
 {
-    const QImage window = m_app->MainFrame()->grab().toImage();
+    const QImage window = m_window.App().MainFrame()->grab().toImage();
     const QRect box = DiagramBox();
     const QColor black(Qt::black);
     const QPoint frame[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight(),

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kOutputs[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
-
 const QString kDigitsOnly = QStringLiteral("Digits and a decimal point only");
 const QString kChoosePort
     = QStringLiteral("Digits and a decimal point only: for a wind from port, choose Port");

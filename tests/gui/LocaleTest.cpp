@@ -87,9 +87,9 @@ void LocaleTest::computeWithCommas()
 {
     const QString typed[] = {"6,0", "90", "12,0", "45"};
     for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(m_window.Field(CTestWindow::kFields[i]), Qt::LeftButton);
-        QTest::keyClick(m_window.Field(CTestWindow::kFields[i]), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(m_window.Field(CTestWindow::kFields[i]), typed[i]);
+        QTest::mouseClick(m_window.Field(kFields[i]), Qt::LeftButton);
+        QTest::keyClick(m_window.Field(kFields[i]), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(m_window.Field(kFields[i]), typed[i]);
     }
     QTest::keyClick(m_window.Field(IDC_APP_ANGLE), Qt::Key_Return);
 

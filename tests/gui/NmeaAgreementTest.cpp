@@ -1,14 +1,10 @@
 // quorvane-nmea's true wind against the window's: the same entries typed into the form and
 // given to SolveTrueWind must give the same bits and the same texts.
 #include "FieldTyping.h"
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
+#include "TestWindow.h"
 
-#include "ControlIds.h"
 #include "FieldText.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
 
 #include "SentenceDecoding.h"
 #include "TrueWind.h"
@@ -17,7 +13,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -94,33 +89,26 @@ private slots:
     void sameTrueWind();
 
 private:
-    CQuorvaneView* View() const { return m_app->View(); }
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(View()->GetDlgItem(id)); }
     void Retype(int id, const QString& text);
     // Compares the window's result with wind; what computed it is named in failures.
     void CompareWith(const STrueWind& wind, const QString& from);
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
 };
 
 void NmeaAgreementTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    m_window.Start();
 }
 
 void NmeaAgreementTest::cleanup()
 {
-    m_app.reset();
-    m_boxes.reset();
+    m_window.Stop();
 }
 
 void NmeaAgreementTest::Retype(int id, const QString& text)
 {
-    RetypeField(Field(id), text);
+    RetypeField(m_window.Field(id), text);
 }
 
 void NmeaAgreementTest::sameTrueWind_data()
@@ -145,15 +133,15 @@ void NmeaAgreementTest::sameTrueWind()
     QFETCH(QString, heading);
     QFETCH(QString, recorded);
 
-    QTest::mouseClick(View()->GetDlgItem(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
+    QTest::mouseClick(m_window.Control(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
     Retype(IDC_APP_ANGLE, angle);
     Retype(IDC_APP_SPEED, apparent);
     Retype(IDC_VESSEL_SPEED, vessel);
     Retype(IDC_HEADING, heading);
     if (QTest::currentTestFailed())
         return;
-    QTest::mouseClick(View()->GetDlgItem(IDC_COMPUTE), Qt::LeftButton);
-    QCOMPARE(m_boxes->Count(), 0);
+    QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
+    QCOMPARE(m_window.Boxes().Count(), 0);
 
     // The same texts as quorvane-nmea reads its fields.
     const auto number = [](const QString& text) {
@@ -177,7 +165,7 @@ void NmeaAgreementTest::sameTrueWind()
 
 void NmeaAgreementTest::CompareWith(const STrueWind& wind, const QString& from)
 {
-    const CWindTriangle& view = View()->Triangle();
+    const CWindTriangle& view = m_window.View()->Triangle();
     const auto same = [&from](const char* what, double window, double nmea) {
         if (SameValue(window, nmea))
             return true;
@@ -192,12 +180,12 @@ void NmeaAgreementTest::CompareWith(const STrueWind& wind, const QString& from)
     QVERIFY(same("true direction", view.m_trueDir, *wind.directionTrue));
     QCOMPARE(view.m_side, int(wind.port ? CWindTriangle::kPort : CWindTriangle::kStarboard));
 
-    QCOMPARE(Field(IDC_TRUE_SPEED)->text(),
+    QCOMPARE(m_window.Field(IDC_TRUE_SPEED)->text(),
         QString::fromStdString(FormatField(kSpeedFormat, wind.knots)));
-    QCOMPARE(Field(IDC_TRUE_ANGLE)->text(),
+    QCOMPARE(m_window.Field(IDC_TRUE_ANGLE)->text(),
         QString::fromStdString(FormatField(kAngleFormat, wind.angle)));
-    QCOMPARE(
-        Field(IDC_TRUE_DIR)->text(), QString::fromStdString(FormatDirection(*wind.directionTrue)));
+    QCOMPARE(m_window.Field(IDC_TRUE_DIR)->text(),
+        QString::fromStdString(FormatDirection(*wind.directionTrue)));
 }
 
 QUORVANE_TEST_MAIN(NmeaAgreementTest)

@@ -5,14 +5,8 @@
 // afresh here, and the values checked against the geometry of the corners within the rounding
 // that the fields show. QUORVANE_RANDOM_SEED and QUORVANE_RANDOM_STEPS choose the run; the seed is
 // printed, and a failure names its step and the actions that led to it.
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
-
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
-#include "VectorDiagram.h"
+#include "TestWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -41,12 +35,8 @@ constexpr unsigned long long kDefaultSteps = 4000;
 // How many of the last actions a failure shows.
 constexpr std::size_t kShownActions = 16;
 
-// The seven fields in the order of the form, inputs first.
-constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
-    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
+// Indices into kFields.
 enum FieldIndex { kVesselSpeed, kHeading, kAppSpeed, kAppAngle, kTrueSpeed, kTrueAngle, kTrueDir };
-constexpr int kSideRadios[] = {IDC_PORT, IDC_STARBOARD};
-constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
 constexpr int kScaleCount = 4;
 // Below these B.x, C.x, B.y and C.y must stay, with the leftmost corner at x 80, for each scale.
 constexpr int kFitLimits[kScaleCount] = {900, 1975, 3275, 4300};
@@ -228,29 +218,16 @@ private:
     };
     static const Action kActions[];
 
-    CQuorvaneView* View() const { return m_app->View(); }
-    const CWindTriangle& Model() const { return View()->Triangle(); }
-    QWidget* Form() const { return View()->Form(); }
-    CVectorDiagram* Diagram() const
-    {
-        return static_cast<CVectorDiagram*>(View()->GetDlgItem(IDC_DIAGRAM_BOX));
-    }
+    const CWindTriangle& Model() const { return m_window.View()->Triangle(); }
+    QWidget* Form() const { return m_window.View()->Form(); }
     // The diagram box in the form's pixels.
-    QRect Box() const { return Diagram()->geometry(); }
-    QLineEdit* Field(int index) const
-    {
-        return qobject_cast<QLineEdit*>(View()->GetDlgItem(kFields[index]));
-    }
-    QAbstractButton* Button(int id) const
-    {
-        return qobject_cast<QAbstractButton*>(View()->GetDlgItem(id));
-    }
+    QRect Box() const { return m_window.Diagram()->geometry(); }
+    QLineEdit* Field(int index) const { return m_window.Field(kFields[index]); }
     int Checked(const int* ids, int count) const;
     // A logical point in the form's pixels, and the logical point that a form pixel gives.
     QPoint FormPoint(const SCornerPoint& logical) const;
     SCornerPoint Landed(const QPoint& form) const;
     Corners CornersNow() const;
-    QStringList Texts() const;
     QStringList ModelValues() const;
     Snapshot Capture() const;
 
@@ -309,8 +286,7 @@ private:
     QString CheckScale(const Snapshot& before) const;
     QString CheckFieldsFollowCorners() const;
 
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
     std::mt19937_64 m_random;
     Qt::MouseButtons m_held;
     // The widget that took the press of the buttons held.
@@ -353,18 +329,16 @@ const RandomUseTest::Action RandomUseTest::kActions[] = {
 
 void RandomUseTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    m_window.Start();
     m_held = Qt::NoButton;
     m_grabber = nullptr;
     m_pointer = Box().center();
     m_drag = Drag::kNone;
     m_moving = m_edited = false;
     m_log.clear();
-    m_reshaped = std::make_unique<QSignalSpy>(Diagram(), &CVectorDiagram::TriangleReshaped);
-    m_moved = std::make_unique<QSignalSpy>(Diagram(), &CVectorDiagram::TriangleMoved);
+    m_reshaped
+        = std::make_unique<QSignalSpy>(m_window.Diagram(), &CVectorDiagram::TriangleReshaped);
+    m_moved = std::make_unique<QSignalSpy>(m_window.Diagram(), &CVectorDiagram::TriangleMoved);
     m_edits = 0;
     for (int index = 0; index < 4; ++index)
         connect(Field(index), &QLineEdit::textEdited, this, [this] { ++m_edits; });
@@ -389,14 +363,13 @@ void RandomUseTest::cleanup()
             SendMouse(QEvent::MouseButtonRelease, button, m_pointer);
     m_reshaped.reset();
     m_moved.reset();
-    m_app.reset();
-    m_boxes.reset();
+    m_window.Stop();
 }
 
 int RandomUseTest::Checked(const int* ids, int count) const
 {
     for (int index = 0; index < count; ++index)
-        if (Button(ids[index])->isChecked())
+        if (m_window.Button(ids[index])->isChecked())
             return index;
     return -1;
 }
@@ -423,14 +396,6 @@ Corners RandomUseTest::CornersNow() const
     return {Model().m_ptBoat, Model().m_ptSpeed, Model().m_ptWind};
 }
 
-QStringList RandomUseTest::Texts() const
-{
-    QStringList texts;
-    for (int index = 0; index < int(std::size(kFields)); ++index)
-        texts << Field(index)->text();
-    return texts;
-}
-
 QStringList RandomUseTest::ModelValues() const
 {
     const CWindTriangle& t = Model();
@@ -448,8 +413,8 @@ QStringList RandomUseTest::ModelValues() const
 Snapshot RandomUseTest::Capture() const
 {
     const CWindTriangle& t = Model();
-    return {CornersNow(), Texts(), ModelValues(), t.m_side, t.m_scale, t.m_extent, m_boxes->Count(),
-        m_drag, m_moving, m_edited};
+    return {CornersNow(), m_window.FieldTexts(), ModelValues(), t.m_side, t.m_scale, t.m_extent,
+        m_window.Boxes().Count(), m_drag, m_moving, m_edited};
 }
 
 QPoint RandomUseTest::InBoxPoint()
@@ -515,7 +480,7 @@ void RandomUseTest::ExpectPress(Qt::MouseButton button, const QPoint& at)
     // The press reaches the diagram when the pointer is over it or the diagram holds the
     // other button; it acts inside the box only, and on a drawn triangle.
     QWidget* target = m_held ? m_grabber.data() : Form()->childAt(at);
-    if (target != Diagram() || !Box().contains(at) || m_edited)
+    if (target != m_window.Diagram() || !Box().contains(at) || m_edited)
         return;
     if (button == Qt::RightButton) {
         m_moving = true;
@@ -747,7 +712,7 @@ void RandomUseTest::ExpectCompute(Effect effect, int side)
 {
     m_expected.effect = effect;
     m_expected.side = side;
-    m_expected.inputs = Texts();
+    m_expected.inputs = m_window.FieldTexts();
 }
 
 void RandomUseTest::ExpectDiagramReset()
@@ -773,7 +738,7 @@ bool RandomUseTest::ClickCompute()
         return false;
     ExpectCompute(Effect::kCompute, Checked(kSideRadios, 2));
     Log(QStringLiteral("click Compute"));
-    QTest::mouseClick(Button(IDC_COMPUTE), Qt::LeftButton);
+    QTest::mouseClick(m_window.Button(IDC_COMPUTE), Qt::LeftButton);
     return true;
 }
 
@@ -785,7 +750,7 @@ bool RandomUseTest::ClickSide()
     ExpectCompute(Effect::kCompute, side);
     m_expected.clearsOutputs = true;
     Log(QStringLiteral("click %1").arg(side == 0 ? "Port" : "Starboard"));
-    QTest::mouseClick(Button(kSideRadios[side]), Qt::LeftButton);
+    QTest::mouseClick(m_window.Button(kSideRadios[side]), Qt::LeftButton);
     return true;
 }
 
@@ -797,7 +762,7 @@ bool RandomUseTest::ClickScale()
     ExpectCompute(Effect::kScale, Checked(kSideRadios, 2));
     m_expected.scale = scale;
     Log(QStringLiteral("click %1 Knots").arg(10 * (scale + 1)));
-    QTest::mouseClick(Button(kScaleRadios[scale]), Qt::LeftButton);
+    QTest::mouseClick(m_window.Button(kScaleRadios[scale]), Qt::LeftButton);
     return true;
 }
 
@@ -811,36 +776,37 @@ QString RandomUseTest::CheckAlways() const
             .arg(Describe(a), Describe(b));
 
     for (int index = 0; index < 2; ++index)
-        if (Button(kSideRadios[index])->isChecked() != (t.m_side == index))
+        if (m_window.Button(kSideRadios[index])->isChecked() != (t.m_side == index))
             return QStringLiteral("side radio %1 marked %2 with the side %3")
                 .arg(index)
-                .arg(Button(kSideRadios[index])->isChecked())
+                .arg(m_window.Button(kSideRadios[index])->isChecked())
                 .arg(t.m_side);
     for (int index = 0; index < kScaleCount; ++index)
-        if (Button(kScaleRadios[index])->isChecked() != (t.m_scale == index))
+        if (m_window.Button(kScaleRadios[index])->isChecked() != (t.m_scale == index))
             return QStringLiteral("scale radio %1 marked %2 with the scale %3")
                 .arg(index)
-                .arg(Button(kScaleRadios[index])->isChecked())
+                .arg(m_window.Button(kScaleRadios[index])->isChecked())
                 .arg(t.m_scale);
 
     // Edited inputs: the outputs empty and the diagram blank, until the next computation.
-    const QStringList texts = Texts();
+    const QStringList texts = m_window.FieldTexts();
     for (int index : {kTrueSpeed, kTrueAngle, kTrueDir})
         if (texts[index].isEmpty() != m_edited)
             return QStringLiteral("output %1 reads \"%2\" with the inputs %3")
                 .arg(index)
                 .arg(texts[index], m_edited ? "edited" : "computed");
-    if (Diagram()->IsBlank() != m_edited)
+    if (m_window.Diagram()->IsBlank() != m_edited)
         return QStringLiteral("the diagram is %1 with the inputs %2")
-            .arg(Diagram()->IsBlank() ? "blank" : "drawn", m_edited ? "edited" : "computed");
+            .arg(m_window.Diagram()->IsBlank() ? "blank" : "drawn",
+                m_edited ? "edited" : "computed");
     const Corners corners = CornersNow();
     const bool outside = std::any_of(corners.begin(), corners.end(),
         [&t](const SCornerPoint& p) { return !InBox(p, t.m_extent); });
-    if (View()->GetDlgItem(IDC_FIT_NOTE)->isVisible() != (outside && !m_edited))
+    if (m_window.View()->GetDlgItem(IDC_FIT_NOTE)->isVisible() != (outside && !m_edited))
         return QStringLiteral("the note under the box is %1 with the corners %2, %3, %4")
             .arg(outside ? "missing" : "shown", Describe(a), Describe(b), Describe(t.m_ptWind));
 
-    const bool hidden = Diagram()->cursor().shape() == Qt::BlankCursor;
+    const bool hidden = m_window.Diagram()->cursor().shape() == Qt::BlankCursor;
     if (hidden != (m_drag != Drag::kNone || m_moving))
         return QStringLiteral("the cursor is %1 with drag %2 and move %3")
             .arg(hidden ? "hidden" : "shown")
@@ -862,16 +828,16 @@ QString RandomUseTest::CheckUnchanged(const Snapshot& before) const
         return QStringLiteral("the triangle moved: A %1, B %2, C %3")
             .arg(Describe(Model().m_ptBoat), Describe(Model().m_ptSpeed),
                 Describe(Model().m_ptWind));
-    if (Texts() != before.texts)
+    if (m_window.FieldTexts() != before.texts)
         return QStringLiteral("fields changed from \"%1\" to \"%2\"")
-            .arg(before.texts.join("|"), Texts().join("|"));
+            .arg(before.texts.join("|"), m_window.FieldTexts().join("|"));
     return {};
 }
 
 QString RandomUseTest::CheckFieldsFollowCorners() const
 {
     const auto [a, b, c] = CornersNow();
-    const QStringList texts = Texts();
+    const QStringList texts = m_window.FieldTexts();
     const auto near = [&](int index, std::optional<double> expected, double tolerance) {
         const std::optional<double> shown = Shown(texts[index]);
         if (!expected)
@@ -946,7 +912,7 @@ QString RandomUseTest::CheckMove(const Snapshot& before) const
         for (int i = 1; i < 3; ++i)
             if (shift(before.corners[i], after[i]) != offset)
                 return QStringLiteral("moving the whole triangle changed its shape");
-        if (Texts() != before.texts)
+        if (m_window.FieldTexts() != before.texts)
             return QStringLiteral("moving the whole triangle changed the fields");
         return {};
     }
@@ -980,7 +946,7 @@ QString RandomUseTest::CheckMove(const Snapshot& before) const
 
 QString RandomUseTest::CheckEdit(const Snapshot& before) const
 {
-    const QStringList texts = Texts();
+    const QStringList texts = m_window.FieldTexts();
     const int edited = m_expected.field;
     for (int index = 0; index < 4; ++index)
         if (index != edited && texts[index] != before.texts[index])
@@ -1053,13 +1019,13 @@ QString RandomUseTest::CheckCompute(const Snapshot& before) const
             break;
     }
 
-    const int boxes = m_boxes->Count() - before.boxes;
+    const int boxes = m_window.Boxes().Count() - before.boxes;
     if (!message.isEmpty()) {
         if (boxes != 1)
             return QStringLiteral("%1 boxes where one says \"%2\"").arg(boxes).arg(message);
-        if (m_boxes->Last().text != message || !m_boxes->Last().closedByOk)
+        if (m_window.Boxes().Last().text != message || !m_window.Boxes().Last().closedByOk)
             return QStringLiteral("the box says \"%1\" where \"%2\" is due")
-                .arg(m_boxes->Last().text, message);
+                .arg(m_window.Boxes().Last().text, message);
         // Nothing is taken from a refused read: the model keeps the last good one.
         if (ModelValues() != before.model)
             return QStringLiteral("a refused read changed the model from %1 to %2")
@@ -1072,7 +1038,7 @@ QString RandomUseTest::CheckCompute(const Snapshot& before) const
         return CheckUnchanged(expected);
     }
     if (boxes != 0)
-        return QStringLiteral("valid inputs gave the box \"%1\"").arg(m_boxes->Last().text);
+        return QStringLiteral("valid inputs gave the box \"%1\"").arg(m_window.Boxes().Last().text);
 
     // Neither radio marked builds on the port side, and none stays marked.
     const int side = m_expected.side;
@@ -1081,7 +1047,7 @@ QString RandomUseTest::CheckCompute(const Snapshot& before) const
 
     // Each input shows its value in the field's format when that reads back as what was
     // entered, and what was typed otherwise.
-    const QStringList texts = Texts();
+    const QStringList texts = m_window.FieldTexts();
     for (const InputField& input : kReadOrder) {
         const double value = entered[input.field];
         const QString formatted = QString::asprintf(input.format, value);
@@ -1137,7 +1103,7 @@ QString RandomUseTest::CheckScale(const Snapshot& before) const
         return QStringLiteral("leftmost corner at %1 after a switch to scale %2")
             .arg(leftmost)
             .arg(scale);
-    if (Texts() != before.texts || m_boxes->Count() != before.boxes)
+    if (m_window.FieldTexts() != before.texts || m_window.Boxes().Count() != before.boxes)
         return QStringLiteral("switching the scale changed the fields or raised a box");
     return {};
 }
@@ -1145,8 +1111,8 @@ QString RandomUseTest::CheckScale(const Snapshot& before) const
 QString RandomUseTest::CheckExpected(const Snapshot& before) const
 {
     if (m_expected.effect != Effect::kCompute && m_expected.effect != Effect::kScale
-        && m_boxes->Count() != before.boxes)
-        return QStringLiteral("a box came up: %1").arg(m_boxes->Last().text);
+        && m_window.Boxes().Count() != before.boxes)
+        return QStringLiteral("a box came up: %1").arg(m_window.Boxes().Last().text);
     if (m_expected.effect != Effect::kMove && (m_reshaped->count() || m_moved->count()))
         return QStringLiteral("the diagram reported a change with no mouse move");
 
@@ -1221,7 +1187,7 @@ void RandomUseTest::randomUse()
         const bool computing = m_expected.effect == Effect::kCompute
             || (m_expected.effect == Effect::kScale && m_expected.scale < kScaleCount - 1
                 && !Fits(before.corners, m_expected.scale));
-        const bool refused = m_boxes->Count() != before.boxes;
+        const bool refused = m_window.Boxes().Count() != before.boxes;
         if (computing && !refused) {
             m_edited = false;
             ExpectDiagramReset();
@@ -1252,7 +1218,7 @@ void RandomUseTest::randomUse()
         if (computing) {
             refusals += refused;
             built += !refused && CornersNow() != before.corners;
-            larger += View()->GetDlgItem(IDC_FIT_NOTE)->isVisible();
+            larger += m_window.View()->GetDlgItem(IDC_FIT_NOTE)->isVisible();
         }
     }
 

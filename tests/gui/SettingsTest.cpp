@@ -124,7 +124,7 @@ void SettingsTest::computedKept()
 
     m_window.Start();
     for (int i = 0; i < 4; ++i)
-        RetypeField(m_window.Field(CTestWindow::kFields[i]), typed[i]);
+        RetypeField(m_window.Field(kFields[i]), typed[i]);
     QTest::mouseClick(m_window.Control(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
     if (scale)
         QTest::mouseClick(m_window.Control(scale), Qt::LeftButton);

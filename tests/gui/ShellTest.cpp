@@ -1,13 +1,9 @@
 // The application shell: the menu's help, web-site and About commands, the help document, and
 // the settings file with its recent-file list.
-#include "MessageBoxCatcher.h"
 #include "TestMain.h"
+#include "TestWindow.h"
 
 #include "AboutDlg.h"
-#include "ControlIds.h"
-#include "MainFrame.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
 #include "ShellCommands.h"
 
 #include <QDesktopServices>
@@ -15,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QSettings>
@@ -27,7 +22,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -36,8 +30,6 @@ const QString kTitle = QStringLiteral("HarbrookQuorvane");
 const QString kHelpMissing
     = QStringLiteral("Quorvane.pdf not found.  File must be in same folder as ShellTest");
 const QUrl kWebSite(QStringLiteral("https://www.harbrook.example"));
-constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
-    IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 
 QString SettingsFile()
 {
@@ -134,13 +126,9 @@ private slots:
     void unopenableFile();
 
 private:
-    void Start(const QString& file = QString());
     void ChooseMenuItem(const QString& menu, const QString& item);
-    QStringList FieldTexts() const;
 
-    // Answers any box from init on, so that no test waits on one.
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
     QList<QUrl> m_opened;
 };
 
@@ -159,28 +147,19 @@ void ShellTest::cleanupTestCase()
 void ShellTest::init()
 {
     m_opened.clear();
-    m_boxes = std::make_unique<MessageBoxCatcher>();
 }
 
 void ShellTest::cleanup()
 {
-    m_app.reset();
-    m_boxes.reset();
+    m_window.Stop();
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     settings.clear();
     settings.sync();
 }
 
-void ShellTest::Start(const QString& file)
-{
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(m_app->InitInstance(file));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
-}
-
 void ShellTest::ChooseMenuItem(const QString& menuTitle, const QString& itemText)
 {
-    QMenuBar* bar = m_app->MainFrame()->menuBar();
+    QMenuBar* bar = m_window.App().MainFrame()->menuBar();
     QAction* menuAction = FindAction(bar, menuTitle);
     QVERIFY2(menuAction && menuAction->menu(), qPrintable(menuTitle));
     QMenu* menu = menuAction->menu();
@@ -198,14 +177,6 @@ void ShellTest::ChooseMenuItem(const QString& menuTitle, const QString& itemText
     QTRY_VERIFY(!menu->isVisible());
 }
 
-QStringList ShellTest::FieldTexts() const
-{
-    QStringList texts;
-    for (int id : kFields)
-        texts << static_cast<QLineEdit*>(m_app->View()->GetDlgItem(id))->text();
-    return texts;
-}
-
 void ShellTest::helpDocumentMissing_data()
 {
     QTest::addColumn<bool>("byKey");
@@ -218,15 +189,15 @@ void ShellTest::helpDocumentMissing()
     QFETCH(bool, byKey);
 
     QVERIFY2(CShellCommands::FindHelpDocument().isEmpty(), "a help document lies in the way");
-    Start();
-    const QStringList texts = FieldTexts();
-    QWidget* field = m_app->View()->GetDlgItem(IDC_HEADING);
+    m_window.Start();
+    const QStringList texts = m_window.FieldTexts();
+    QWidget* field = m_window.Control(IDC_HEADING);
     QTest::mouseClick(field, Qt::LeftButton);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
     for (int time = 0; time < 2; ++time) {
         if (byKey) {
-            QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+            QVERIFY(QTest::qWaitForWindowActive(m_window.App().MainFrame()));
             QCOMPARE(QApplication::focusWidget(), field);
             QTest::keyClick(field, Qt::Key_F1);
         } else {
@@ -241,10 +212,10 @@ void ShellTest::helpDocumentMissing()
         QCOMPARE(boxes.Last().title, kTitle);
         QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
         QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        m_app->MainFrame()->activateWindow();
+        m_window.App().MainFrame()->activateWindow();
     }
     QVERIFY(m_opened.isEmpty());
-    QCOMPARE(FieldTexts(), texts);
+    QCOMPARE(m_window.FieldTexts(), texts);
 }
 
 void ShellTest::helpDocumentBesideExecutable()
@@ -259,9 +230,9 @@ void ShellTest::helpDocumentBesideExecutable()
     const FakeOpener opener(0);
     QVERIFY(opener.IsValid());
 
-    Start();
-    const MessageBoxCatcher& boxes = *m_boxes;
-    QTest::keyClick(m_app->View()->GetDlgItem(IDC_VESSEL_SPEED), Qt::Key_F1);
+    m_window.Start();
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
+    QTest::keyClick(m_window.Control(IDC_VESSEL_SPEED), Qt::Key_F1);
     ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&Help and True Wind Discussion"));
 
     const QString path = QFileInfo(document).absoluteFilePath();
@@ -292,10 +263,10 @@ void ShellTest::helpDocumentCannotBeOpened()
     const FakeOpener opener(status);
     QVERIFY(opener.IsValid());
 
-    Start();
-    const MessageBoxCatcher& boxes = *m_boxes;
-    const QStringList texts = FieldTexts();
-    QTest::keyClick(m_app->View()->GetDlgItem(IDC_VESSEL_SPEED), Qt::Key_F1);
+    m_window.Start();
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
+    const QStringList texts = m_window.FieldTexts();
+    QTest::keyClick(m_window.Control(IDC_VESSEL_SPEED), Qt::Key_F1);
 
     // It says that nothing opens the document, and where it is; not that it is missing.
     QTRY_COMPARE(boxes.Count(), 1);
@@ -304,7 +275,7 @@ void ShellTest::helpDocumentCannotBeOpened()
             .arg(QFileInfo(document).absoluteFilePath()));
     QCOMPARE(boxes.Last().title, kTitle);
     QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
-    QCOMPARE(FieldTexts(), texts);
+    QCOMPARE(m_window.FieldTexts(), texts);
     QTest::qWait(100);
     QCOMPARE(boxes.Count(), 1);
 }
@@ -359,11 +330,11 @@ void ShellTest::webSiteMenuItem()
 {
     const FakeOpener opener(0);
     QVERIFY(opener.IsValid());
-    Start();
+    m_window.Start();
     ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&www.harbrook.example"));
     QTRY_COMPARE(opener.Opened(), QStringList({kWebSite.toString()}));
     QTest::qWait(100);
-    QCOMPARE(m_boxes->Count(), 0);
+    QCOMPARE(m_window.Boxes().Count(), 0);
 }
 
 void ShellTest::webSiteCannotBeOpened_data()
@@ -386,8 +357,8 @@ void ShellTest::webSiteCannotBeOpened()
 
     const FakeOpener opener(status);
     QVERIFY(opener.IsValid());
-    Start();
-    const MessageBoxCatcher& boxes = *m_boxes;
+    m_window.Start();
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
     if (fromAbout) {
         // The button pressed in the box's own modal loop, which closes once it has been told,
         // or after a while without.
@@ -424,7 +395,7 @@ void ShellTest::aboutBox()
 {
     const FakeOpener opener(0);
     QVERIFY(opener.IsValid());
-    Start();
+    m_window.Start();
 
     // Looked at from inside the box's own modal loop; checked once the box has closed.
     struct
@@ -481,11 +452,11 @@ void ShellTest::openedFile()
     file.write("anything");
     file.close();
 
-    Start(path);
-    QCOMPARE(m_app->Document().Title(), QStringLiteral("voyage.qvn"));
-    QCOMPARE(m_app->MainFrame()->windowTitle(), kTitle);
-    QCOMPARE(FieldTexts().first(), QStringLiteral(" 9.0"));
-    m_app->ExitInstance();
+    m_window.Start(path);
+    QCOMPARE(m_window.App().Document().Title(), QStringLiteral("voyage.qvn"));
+    QCOMPARE(m_window.App().MainFrame()->windowTitle(), kTitle);
+    QCOMPARE(m_window.FieldTexts().first(), QStringLiteral(" 9.0"));
+    m_window.Exit();
 
     QVERIFY(QFile::exists(SettingsFile()));
     QSettings settings(SettingsFile(), QSettings::IniFormat);
@@ -534,9 +505,9 @@ void ShellTest::recentFileList()
         settings.setValue("Settings/PreviewPages", 3);
     }
 
-    Start(opened.isEmpty() ? QString() : path(opened));
-    QCOMPARE(m_app->Document().Title(), title);
-    m_app->ExitInstance();
+    m_window.Start(opened.isEmpty() ? QString() : path(opened));
+    QCOMPARE(m_window.App().Document().Title(), title);
+    m_window.Exit();
 
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     for (int i = 0; i < 7; ++i) {
@@ -577,9 +548,8 @@ void ShellTest::unopenableFile()
     if (made == "pipe")
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
-    const MessageBoxCatcher& boxes = *m_boxes;
-    m_app = std::make_unique<CQuorvaneApp>();
-    QVERIFY(!m_app->InitInstance(path));
+    QVERIFY(!m_window.Launch(path));
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
 
     QCOMPARE(boxes.Count(), 1);
     QCOMPARE(boxes.Last().text, QStringLiteral("Cannot open \"%1\".\n%2").arg(path, reason));
@@ -587,11 +557,11 @@ void ShellTest::unopenableFile()
     QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
     QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The window goes on with a new document.
-    QVERIFY(m_app->MainFrame());
-    QVERIFY(m_app->MainFrame()->isVisible());
-    QCOMPARE(m_app->Document().Title(), QStringLiteral("Untitled"));
-    QCOMPARE(FieldTexts().first(), QStringLiteral(" 9.0"));
-    QVERIFY(m_app->RecentFiles().Files().isEmpty());
+    QVERIFY(m_window.App().MainFrame());
+    QVERIFY(m_window.App().MainFrame()->isVisible());
+    QCOMPARE(m_window.App().Document().Title(), QStringLiteral("Untitled"));
+    QCOMPARE(m_window.FieldTexts().first(), QStringLiteral(" 9.0"));
+    QVERIFY(m_window.App().RecentFiles().Files().isEmpty());
 }
 
 QUORVANE_TEST_MAIN(ShellTest)

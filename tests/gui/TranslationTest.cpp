@@ -95,7 +95,7 @@ void TranslationTest::cleanup()
 void TranslationTest::Start(const QString& language)
 {
     QLocale::setDefault(QLocale(language));
-    m_window.Start({QStringLiteral(QUORVANE_TRANSLATIONS_DIR)});
+    m_window.Start(QString(), {QStringLiteral(QUORVANE_TRANSLATIONS_DIR)});
 }
 
 void TranslationTest::AddLanguageRows()

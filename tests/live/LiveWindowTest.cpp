@@ -2,20 +2,15 @@
 // against quorvane-nmea's CSV of the same lines.
 #include "FieldTyping.h"
 #include "HeapInUse.h"
-#include "MessageBoxCatcher.h"
-#include "SteppedClock.h"
 #include "TestMain.h"
+#include "TestWindow.h"
 
-#include "ControlIds.h"
 #include "FieldFormat.h"
 #include "FieldText.h"
 #include "InstrumentPresenter.h"
 #include "LogPanel.h"
-#include "MainFrame.h"
+#include "NmeaCsv.h"
 #include "NmeaTestSupport.h"
-#include "QuorvaneApp.h"
-#include "QuorvaneView.h"
-#include "VectorDiagram.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,7 +41,6 @@
 #include <QUdpSocket>
 
 #include <functional>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,62 +50,17 @@ using NmeaTest::Checked;
 
 const QString kLog = QStringLiteral(QUORVANE_NMEA_DATA "/irene-2008-08-20.log");
 
-// One row of quorvane-nmea's CSV, by column name.
-using CsvRow = QHash<QString, QString>;
-
-// quorvane-nmea --format csv on a file, with more options: the real program.
-QList<CsvRow> CsvOf(const QString& log, const QStringList& options = {})
-{
-    QProcess program;
-    program.start(QStringLiteral(QUORVANE_NMEA_PROGRAM),
-        QStringList {"--format", "csv"} + options + QStringList {log});
-    if (!program.waitForFinished(30000) || program.exitCode() != 0)
-        qFatal("quorvane-nmea failed on %s", qPrintable(log));
-    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split('\n');
-    const QStringList header = lines.first().split(',');
-    QList<CsvRow> rows;
-    for (const QString& line : lines.mid(1)) {
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = line.split(',');
-        CsvRow row;
-        for (int i = 0; i < header.size(); ++i)
-            row[header[i]] = fields.value(i);
-        rows << row;
-    }
-    return rows;
-}
+using CsvRow = NmeaCsv::Row;
+using NmeaCsv::CsvOf;
+using NmeaCsv::Degrees;
+using NmeaCsv::Fixed;
+using NmeaCsv::LogLines;
 
 // The settings file of the run, in the folder the test's main() chose.
 QString SettingsFile()
 {
     return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
         .filePath(QStringLiteral("Harbrook Quorvane/HarbrookQuorvane.conf"));
-}
-
-QStringList LogLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    QStringList lines = QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    for (QString& line : lines)
-        line.remove('\r');
-    return lines;
-}
-
-QString Fixed(double value, int decimals)
-{
-    std::string text;
-    AppendFixed(text, value, decimals);
-    return QString::fromStdString(text);
-}
-
-QString Degrees(double value)
-{
-    std::string text;
-    AppendDegrees(text, value, 1);
-    return QString::fromStdString(text);
 }
 
 QString Shown(const char* format, double value)
@@ -162,22 +111,20 @@ private slots:
 private:
     using Mode = CInstrumentPresenter::Mode;
 
-    CQuorvaneView* View() const { return m_app->View(); }
-    CInstrumentPresenter* Instruments() const { return m_app->Instruments(); }
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(View()->GetDlgItem(id)); }
-    CVectorDiagram* Diagram() const
-    {
-        return static_cast<CVectorDiagram*>(View()->GetDlgItem(IDC_DIAGRAM_BOX));
-    }
+    CInstrumentPresenter* Instruments() const { return m_window.App().Instruments(); }
     // The frame's widgets for the instruments.
     template <typename Widget> Widget* Find(const QString& name = {}) const
     {
-        return m_app->MainFrame()->findChild<Widget*>(name);
+        return m_window.App().MainFrame()->findChild<Widget*>(name);
     }
-    QLabel* StatusLine() const { return m_app->MainFrame()->statusBar()->findChild<QLabel*>(); }
+    QLabel* StatusLine() const
+    {
+        return m_window.App().MainFrame()->statusBar()->findChild<QLabel*>();
+    }
     QString Status() const { return StatusLine()->text(); }
     CLogPanel* LogPanel() const { return Find<CLogPanel>(); }
-    void Start();
+    // Starts the window again, as the next run of the program; the run before showed no box.
+    void Restart();
     // Connects to UDP on a port of the system's choosing; the port, read from the status line.
     quint16 ConnectUdp();
     void SendDatagram(const QString& text);
@@ -193,31 +140,26 @@ private:
     bool ShowsRow(const CsvRow& row, QString& why) const;
     QAction* DampingAction(int seconds) const;
 
-    CSteppedClock m_clock;
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
-    std::unique_ptr<CQuorvaneApp> m_app;
+    CTestWindow m_window;
     QUdpSocket m_sender;
     quint16 m_port = 0;
 };
 
 void LiveWindowTest::init()
 {
-    m_boxes = std::make_unique<MessageBoxCatcher>();
-    Start();
+    m_window.Start();
 }
 
-void LiveWindowTest::Start()
+void LiveWindowTest::Restart()
 {
-    m_app = std::make_unique<CQuorvaneApp>(CTranslations::Folders(), &m_clock);
-    QVERIFY(m_app->InitInstance(QString()));
-    QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
+    QCOMPARE(m_window.Boxes().Count(), 0);
+    m_window.Start();
 }
 
 void LiveWindowTest::cleanup()
 {
-    m_app.reset();
-    QCOMPARE(m_boxes->Count(), 0);
-    m_boxes.reset();
+    m_window.Stop();
+    QCOMPARE(m_window.Boxes().Count(), 0);
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     settings.clear();
     settings.sync();
@@ -255,7 +197,7 @@ void LiveWindowTest::SendTaken(const QString& lines)
 
 bool LiveWindowTest::ShowsRow(const CsvRow& row, QString& why) const
 {
-    const CWindTriangle& t = View()->Triangle();
+    const CWindTriangle& t = m_window.View()->Triangle();
     const double sign = t.m_side == CWindTriangle::kPort ? -1 : 1;
     const QList<std::pair<QString, QString>> checks = {
         {"awa", Fixed(sign * t.m_appAngle, 1)},
@@ -281,12 +223,14 @@ bool LiveWindowTest::ShowsRow(const CsvRow& row, QString& why) const
         {IDC_TRUE_DIR, QString::fromStdString(FormatDirection(t.m_trueDir))},
     };
     for (const auto& [id, text] : fields) {
-        if (Field(id)->text() != text) {
-            why = QStringLiteral("field %1: %2, not %3").arg(id).arg(Field(id)->text(), text);
+        if (m_window.Field(id)->text() != text) {
+            why = QStringLiteral("field %1: %2, not %3")
+                      .arg(id)
+                      .arg(m_window.Field(id)->text(), text);
             return false;
         }
     }
-    return !View()->IsStale() && !Diagram()->IsGreyed();
+    return !m_window.View()->IsStale() && !m_window.Diagram()->IsGreyed();
 }
 
 void LiveWindowTest::SendAndCompare(
@@ -314,7 +258,7 @@ void LiveWindowTest::udpLinesMatchTheCsv()
     QVERIFY(Find<QToolBar>("instruments")->isVisible());
     QVERIFY(StatusLine()->isVisible());
     // Nothing yet.
-    QVERIFY(View()->IsStale());
+    QVERIFY(m_window.View()->IsStale());
     QVERIFY2(Status().endsWith("no data"), qPrintable(Status()));
     SendAndCompare([this](const QString& line) { SendDatagram(line); }, CsvOf(kLog));
     QVERIFY2(Status().contains(" sentences a second \u00B7 apparent wind "), qPrintable(Status()));
@@ -362,7 +306,7 @@ void LiveWindowTest::correctionsAsQuorvaneNmea()
     QVERIFY(ConnectUdp() > 0);
     SendAndCompare([this](const QString& line) { SendDatagram(line); }, rows);
 
-    QVERIFY(m_app->OpenLog(kLog));
+    QVERIFY(m_window.App().OpenLog(kLog));
     CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     QTest::keyClick(panel->Slider(), Qt::Key_End);
@@ -377,40 +321,40 @@ void LiveWindowTest::staleDataSaysWhatIsMissing()
     Instruments()->SetReadingRules(rules);
     QVERIFY(ConnectUdp() > 0);
     const auto fresh = [this] {
-        return !View()->IsStale() && !Diagram()->IsGreyed()
-            && Field(IDC_TRUE_SPEED)->text() != "---";
+        return !m_window.View()->IsStale() && !m_window.Diagram()->IsGreyed()
+            && m_window.Field(IDC_TRUE_SPEED)->text() != "---";
     };
     // Nothing yet.
     QVERIFY2(Status().endsWith(" \u00B7 no data"), qPrintable(Status()));
-    QVERIFY(View()->IsStale());
+    QVERIFY(m_window.View()->IsStale());
     // Sentences, but no wind.
     SendDatagram(QString::fromStdString(Checked("HCHDT,90.0,T")) + "\r\n");
     QTRY_VERIFY2(Status().endsWith(" \u00B7 no apparent wind"), qPrintable(Status()));
     // Wind, but never a speed through water.
     SendDatagram(QString::fromStdString(Checked("WIMWV,050,R,10.0,N,A")) + "\r\n");
     QTRY_VERIFY2(Status().endsWith(" \u00B7 no speed through water"), qPrintable(Status()));
-    QVERIFY(View()->IsStale());
+    QVERIFY(m_window.View()->IsStale());
 
     SendDatagram(WindLines(45));
     QTRY_VERIFY(fresh());
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
     QVERIFY2(!Status().contains("no "), qPrintable(Status()));
-    m_clock.Step(rules.maxAgeSeconds - 0.1);
+    m_window.Clock().Step(rules.maxAgeSeconds - 0.1);
     QVERIFY(fresh());
 
     // Nothing at all for longer than the max age: the true wind is unknown, the box grey.
-    m_clock.Step(0.2);
+    m_window.Clock().Step(0.2);
     QVERIFY2(Status().endsWith(" \u00B7 no data"), qPrintable(Status()));
     for (int id : {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR})
-        QCOMPARE(Field(id)->text(), QStringLiteral("---"));
-    QVERIFY(Diagram()->IsGreyed());
+        QCOMPARE(m_window.Field(id)->text(), QStringLiteral("---"));
+    QVERIFY(m_window.Diagram()->IsGreyed());
     // The inputs keep the last values.
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
 
     // And back by itself.
     SendDatagram(WindLines(60));
     QTRY_VERIFY(fresh());
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 60"));
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 60"));
     QVERIFY2(!Status().contains("no "), qPrintable(Status()));
 }
 
@@ -418,55 +362,56 @@ void LiveWindowTest::holdFreezesAndDragWorks()
 {
     QVERIFY(ConnectUdp() > 0);
     SendDatagram(WindLines(45));
-    QTRY_COMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QTRY_COMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
 
-    QTest::keyClick(m_app->MainFrame(), Qt::Key_Space);
+    QTest::keyClick(m_window.App().MainFrame(), Qt::Key_Space);
     QVERIFY(Instruments()->Held());
     QVERIFY2(Status().startsWith("Held \u00B7 "), qPrintable(Status()));
     SendTaken(WindLines(90));
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
 
     // The drag works as in typed use, and the instruments leave its result alone.
-    const CWindTriangle before = View()->Triangle();
+    const CWindTriangle before = m_window.View()->Triangle();
     const double e = before.m_extent;
-    const QPoint wind(qRound(before.m_ptWind.x * Diagram()->width() / e),
-        Diagram()->height() - qRound(before.m_ptWind.y * Diagram()->height() / e));
-    QTest::mousePress(Diagram(), Qt::LeftButton, {}, wind);
-    QTest::mouseMove(Diagram(), wind + QPoint(-20, -15));
-    QTest::mouseRelease(Diagram(), Qt::LeftButton, {}, wind + QPoint(-20, -15));
-    const QString dragged = Field(IDC_APP_ANGLE)->text();
+    const QPoint wind(qRound(before.m_ptWind.x * m_window.Diagram()->width() / e),
+        m_window.Diagram()->height()
+            - qRound(before.m_ptWind.y * m_window.Diagram()->height() / e));
+    QTest::mousePress(m_window.Diagram(), Qt::LeftButton, {}, wind);
+    QTest::mouseMove(m_window.Diagram(), wind + QPoint(-20, -15));
+    QTest::mouseRelease(m_window.Diagram(), Qt::LeftButton, {}, wind + QPoint(-20, -15));
+    const QString dragged = m_window.Field(IDC_APP_ANGLE)->text();
     QVERIFY(dragged != " 45");
-    QVERIFY(View()->Triangle().m_ptWind != before.m_ptWind);
+    QVERIFY(m_window.View()->Triangle().m_ptWind != before.m_ptWind);
     SendTaken(WindLines(120));
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), dragged);
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), dragged);
 
     // Released, the instruments show again at once.
-    QTest::keyClick(m_app->MainFrame(), Qt::Key_Space);
+    QTest::keyClick(m_window.App().MainFrame(), Qt::Key_Space);
     QVERIFY(!Instruments()->Held());
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("120"));
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral("120"));
 }
 
 void LiveWindowTest::typingHoldsByItself()
 {
     QVERIFY(ConnectUdp() > 0);
     SendDatagram(WindLines(45));
-    QTRY_COMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QTRY_COMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
     QVERIFY(!Instruments()->Held());
-    RetypeField(Field(IDC_APP_ANGLE), "30");
+    RetypeField(m_window.Field(IDC_APP_ANGLE), "30");
     QVERIFY(Instruments()->Held());
     // Space in the field releases the Hold, and the instruments show again.
-    QTest::keyClick(Field(IDC_APP_ANGLE), Qt::Key_Space);
+    QTest::keyClick(m_window.Field(IDC_APP_ANGLE), Qt::Key_Space);
     QVERIFY(!Instruments()->Held());
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
-    RetypeField(Field(IDC_APP_ANGLE), "30");
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    RetypeField(m_window.Field(IDC_APP_ANGLE), "30");
     QVERIFY(Instruments()->Held());
     SendTaken(WindLines(90));
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("30"));
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral("30"));
     // Compute works as today on what was typed.
-    QTest::mouseClick(View()->GetDlgItem(IDC_COMPUTE), Qt::LeftButton);
-    QCOMPARE(View()->Triangle().m_appAngle, 30);
-    QVERIFY(!Field(IDC_TRUE_SPEED)->text().isEmpty());
-    QVERIFY(Field(IDC_TRUE_SPEED)->text() != "---");
+    QTest::mouseClick(m_window.View()->GetDlgItem(IDC_COMPUTE), Qt::LeftButton);
+    QCOMPARE(m_window.View()->Triangle().m_appAngle, 30);
+    QVERIFY(!m_window.Field(IDC_TRUE_SPEED)->text().isEmpty());
+    QVERIFY(m_window.Field(IDC_TRUE_SPEED)->text() != "---");
 }
 
 QAction* LiveWindowTest::DampingAction(int seconds) const
@@ -482,20 +427,19 @@ void LiveWindowTest::dampingAveragesAsVectors()
     QVERIFY(ConnectUdp() > 0);
     QVERIFY(DampingAction(0)->isChecked());
     SendDatagram(WindLines(359, 350) + WindLines(1, 10));
-    QTRY_COMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("  1"));
-    QCOMPARE(Field(IDC_HEADING)->text(), QStringLiteral("010"));
+    QTRY_COMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral("  1"));
+    QCOMPARE(m_window.Field(IDC_HEADING)->text(), QStringLiteral("010"));
 
     DampingAction(2)->trigger();
     QCOMPARE(Instruments()->Damping(), 2);
     SendDatagram(WindLines(359, 350) + WindLines(1, 10));
-    QTRY_COMPARE(Field(IDC_HEADING)->text(), QStringLiteral("000"));
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral("  0"));
-    QVERIFY(std::fabs(View()->Triangle().m_appAngle) < 1e-6);
+    QTRY_COMPARE(m_window.Field(IDC_HEADING)->text(), QStringLiteral("000"));
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral("  0"));
+    QVERIFY(std::fabs(m_window.View()->Triangle().m_appAngle) < 1e-6);
 
     // Remembered between runs.
-    m_app->ExitInstance();
-    m_app.reset();
-    Start();
+    m_window.Exit();
+    Restart();
     QCOMPARE(Instruments()->Damping(), 2);
     QVERIFY(DampingAction(2)->isChecked());
 }
@@ -519,9 +463,9 @@ void LiveWindowTest::floodKeepsTheDampedMeanInBoundedMemory()
     QTRY_VERIFY_WITH_TIMEOUT(Status().contains("connection lost"), 60000);
     const std::optional<std::size_t> heapAfter = HeapInUse();
 
-    QCOMPARE(Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
-    QCOMPARE(Field(IDC_APP_SPEED)->text(), QStringLiteral(" 9.7"));
-    QVERIFY(std::fabs(View()->Triangle().m_appAngle - 45) < 1e-6);
+    QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 45"));
+    QCOMPARE(m_window.Field(IDC_APP_SPEED)->text(), QStringLiteral(" 9.7"));
+    QVERIFY(std::fabs(m_window.View()->Triangle().m_appAngle - 45) < 1e-6);
     // Not the 13 MB of every input.
     if (heapBefore && heapAfter)
         QVERIFY2(*heapAfter < *heapBefore + (4 << 20),
@@ -532,7 +476,7 @@ void LiveWindowTest::logSliderToItsEnd()
 {
     QCOMPARE(Instruments()->Damping(), 0);
     const QList<CsvRow> rows = CsvOf(kLog);
-    QVERIFY(m_app->OpenLog(kLog));
+    QVERIFY(m_window.App().OpenLog(kLog));
     CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     QVERIFY(panel->isVisible());
@@ -559,7 +503,7 @@ void LiveWindowTest::logSliderToItsEnd()
     }
 
     // The log is the document, at the top of the recent files.
-    m_app->ExitInstance();
+    m_window.Exit();
     const QSettings settings(SettingsFile(), QSettings::IniFormat);
     QCOMPARE(settings.value("Recent File List/File1").toString(), kLog);
 }
@@ -597,18 +541,18 @@ void LiveWindowTest::logStepsOncePerWind()
     }
     QVERIFY(repeats > 1000);
 
-    QVERIFY(m_app->OpenLog(path));
+    QVERIFY(m_window.App().OpenLog(path));
     CLogPanel* panel = LogPanel();
     QTRY_VERIFY_WITH_TIMEOUT(panel->Slider()->isEnabled(), 30000);
     QCOMPARE(panel->Slider()->maximum() + 1, winds.size());
     // Each step of the slider shows the next of those winds.
     panel->Slider()->setFocus();
     for (int row = 0; row < winds.size(); ++row) {
-        const double angle = Field(IDC_APP_ANGLE)->text().toDouble();
+        const double angle = m_window.Field(IDC_APP_ANGLE)->text().toDouble();
         const QString shown
             = QStringLiteral("%1 %2 at %3")
-                  .arg(View()->Triangle().m_side == CWindTriangle::kPort ? -angle : angle)
-                  .arg(Field(IDC_APP_SPEED)->text().toDouble())
+                  .arg(m_window.View()->Triangle().m_side == CWindTriangle::kPort ? -angle : angle)
+                  .arg(m_window.Field(IDC_APP_SPEED)->text().toDouble())
                   .arg(panel->TimeLabel()->text().section(' ', 1, 1));
         QVERIFY2(shown == winds[row],
             qPrintable(QStringLiteral("row %1: %2, not %3").arg(row).arg(shown, winds[row])));
@@ -626,18 +570,18 @@ void LiveWindowTest::logPlays()
         ++halfMinute;
     QVERIFY(halfMinute > 0 && halfMinute + 10 < rows.size());
 
-    QVERIFY(m_app->OpenLog(kLog));
+    QVERIFY(m_window.App().OpenLog(kLog));
     CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     panel->SpeedBox()->setCurrentIndex(panel->SpeedBox()->findText("60x"));
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
     QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pa&use"));
     // Half a second at 60 times is half a minute of the log.
-    m_clock.Step(0.5);
+    m_window.Clock().Step(0.5);
     QCOMPARE(panel->Slider()->value(), halfMinute);
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
     QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
-    m_clock.Step(10);
+    m_window.Clock().Step(10);
     QCOMPARE(panel->Slider()->value(), halfMinute);
     // What the slider shows is what the form shows.
     QString why;
@@ -645,7 +589,7 @@ void LiveWindowTest::logPlays()
 
     // Played to its end, it stops there.
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
-    m_clock.Step(10);
+    m_window.Clock().Step(10);
     QCOMPARE(panel->Slider()->value(), panel->Slider()->maximum());
     QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
     QVERIFY2(ShowsRow(rows.last(), why), qPrintable(why));
@@ -663,25 +607,25 @@ void LiveWindowTest::holdPausesAPlayingLog()
 {
     QFETCH(QString, how);
     const QList<CsvRow> rows = CsvOf(kLog);
-    QVERIFY(m_app->OpenLog(kLog));
+    QVERIFY(m_window.App().OpenLog(kLog));
     CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     panel->SpeedBox()->setCurrentIndex(panel->SpeedBox()->findText("10x"));
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
-    m_clock.Step(1);
+    m_window.Clock().Step(1);
     const int playing = panel->Slider()->value();
     QVERIFY(playing > 0);
 
     if (how == "space")
-        QTest::keyClick(m_app->MainFrame(), Qt::Key_Space);
+        QTest::keyClick(m_window.App().MainFrame(), Qt::Key_Space);
     else if (how == "action")
         Instruments()->HoldAction()->trigger();
     else
-        RetypeField(Field(IDC_APP_ANGLE), "30");
+        RetypeField(m_window.Field(IDC_APP_ANGLE), "30");
     QVERIFY(Instruments()->Held());
     // The log stops where the form stopped, and says that it can play again.
     QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
-    m_clock.Step(10);
+    m_window.Clock().Step(10);
     QCOMPARE(panel->Slider()->value(), playing);
     if (how != "typing") {
         QString why;
@@ -691,7 +635,7 @@ void LiveWindowTest::holdPausesAPlayingLog()
     // Play goes on from there, and releases the Hold.
     QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
     QVERIFY(!Instruments()->Held());
-    m_clock.Step(1);
+    m_window.Clock().Step(1);
     QVERIFY(panel->Slider()->value() > playing);
 }
 
@@ -714,7 +658,7 @@ void LiveWindowTest::largeLogOpensInTheBackground()
     QProgressBar* progress = Find<QProgressBar>();
     QList<int> told;
     connect(progress, &QProgressBar::valueChanged, this, [&told](int value) { told << value; });
-    QVERIFY(m_app->OpenLog(path));
+    QVERIFY(m_window.App().OpenLog(path));
     // The window goes on while the log is read, the bar showing its way through it.
     CLogPanel* panel = LogPanel();
     QVERIFY(!panel->Slider()->isEnabled());
@@ -747,9 +691,9 @@ void LiveWindowTest::logTooLargeForTheMemoryIsAskedAbout()
     file.close();
 
     // Not read unless the user says so.
-    QVERIFY(!m_app->OpenLog(path));
-    QCOMPARE(m_boxes->Count(), 1);
-    const MessageBoxCatcher::Box asked = m_boxes->Last();
+    QVERIFY(!m_window.App().OpenLog(path));
+    QCOMPARE(m_window.Boxes().Count(), 1);
+    const CMessageBoxCatcher::SBox asked = m_window.Boxes().Last();
     QVERIFY2(asked.text.startsWith(QStringLiteral("huge.log is a log of %1 MB. Its rows would take "
                                                   "about ")
                      .arg((2 * memory + 500000) / 1000000)),
@@ -762,16 +706,16 @@ void LiveWindowTest::logTooLargeForTheMemoryIsAskedAbout()
     QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
 
     // Enter goes on, and the log is read until it is closed.
-    m_boxes.reset();
+    m_window.LeaveBoxes();
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             QTest::keyClick(box, Qt::Key_Return);
     });
     answer.start(10);
-    QVERIFY(m_app->OpenLog(path));
+    QVERIFY(m_window.App().OpenLog(path));
     answer.stop();
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    m_window.CatchBoxes();
     QCOMPARE(Instruments()->GetMode(), Mode::kOpeningLog);
     QVERIFY2(Status().startsWith("Opening huge.log"), qPrintable(Status()));
     Instruments()->CloseLog();
@@ -797,11 +741,10 @@ void LiveWindowTest::unopenableRecentLogLeavesTheList()
         settings.setValue("Recent File List/File1", bad);
         settings.setValue("Recent File List/File2", kLog);
     }
-    m_app.reset();
-    Start();
+    Restart();
     const auto recent = [this] {
         QList<QAction*> actions;
-        for (QAction* action : m_app->MainFrame()->findChildren<QAction*>())
+        for (QAction* action : m_window.App().MainFrame()->findChildren<QAction*>())
             if (QRegularExpression("^&[1-6] /").match(action->text()).hasMatch())
                 actions << action;
         std::sort(actions.begin(), actions.end(),
@@ -815,13 +758,13 @@ void LiveWindowTest::unopenableRecentLogLeavesTheList()
         return texts;
     };
     QCOMPARE(texts(recent()), QStringList({"&1 " + bad, "&2 " + kLog}));
-    QCOMPARE(m_app->RecentFiles().Files(), QStringList({bad, kLog}));
+    QCOMPARE(m_window.App().RecentFiles().Files(), QStringList({bad, kLog}));
 
     recent().first()->trigger();
-    QCOMPARE(m_boxes->Count(), 1);
-    QVERIFY2(m_boxes->Last().text.startsWith("Cannot open \"" + bad + "\"."),
-        qPrintable(m_boxes->Last().text));
-    m_boxes = std::make_unique<MessageBoxCatcher>();
+    QCOMPARE(m_window.Boxes().Count(), 1);
+    QVERIFY2(m_window.Boxes().Last().text.startsWith("Cannot open \"" + bad + "\"."),
+        qPrintable(m_window.Boxes().Last().text));
+    m_window.CatchBoxes();
     QCOMPARE(texts(recent()), QStringList({"&1 " + kLog}));
     QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
 }
@@ -851,8 +794,7 @@ void LiveWindowTest::impossibleSettingsAreIgnored()
         settings.setValue("View/Damping", damping);
         settings.setValue("Instruments/Source", source);
     }
-    m_app.reset();
-    Start();
+    Restart();
     QCOMPARE(Instruments()->Damping(), dampingRead);
     QString shown;
     QTimer::singleShot(0, this, [&] {
@@ -891,10 +833,9 @@ void LiveWindowTest::connectDialogIsRemembered()
     QVERIFY(answered);
     const QString source = QStringLiteral("udp://0.0.0.0:%1").arg(port);
     QVERIFY2(Status().startsWith(source), qPrintable(Status()));
-    m_app->ExitInstance();
-    m_app.reset();
+    m_window.Exit();
 
-    Start();
+    Restart();
     QString shown;
     QTimer::singleShot(0, this, [&] {
         QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
@@ -911,12 +852,12 @@ void LiveWindowTest::connectDialogIsRemembered()
 
 void LiveWindowTest::everyNewControlIsNamed()
 {
-    QVERIFY(m_app->OpenLog(kLog));
+    QVERIFY(m_window.App().OpenLog(kLog));
     CLogPanel* panel = LogPanel();
     QTRY_VERIFY(panel->Slider()->isEnabled());
     QCOMPARE(panel->Slider()->accessibleName(), QStringLiteral("Log position"));
     QVERIFY(!panel->TimeLabel()->text().isEmpty());
-    for (QWidget* widget : m_app->MainFrame()->findChildren<QWidget*>()) {
+    for (QWidget* widget : m_window.App().MainFrame()->findChildren<QWidget*>()) {
         if (widget->isVisible() && widget->focusPolicy() != Qt::NoFocus
             && !qobject_cast<QLineEdit*>(widget))
             QVERIFY2(!widget->accessibleName().isEmpty()

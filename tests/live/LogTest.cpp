@@ -5,6 +5,7 @@
 #include "LogPlayback.h"
 #include "LogReading.h"
 #include "NmeaTestSupport.h"
+#include "ReachLog.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,68 @@ TEST(LogTest, RowsGiveTheReadersInputsToTheLastBit)
                     in.headingMagnetic ? Bits(*in.headingMagnetic) : 1};
             };
             EXPECT_EQ(bits(input), bits(expected[i])) << c.name << ", row " << i;
+        }
+    }
+}
+
+std::uint64_t Bits(const std::optional<double>& value)
+{
+    return value ? Bits(*value) : 1;
+}
+
+std::vector<std::uint64_t> Bits(const std::optional<SFlow>& flow)
+{
+    return {flow ? Bits(flow->knots) : 1, flow ? Bits(flow->directionTrue) : 1};
+}
+
+// The heel and the track over ground that each row was solved with, and the current of the
+// reader's span up to it, are the reader's to the last bit.
+TEST(LogTest, RowsGiveTheReadersHeelTrackAndCurrent)
+{
+    const std::string reach = ReachLog::Text();
+    const SReadingRules boat = ReachLog::BoatRules();
+    SReadingRules shortSpan = boat;
+    shortSpan.currentWindowSeconds = 5;
+    // A track in kilometres an hour, and a course and heels that hundredths do not hold.
+    std::string whole;
+    for (int second = 0; second < 8; ++second) {
+        const std::string time = "12000" + std::to_string(second);
+        whole += Checked("GPRMC," + time + ",A,,,,,,,150626,,,A") + "\n"
+            + Checked("GPVTG,253.375,T,,M,,N,11.3,K") + "\n" + Checked("HCHDT,250.0,T") + "\n"
+            + Checked("VWVHW,,T,,M,6.0,N,,K") + "\n"
+            + Checked("IIXDR,A," + std::to_string(15 + second / 8.0) + ",D,HEEL") + "\n"
+            + Checked("WIMWV,328.7,R,16.0,N,A") + "\n";
+    }
+    const struct
+    {
+        const char* name;
+        std::string log;
+        SReadingRules rules;
+    } cases[] = {
+        {"every instrument", reach, boat},
+        {"a span of 5 s", reach, shortSpan},
+        // The second reach starts at the first one's time again, and the current afresh.
+        {"the log's clock going back", reach + reach, shortSpan},
+        {"magnetic headings and RMC", ReadFixture("irene-2008-08-20.log"), boat},
+        {"heel and variation", ReadFixture("merrimac-dock.log"), boat},
+        {"beyond hundredths", whole, boat},
+    };
+    for (const auto& c : cases) {
+        const std::vector<SComputedWind> expected = ReachLog::ReaderWinds(c.log, c.rules);
+        const CLogData data = Load(c.log, nullptr, c.rules);
+        ASSERT_EQ(data.Rows(), expected.size()) << c.name;
+        ASSERT_GT(data.Rows(), 0u) << c.name;
+        for (std::size_t i = 0; i < data.Rows(); ++i) {
+            const SComputedWind& reader = expected[i];
+            EXPECT_EQ(Bits(data.Heel(i)), Bits(reader.heel)) << c.name << ", row " << i;
+            const std::optional<SGroundTrack> track = data.Track(i);
+            ASSERT_EQ(track.has_value(), reader.track.has_value()) << c.name << ", row " << i;
+            if (track) {
+                EXPECT_EQ(Bits(track->knots), Bits(reader.track->knots));
+                EXPECT_EQ(Bits(track->courseTrue), Bits(reader.track->courseTrue));
+            }
+            EXPECT_EQ(Bits(data.CurrentAt(i, c.rules.currentWindowSeconds)), Bits(reader.current))
+                << c.name << ", row " << i;
         }
     }
 }

@@ -17,9 +17,9 @@ using NmeaTest::Checked;
 
 const QColor kComputed(0, 0, 255);
 
-// A log of rows at a second each: a steady 10 knot apparent wind 90 degrees off the bow while
-// making 5 knots on a heading of 0, which gives a true wind from 117 degrees at 11.18 knots.
-std::shared_ptr<const CLogData> SteadyLog(int rows)
+// A log of rows at a second each: a 10 knot apparent wind, angle(row) degrees off the bow, while
+// making 5 knots on a heading of 0.
+template <typename Angle> std::shared_ptr<const CLogData> LogOf(int rows, Angle angle)
 {
     std::string log;
     for (int i = 0; i < rows; ++i) {
@@ -27,7 +27,7 @@ std::shared_ptr<const CLogData> SteadyLog(int rows)
         std::snprintf(time, sizeof time, "%02d%02d%02d", i / 3600 % 24, i / 60 % 60, i % 60);
         log += Checked(std::string("GPRMC,") + time + ",A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A")
             + "\n" + Checked("HCHDT,0.0,T") + "\n" + Checked("VWVHW,0.0,T,,M,5.0,N,9.3,K") + "\n"
-            + Checked("WIMWV,090,R,10.0,N,A") + "\n";
+            + Checked("WIMWV," + angle(i) + ",R,10.0,N,A") + "\n";
     }
     char name[] = "/tmp/quorvane-plot-XXXXXX";
     const int fd = mkstemp(name);
@@ -44,6 +44,13 @@ std::shared_ptr<const CLogData> SteadyLog(int rows)
     return data;
 }
 
+// A steady apparent wind 90 degrees off the bow, which gives a true wind from 117 degrees at
+// 11.18 knots.
+std::shared_ptr<const CLogData> SteadyLog(int rows)
+{
+    return LogOf(rows, [](int) { return std::string("090"); });
+}
+
 } // namespace
 
 class StripPlotTest : public QObject
@@ -54,6 +61,7 @@ private slots:
     void steadyWindIsOneDevicePixelThick_data();
     void steadyWindIsOneDevicePixelThick();
     void clickPicksTheRowUnderIt();
+    void windVaryingInAColumnStaysInItsBand();
 };
 
 void StripPlotTest::steadyWindIsOneDevicePixelThick_data()
@@ -133,6 +141,36 @@ void StripPlotTest::clickPicksTheRowUnderIt()
     QCOMPARE(picked.last().first().value<std::size_t>(), std::size_t(0));
     QTest::mouseClick(&plot, Qt::LeftButton, {}, QPoint(plot.width() - 1, lane.center().y()));
     QCOMPARE(picked.last().first().value<std::size_t>(), std::size_t(99));
+}
+
+void StripPlotTest::windVaryingInAColumnStaysInItsBand()
+{
+    // The apparent wind 85.0 to 94.9 degrees off the bow, ten rows a pixel or more: true winds
+    // from about 113 to 121 degrees, far from north on a lane centred on 120.
+    CStripPlot plot;
+    plot.resize(500, 200);
+    plot.SetLog(LogOf(5000, [](int row) { return std::to_string(85 + row % 100 / 10.0); }));
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(plot.DirectionCentre(), 120.0);
+    const QImage image = plot.grab().toImage();
+    const qreal ratio = plot.devicePixelRatioF();
+    const QRect lane = plot.DirectionLane();
+    // 113 and 121 degrees on the lane from 300 up to 300, with a pixel either side.
+    const auto y = [&](double degrees) {
+        return qRound((lane.bottom() + 1 - (degrees - 300 + 360) / 360 * lane.height()) * ratio);
+    };
+    const int top = y(121) - 2, bottom = y(113) + 2;
+    int outside = 0, inside = 0;
+    for (int x = qRound((lane.left() + 4) * ratio); x < qRound((lane.right() - 4) * ratio); ++x) {
+        for (int row = qRound(lane.top() * ratio) + 1; row < qRound(lane.bottom() * ratio); ++row) {
+            if (image.pixelColor(x, row) != kComputed)
+                continue;
+            ++(row < top || row > bottom ? outside : inside);
+        }
+    }
+    QVERIFY(inside > 0);
+    QCOMPARE(outside, 0);
 }
 
 QUORVANE_TEST_MAIN(StripPlotTest)

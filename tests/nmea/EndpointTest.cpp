@@ -102,3 +102,43 @@ TEST(EndpointTest, TextAsTheUserWritesIt)
 }
 
 } // namespace
+
+TEST(EndpointTest, SignalKAddresses)
+{
+    struct SignalKCase
+    {
+        const char* text;
+        bool source;
+        std::optional<Kind> kind;
+        const char* host = "";
+        const char* port = "";
+        // As the messages name it.
+        const char* shown = "";
+    };
+    const SignalKCase cases[] = {
+        {"signalk+tcp://192.168.1.1:8375", true, Kind::kTcp, "192.168.1.1", "8375",
+            "signalk+tcp://192.168.1.1:8375"},
+        {"signalk+tcp://[::1]:8375", true, Kind::kTcp, "::1", "8375", "signalk+tcp://[::1]:8375"},
+        {"signalk+udp://127.0.0.1:7777", false, Kind::kUdp, "127.0.0.1", "7777",
+            "signalk+udp://127.0.0.1:7777"},
+        {"signalk+tcp://7778", false, Kind::kTcp, "127.0.0.1", "7778",
+            "signalk+tcp://127.0.0.1:7778"},
+        // A server sends its stream over TCP alone, and needs a host to be reached at.
+        {"signalk+udp://127.0.0.1:7777", true, std::nullopt},
+        {"signalk+tcp://8375", true, std::nullopt},
+        {"signalk+-", false, std::nullopt},
+        {"signalk+signalk+udp://127.0.0.1:7777", false, std::nullopt},
+        {"signalk+race.log", true, std::nullopt},
+        {"signalk+udp://127.0.0.1:0", false, std::nullopt},
+    };
+    for (const SignalKCase& c : cases) {
+        std::string error;
+        const std::optional<SEndpoint> endpoint
+            = c.source ? ParseSource(c.text, error) : ParseDestination(c.text, error);
+        Expect(endpoint, error, {c.text, c.kind, c.host, c.port});
+        if (endpoint) {
+            EXPECT_TRUE(endpoint->signalK) << c.text;
+            EXPECT_EQ(endpoint->Text(), c.shown);
+        }
+    }
+}

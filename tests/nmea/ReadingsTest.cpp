@@ -1,5 +1,6 @@
 #include "Angles.h"
 #include "ExpectNear.h"
+#include "ExpectReading.h"
 #include "Sentence.h"
 #include "SentenceDecoding.h"
 
@@ -17,48 +18,6 @@ constexpr double kTolerance = 1e-9;
 // Knots in one metre per second and in one kilometre an hour: a nautical mile is 1852 m.
 constexpr double kKnotsPerMetrePerSecond = 3600.0 / 1852.0;
 constexpr double kKnotsPerKilometrePerHour = 1000.0 / 1852.0;
-
-void ExpectSameReading(const Reading& actual, const Reading& expected)
-{
-    ASSERT_EQ(actual.index(), expected.index());
-    const auto sameTrack = [](const SGroundTrack& a, const SGroundTrack& e) {
-        EXPECT_NEAR(a.knots, e.knots, kTolerance);
-        ExpectNear(a.courseTrue, e.courseTrue, "course true");
-        ExpectNear(a.courseMagnetic, e.courseMagnetic, "course magnetic");
-    };
-    if (const auto* e = std::get_if<SApparentWind>(&expected)) {
-        const auto& a = std::get<SApparentWind>(actual);
-        EXPECT_NEAR(a.angle, e->angle, kTolerance);
-        EXPECT_NEAR(a.knots, e->knots, kTolerance);
-        EXPECT_EQ(a.vwr, e->vwr);
-    } else if (const auto* e = std::get_if<SInstrumentTrueWind>(&expected)) {
-        const auto& a = std::get<SInstrumentTrueWind>(actual);
-        EXPECT_NEAR(a.angle, e->angle, kTolerance);
-        EXPECT_NEAR(a.knots, e->knots, kTolerance);
-    } else if (const auto* e = std::get_if<SWaterSpeed>(&expected)) {
-        const auto& a = std::get<SWaterSpeed>(actual);
-        EXPECT_NEAR(a.knots, e->knots, kTolerance);
-        ExpectNear(a.headingTrue, e->headingTrue, "heading true");
-        ExpectNear(a.headingMagnetic, e->headingMagnetic, "heading magnetic");
-    } else if (const auto* e = std::get_if<SHeading>(&expected)) {
-        const auto& a = std::get<SHeading>(actual);
-        ExpectNear(a.headingTrue, e->headingTrue, "heading true");
-        ExpectNear(a.headingMagnetic, e->headingMagnetic, "heading magnetic");
-        ExpectNear(a.variation, e->variation, "variation");
-    } else if (const auto* e = std::get_if<SLogTime>(&expected)) {
-        const auto& a = std::get<SLogTime>(actual);
-        EXPECT_NEAR(a.secondsOfDay, e->secondsOfDay, kTolerance);
-        EXPECT_EQ(a.day, e->day);
-        ExpectNear(a.variation, e->variation, "variation");
-        ASSERT_EQ(a.track.has_value(), e->track.has_value());
-        if (e->track)
-            sameTrack(*a.track, *e->track);
-    } else if (const auto* e = std::get_if<SGroundTrack>(&expected)) {
-        sameTrack(std::get<SGroundTrack>(actual), *e);
-    } else if (const auto* e = std::get_if<SHeel>(&expected)) {
-        EXPECT_NEAR(std::get<SHeel>(actual).degrees, e->degrees, kTolerance);
-    }
-}
 
 struct DecodeCase
 {
@@ -352,7 +311,7 @@ TEST_P(DecodeSentenceTest, VerdictAndReading)
     Reading reading;
     ASSERT_EQ(DecodeSentence(sentence, reading), c.verdict) << c.line;
     if (c.reading)
-        ExpectSameReading(reading, *c.reading);
+        NmeaTest::ExpectSameReading(reading, *c.reading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, DecodeSentenceTest, testing::ValuesIn(kDecodeCases),
@@ -367,7 +326,7 @@ TEST(DecodeSentenceTest, AnyTalkerIsRead)
             << line;
         Reading reading;
         ASSERT_EQ(DecodeSentence(sentence, reading), LineVerdict::kUsed) << line;
-        ExpectSameReading(reading, Apparent(90, 10));
+        NmeaTest::ExpectSameReading(reading, Apparent(90, 10));
     }
 }
 

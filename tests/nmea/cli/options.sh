@@ -136,6 +136,10 @@ rejects "tcp://10110" tcp://10110
 rejects "tcp://127.0.0.1:0" tcp://127.0.0.1:0
 rejects "tpc://127.0.0.1:10110" tpc://127.0.0.1:10110
 rejects "udp://127.0.0.1:70000" udp://127.0.0.1:70000
+rejects "signalk+udp://127.0.0.1:7777" signalk+udp://127.0.0.1:7777
+rejects "signalk+tcp://8375" signalk+tcp://8375
+rejects "signalk+-" --to signalk+-
+rejects "signalk+udp://10110" --to signalk+udp://10110
 rejects "plotter" --to plotter
 rejects "udp://10110" --to udp://10110
 rejects "udp://127.0.0.1:0" --to udp://127.0.0.1:0

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ControlTables.h"
 #include "MessageBoxCatcher.h"
 #include "SteppedClock.h"
 
-#include "ControlIds.h"
 #include "MainFrame.h"
 #include "QuorvaneApp.h"
 #include "QuorvaneView.h"
+#include "VectorDiagram.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -20,17 +21,30 @@
 class CTestWindow
 {
 public:
-    // The seven fields in the order of the form, inputs first.
-    static constexpr int kFields[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE,
-        IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
-    static constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SCALE_40};
-
-    // Fails the test when the window does not come up.
-    void Start(const QStringList& translationFolders = CTranslations::Folders())
+    // Starts the program on the file as its document (a new one when the name is empty), in the
+    // language of the translations found in the folders. False when the file cannot be opened;
+    // the window then goes on with a new document. The boxes are caught from before the start on.
+    bool Launch(const QString& file = QString(),
+        const QStringList& translationFolders = CTranslations::Folders())
     {
-        m_boxes = std::make_unique<MessageBoxCatcher>();
+        return LaunchWith({}, {}, file, translationFolders);
+    }
+    // The same with the reading options of a command line and its boat file.
+    bool LaunchWith(const CReadingRulesBuilder& options, const QString& boatFile,
+        const QString& file = QString(),
+        const QStringList& translationFolders = CTranslations::Folders())
+    {
+        Stop();
+        CatchBoxes();
         m_app = std::make_unique<CQuorvaneApp>(translationFolders, &m_clock);
-        QVERIFY(m_app->InitInstance(QString()));
+        return m_app->InitInstance(file, options, boatFile);
+    }
+    // Launches the program and waits for its window; fails the test when the window does not
+    // come up.
+    void Start(const QString& file = QString(),
+        const QStringList& translationFolders = CTranslations::Folders())
+    {
+        QVERIFY(Launch(file, translationFolders));
         QVERIFY(QTest::qWaitForWindowActive(m_app->MainFrame()));
     }
     // Closes the window as File, Exit does, and writes the settings back as the program does.
@@ -40,20 +54,28 @@ public:
         m_app->ExitInstance();
         Stop();
     }
-    void Stop()
-    {
-        m_app.reset();
-        m_boxes.reset();
-    }
+    // Ends the program without writing its settings. The boxes it showed stay readable until
+    // the next launch.
+    void Stop() { m_app.reset(); }
+
+    // Answers and records every message box from here on, in a record that starts empty.
+    void CatchBoxes() { m_boxes = std::make_unique<CMessageBoxCatcher>(); }
+    // Leaves the message boxes to the test until CatchBoxes(); Boxes() has nothing to read.
+    void LeaveBoxes() { m_boxes.reset(); }
+    const CMessageBoxCatcher& Boxes() const { return *m_boxes; }
 
     CQuorvaneApp& App() const { return *m_app; }
     CQuorvaneView* View() const { return m_app->View(); }
     QWidget* Control(int id) const { return View()->GetDlgItem(id); }
     QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
     QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
-    const MessageBoxCatcher& Boxes() const { return *m_boxes; }
+    CVectorDiagram* Diagram() const
+    {
+        return qobject_cast<CVectorDiagram*>(Control(IDC_DIAGRAM_BOX));
+    }
     CSteppedClock& Clock() { return m_clock; }
 
+    // The texts of kFields.
     QStringList FieldTexts() const
     {
         QStringList texts;
@@ -84,6 +106,6 @@ public:
 
 private:
     CSteppedClock m_clock;
-    std::unique_ptr<MessageBoxCatcher> m_boxes;
+    std::unique_ptr<CMessageBoxCatcher> m_boxes;
     std::unique_ptr<CQuorvaneApp> m_app;
 };

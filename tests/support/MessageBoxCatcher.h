@@ -10,10 +10,10 @@
 
 // Answers the message boxes that open while it lives: records what each box showed and presses
 // its OK button, so that the modal loop of the code under test returns.
-class MessageBoxCatcher : public QObject
+class CMessageBoxCatcher : public QObject
 {
 public:
-    struct Box
+    struct SBox
     {
         QString text;
         QString title;
@@ -24,16 +24,16 @@ public:
         bool closedByOk = false;
     };
 
-    MessageBoxCatcher()
+    CMessageBoxCatcher()
     {
-        connect(&m_timer, &QTimer::timeout, this, &MessageBoxCatcher::Poll);
+        connect(&m_timer, &QTimer::timeout, this, &CMessageBoxCatcher::Poll);
         m_timer.start(10);
     }
 
-    const QList<Box>& Boxes() const { return m_boxes; }
+    const QList<SBox>& Boxes() const { return m_boxes; }
     int Count() const { return int(m_boxes.size()); }
     // The latest box; only valid when Count() > 0.
-    const Box& Last() const { return m_boxes.last(); }
+    const SBox& Last() const { return m_boxes.last(); }
 
 private:
     void Poll()
@@ -43,7 +43,7 @@ private:
             return;
         m_polling = true;
         m_seen = box;
-        Box seen {box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+        SBox seen {box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
             int(box->buttons().size())};
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -56,6 +56,6 @@ private:
 
     QTimer m_timer;
     QPointer<QMessageBox> m_seen;
-    QList<Box> m_boxes;
+    QList<SBox> m_boxes;
     bool m_polling = false;
 };
