@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -15,6 +16,7 @@ struct LabelStyle
     double CWindTriangle::* value;
     QRgb colour;
     const char* format;
+    bool trueWind;
 };
 
 // Tried on either side of a label's place before it stays there.
@@ -38,16 +40,16 @@ bool Inside(const SLogicalRect& cell, int extent)
 
 } // namespace
 
-void CVectorLabels::Draw(
-    QPainter& painter, const CBoxMapping& mapping, const CWindTriangle& triangle, const QFont& font)
+void CVectorLabels::Draw(QPainter& painter, const CBoxMapping& mapping,
+    const CWindTriangle& triangle, const QFont& font, bool trueWindKnown)
 {
     // In drawing order: the two angles the other way round from m_labels.
     static constexpr std::pair<Index, LabelStyle> kStyles[] = {
-        {kBoatSpeed, {&CWindTriangle::m_boatSpeed, Palette::kBoatSpeedLabel, "%3.1f"}},
-        {kAppSpeed, {&CWindTriangle::m_appSpeed, Palette::kApparentLabel, "%3.1f"}},
-        {kTrueSpeed, {&CWindTriangle::m_trueSpeed, Palette::kTrueLabel, "%3.1f"}},
-        {kAppAngle, {&CWindTriangle::m_appAngle, Palette::kApparentLabel, kAngleFormat}},
-        {kTrueAngle, {&CWindTriangle::m_trueAngle, Palette::kTrueLabel, kAngleFormat}},
+        {kBoatSpeed, {&CWindTriangle::m_boatSpeed, Palette::kBoatSpeedLabel, "%3.1f", false}},
+        {kAppSpeed, {&CWindTriangle::m_appSpeed, Palette::kApparentLabel, "%3.1f", false}},
+        {kTrueSpeed, {&CWindTriangle::m_trueSpeed, Palette::kTrueLabel, "%3.1f", true}},
+        {kAppAngle, {&CWindTriangle::m_appAngle, Palette::kApparentLabel, kAngleFormat, false}},
+        {kTrueAngle, {&CWindTriangle::m_trueAngle, Palette::kTrueLabel, kAngleFormat, true}},
     };
     // Text ignores the inverting mode: it is written in its colour, and erased in white.
     const QPainter::CompositionMode mode = painter.compositionMode();
@@ -61,8 +63,11 @@ void CVectorLabels::Draw(
     std::vector<SLogicalRect> taken;
     for (const auto& [index, style] : kStyles) {
         SVectorLabel& label = m_labels[index];
-        const QString text
-            = QString::fromStdString(FormatField(style.format, triangle.*style.value));
+        // Not a number formats as unknown.
+        const double value = style.trueWind && !trueWindKnown
+            ? std::numeric_limits<double>::quiet_NaN()
+            : triangle.*style.value;
+        const QString text = QString::fromStdString(FormatField(style.format, value));
         if (newFont || label.glyphs.text() != text) {
             label.glyphs.setText(text);
             label.glyphs.prepare(painter.combinedTransform(), font);

@@ -21,9 +21,10 @@ public:
 
     // Formats the triangle's values, places each label by its measured size and the corners,
     // apart from the labels written before it and, for a speed, from the boat's outline, and
-    // writes it in its colour. The triangle's hull points must have been placed.
+    // writes it in its colour; a true wind not known is written as unknown. The triangle's hull
+    // points must have been placed.
     void Draw(QPainter& painter, const CBoxMapping& mapping, const CWindTriangle& triangle,
-        const QFont& font);
+        const QFont& font, bool trueWindKnown = true);
     // Whites out each label's cell where it was last written.
     void Erase(QPainter& painter) const;
     // The cells of the labels as last written, in the box's pixels.

@@ -686,5 +686,9 @@ Ihre Adresse ist %1</translation>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
         <translation>Fahrt %1 Knoten. Scheinbarer Wind %2 Knoten, %3 Grad vom Bug %4. Wahrer Wind %5 Knoten, %6 Grad vom Bug %4.</translation>
     </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
+        <translation>Fahrt %1 Knoten. Scheinbarer Wind %2 Knoten, %3 Grad vom Bug %4. Wahrer Wind nicht bekannt.</translation>
+    </message>
 </context>
 </TS>

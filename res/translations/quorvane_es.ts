@@ -686,5 +686,9 @@ Su dirección es %1</translation>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
         <translation>Velocidad del barco %1 nudos. Viento aparente %2 nudos, %3 grados desde la proa %4. Viento real %5 nudos, %6 grados desde la proa %4.</translation>
     </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
+        <translation>Velocidad del barco %1 nudos. Viento aparente %2 nudos, %3 grados desde la proa %4. Viento real desconocido.</translation>
+    </message>
 </context>
 </TS>

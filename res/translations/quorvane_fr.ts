@@ -686,5 +686,9 @@ Son adresse est %1</translation>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
         <translation>Vitesse du bateau %1 nœuds. Vent apparent %2 nœuds, %3 degrés par rapport à l&apos;étrave %4. Vent réel %5 nœuds, %6 degrés par rapport à l&apos;étrave %4.</translation>
     </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
+        <translation>Vitesse du bateau %1 nœuds. Vent apparent %2 nœuds, %3 degrés par rapport à l&apos;étrave %4. Vent réel inconnu.</translation>
+    </message>
 </context>
 </TS>
