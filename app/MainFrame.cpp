@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "AppTitle.h"
 #include "ConnectDialog.h"
 #include "LogPanel.h"
 #include "Maker.h"
@@ -28,6 +29,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
     , m_instrumentSource(CConnectDialog::DefaultSource())
 {
+    setWindowTitle(QString::fromUtf8(kAppTitle));
     CreateMenu();
 }
 
@@ -88,6 +90,8 @@ void CMainFrame::CreateInstrumentBars()
     m_instrumentBar->setMovable(false);
     m_instrumentBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_instrumentBar->addAction(m_instruments->HoldAction());
+    // A toolbar's buttons take no focus of their own; Hold is reached by Tab as well.
+    m_instrumentBar->widgetForAction(m_instruments->HoldAction())->setFocusPolicy(Qt::TabFocus);
     addToolBar(m_instrumentBar);
 
     m_status = new QLabel(this);
@@ -164,7 +168,16 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
     m_logPanel->ShowPlaying(false);
     m_logDock->setVisible(mode == Mode::kLog);
     m_navigationDock->setVisible(mode == Mode::kLive || mode == Mode::kLog);
+    ShowTitle();
     FitToContents();
+}
+
+void CMainFrame::ShowTitle()
+{
+    const QString log = m_instruments->LogPath();
+    const QString shown = log.isEmpty() ? m_instruments->LiveSource() : QFileInfo(log).fileName();
+    const QString app = QString::fromUtf8(kAppTitle);
+    setWindowTitle(shown.isEmpty() ? app : QStringLiteral("%1 \u2014 %2").arg(shown, app));
 }
 
 void CMainFrame::ShowStatusBar()

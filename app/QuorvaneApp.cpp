@@ -75,8 +75,6 @@ bool CQuorvaneApp::InitInstance(
     const bool opened = file.isEmpty() || m_document.OnOpenDocument(file, &error);
     if (m_document.PathName().isEmpty())
         m_document.OnNewDocument();
-    else
-        m_recentFiles.Add(m_document.PathName());
 
     m_frame = std::make_unique<CMainFrame>();
     m_view = new CQuorvaneView(*m_clock, m_frame.get());
@@ -90,6 +88,7 @@ bool CQuorvaneApp::InitInstance(
     m_frame->SetRecentLogs(m_recentFiles.Files());
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
     connect(m_frame.get(), &CMainFrame::LogChosen, this, &CQuorvaneApp::OpenLog);
+    connect(m_instruments, &CInstrumentPresenter::LogRead, this, &CQuorvaneApp::KeepRecentLog);
     connect(m_frame.get(), &CMainFrame::BoatFileChosen, this, &CQuorvaneApp::UseBoatFile);
     connect(m_frame.get(), &CMainFrame::BoatFileForgotten, this, &CQuorvaneApp::ForgetBoatFile);
     m_view->OnInitialUpdate();
@@ -100,7 +99,6 @@ bool CQuorvaneApp::InitInstance(
     // A geometry that cannot be used leaves the window fitted to the form.
     RestoreFrameGeometry(*m_frame, settings.value(kGeometryKey).toByteArray());
 
-    m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
     const QString boat
         = boatFile.isEmpty() ? CInstrumentSettings::ReadBoatFile(settings) : boatFile;
@@ -123,8 +121,6 @@ bool CQuorvaneApp::OpenLog(const QString& path)
         ShowWarning(m_frame.get(), CannotOpen(path, error));
         return false;
     }
-    m_recentFiles.Add(m_document.PathName());
-    m_frame->SetRecentLogs(m_recentFiles.Files());
     return ReadLog();
 }
 
@@ -146,6 +142,15 @@ bool CQuorvaneApp::ReadLog()
             return false;
     }
     return m_instruments->OpenLog(path);
+}
+
+void CQuorvaneApp::KeepRecentLog(const QString& path, bool usable)
+{
+    if (usable)
+        m_recentFiles.Add(path);
+    else
+        m_recentFiles.Remove(path);
+    m_frame->SetRecentLogs(m_recentFiles.Files());
 }
 
 void CQuorvaneApp::ExitInstance()

@@ -116,7 +116,7 @@ bool CInstrumentPresenter::Connect(const QString& source)
     if (!live->Start(error))
         return fail(error);
     m_liveSource = live->Name();
-    Start(std::move(live), Mode::kLive);
+    Begin(std::move(live), Mode::kLive);
     return true;
 }
 
@@ -135,25 +135,27 @@ bool CInstrumentPresenter::OpenLog(const QString& path)
         emit Failed(tr("Cannot open \"%1\".\n%2").arg(path, error));
         return false;
     }
-    connect(log.get(), &CLogSession::Loaded, this, [this] {
+    connect(log.get(), &CLogSession::Loaded, this, [this, path] {
         SetMode(Mode::kLog);
         Refresh();
+        emit LogRead(path, true);
     });
     // These end the session from within its own signals: it does nothing after emitting them.
-    connect(log.get(), &CLogSession::Failed, this, [this](const QString& message) {
+    connect(log.get(), &CLogSession::Failed, this, [this, path](const QString& message) {
         End();
         emit Failed(message);
+        emit LogRead(path, false);
     });
-    connect(log.get(), &CLogSession::NothingToShow, this, [this](const QString& note) {
+    connect(log.get(), &CLogSession::NothingToShow, this, [this, path](const QString& note) {
         End();
         emit Noted(note);
+        emit LogRead(path, false);
     });
     connect(log.get(), &CLogSession::Progress, this, &CInstrumentPresenter::LogProgress);
     connect(log.get(), &CLogSession::RowChanged, this, &CInstrumentPresenter::RowChanged);
     connect(log.get(), &CLogSession::PlayingChanged, this, &CInstrumentPresenter::PlayingChanged);
-    CLogSession* opened = log.get();
-    Start(std::move(log), Mode::kOpeningLog);
-    m_log = opened;
+    m_log = log.get();
+    Begin(std::move(log), Mode::kOpeningLog);
     return true;
 }
 
@@ -166,6 +168,11 @@ void CInstrumentPresenter::CloseLog()
 void CInstrumentPresenter::Start(std::unique_ptr<CInstrumentSession> session, Mode mode)
 {
     End();
+    Begin(std::move(session), mode);
+}
+
+void CInstrumentPresenter::Begin(std::unique_ptr<CInstrumentSession> session, Mode mode)
+{
     m_session = std::move(session);
     connect(m_session.get(), &CInstrumentSession::Updated, this, &CInstrumentPresenter::Refresh);
     SetMode(mode);
@@ -193,6 +200,11 @@ std::shared_ptr<const CLogData> CInstrumentPresenter::Log() const
 QString CInstrumentPresenter::LogPath() const
 {
     return m_log ? m_log->Path() : QString();
+}
+
+QString CInstrumentPresenter::LiveSource() const
+{
+    return m_mode == Mode::kLive ? m_liveSource : QString();
 }
 
 void CInstrumentPresenter::ChooseRow(std::size_t row)

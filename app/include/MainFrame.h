@@ -49,6 +49,8 @@ private:
     void OnBoatFileCommand();
     void ShowMode(CInstrumentPresenter::Mode mode);
     void ShowStatusBar();
+    // The log open or the live source, before the program's name.
+    void ShowTitle();
     // The window grows to show what the mode added, unless it fills the screen.
     void FitToContents();
 

@@ -33,7 +33,8 @@ public:
     // the window goes on with a new document.
     bool InitInstance(const QString& file, const CReadingRulesBuilder& options = {},
         const QString& boatFile = {});
-    // A log chosen in the File menu, as the document: it joins the recent files. False, told in a
+    // A log chosen in the File menu, as the document: it joins the recent files once it has been
+    // read and holds a wind to show, and leaves them when it holds none. False, told in a
     // message, when it cannot be opened, a recent one then leaving the list; false also when the
     // user chooses not to read a log too large for the computer's memory.
     bool OpenLog(const QString& path);
@@ -58,6 +59,7 @@ private:
     // Reads the document as a log, unless its rows would take more than a quarter of the
     // computer's memory and the user, asked, chooses not to.
     bool ReadLog();
+    void KeepRecentLog(const QString& path, bool usable);
 
     CTranslations m_translations;
     std::unique_ptr<CClock> m_steadyClock;

@@ -220,6 +220,10 @@
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
 </context>
 <context>
     <name>CLogSession</name>
@@ -498,7 +502,7 @@ Trotzdem lesen?</translation>
     </message>
     <message>
         <source>&amp;True Wind Speed =</source>
-        <translation>W&amp;ahre Windgeschw. =</translation>
+        <translation>W&amp;ahrer Wind =</translation>
     </message>
     <message>
         <source>True Wind Ang&amp;le =</source>
@@ -514,11 +518,11 @@ Trotzdem lesen?</translation>
     </message>
     <message>
         <source>&amp;Apparent Wind Speed =</source>
-        <translation>Scheinb. Wind&amp;geschw. =</translation>
+        <translation>Scheinbarer &amp;Wind =</translation>
     </message>
     <message>
         <source>Apparent Wind A&amp;ngle =</source>
-        <translation>Scheinb. &amp;Windwinkel =</translation>
+        <translation>Scheinbarer Wink&amp;el =</translation>
     </message>
     <message>
         <source>Drag yellow dots for new computation     Right click drags all</source>
@@ -574,7 +578,7 @@ Trotzdem lesen?</translation>
     </message>
     <message>
         <source>Digits and a decimal point only: for a wind from port, choose Port</source>
-        <translation>Nur Ziffern und ein Dezimalpunkt; für Wind von Backbord Backbord wählen</translation>
+        <translation>Nur Ziffern und ein Dezimalpunkt; die Windseite mit „Backbord“ wählen</translation>
     </message>
     <message>
         <source>Digits and a decimal point only</source>

@@ -220,6 +220,10 @@
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>Rit&amp;mo:</translation>
+    </message>
 </context>
 <context>
     <name>CLogSession</name>

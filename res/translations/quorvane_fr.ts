@@ -220,6 +220,10 @@
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>Vite&amp;sse :</translation>
+    </message>
 </context>
 <context>
     <name>CLogSession</name>

@@ -23,7 +23,7 @@ constexpr int kAllControls[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, ID
     IDC_APP_SPEED_LABEL, IDC_APP_ANGLE_LABEL, IDC_OUTPUT_PANEL, IDC_DIAGRAM_BOX, IDC_DRAG_HINT,
     IDC_TRUE_DIR_LABEL, IDC_TRUE_DIR, IDC_LOGO, IDC_FIT_NOTE};
 
-const QString kTitle = QStringLiteral("HarbrookQuorvane");
+const QString kTitle = QStringLiteral("Harbrook Quorvane");
 const QString kNotANumber = QStringLiteral("Please enter a number.");
 
 // What the form shows after start-up, in the order of kFields.

@@ -26,10 +26,12 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("HarbrookQuorvane");
+const QString kTitle = QStringLiteral("Harbrook Quorvane");
 const QString kHelpMissing
     = QStringLiteral("Quorvane.pdf not found.  File must be in same folder as ShellTest");
 const QUrl kWebSite(QStringLiteral("https://www.harbrook.example"));
+// A log with one wind to show: a speed through water and an apparent wind.
+const QByteArray kOneWind = "$VWVHW,,T,,M,6.00,N,11.11,K*62\r\n$WIMWV,328.7,R,16.0,N,A*1A\r\n";
 
 QString SettingsFile()
 {
@@ -446,16 +448,23 @@ void ShellTest::openedFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath("voyage.qvn");
+    const QString path = dir.filePath("voyage.log");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("anything");
+    file.write(kOneWind);
     file.close();
 
     m_window.Start(path);
-    QCOMPARE(m_window.App().Document().Title(), QStringLiteral("voyage.qvn"));
+    QCOMPARE(m_window.App().Document().Title(), QStringLiteral("voyage.log"));
+    // The title names the log while it is read and shown, and leaves it with the log.
+    const QString named = QStringLiteral("voyage.log \u2014 Harbrook Quorvane");
+    QCOMPARE(m_window.App().MainFrame()->windowTitle(), named);
+    CInstrumentPresenter* instruments = m_window.App().Instruments();
+    QTRY_COMPARE(instruments->GetMode(), CInstrumentPresenter::Mode::kLog);
+    QCOMPARE(m_window.App().MainFrame()->windowTitle(), named);
+    QCOMPARE(m_window.FieldTexts()[2], QStringLiteral("16.0"));
+    instruments->CloseLog();
     QCOMPARE(m_window.App().MainFrame()->windowTitle(), kTitle);
-    QCOMPARE(m_window.FieldTexts().first(), QStringLiteral(" 9.0"));
     m_window.Exit();
 
     QVERIFY(QFile::exists(SettingsFile()));
@@ -472,16 +481,20 @@ void ShellTest::recentFileList_data()
     QTest::addColumn<QString>("opened"); // on the command line; empty for a new document
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("wind"); // whether the opened file holds a wind to show
 
     const QStringList six = {"1", "2", "3", "4", "5", "6"};
     QTest::newRow("new file in front, oldest dropped")
-        << six << "7" << QStringList {"7", "1", "2", "3", "4", "5"} << "7";
+        << six << "7" << QStringList {"7", "1", "2", "3", "4", "5"} << "7" << true;
     QTest::newRow("listed file moves to the front")
-        << six << "4" << QStringList {"4", "1", "2", "3", "5", "6"} << "4";
+        << six << "4" << QStringList {"4", "1", "2", "3", "5", "6"} << "4" << true;
     QTest::newRow("short list grows")
-        << QStringList {"1", "2"} << "3" << QStringList {"3", "1", "2"} << "3";
-    QTest::newRow("no file keeps the list") << six << "" << six << "Untitled";
-    QTest::newRow("first file of all") << QStringList {} << "1" << QStringList {"1"} << "1";
+        << QStringList {"1", "2"} << "3" << QStringList {"3", "1", "2"} << "3" << true;
+    QTest::newRow("no file keeps the list") << six << "" << six << "Untitled" << true;
+    QTest::newRow("first file of all") << QStringList {} << "1" << QStringList {"1"} << "1" << true;
+    QTest::newRow("file without a wind stays out") << six << "7" << six << "7" << false;
+    QTest::newRow("listed file without a wind leaves")
+        << six << "4" << QStringList {"1", "2", "3", "5", "6"} << "4" << false;
 }
 
 void ShellTest::recentFileList()
@@ -490,6 +503,7 @@ void ShellTest::recentFileList()
     QFETCH(QString, opened);
     QFETCH(QStringList, written);
     QFETCH(QString, title);
+    QFETCH(bool, wind);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -497,6 +511,8 @@ void ShellTest::recentFileList()
     for (const QString& name : listed + QStringList {opened}) {
         QFile file(path(name.isEmpty() ? "unused" : name));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        if (name != opened || wind)
+            file.write(kOneWind);
     }
     {
         QSettings settings(SettingsFile(), QSettings::IniFormat);
@@ -507,6 +523,7 @@ void ShellTest::recentFileList()
 
     m_window.Start(opened.isEmpty() ? QString() : path(opened));
     QCOMPARE(m_window.App().Document().Title(), title);
+    QTRY_VERIFY(m_window.App().Instruments()->GetMode() != CInstrumentPresenter::Mode::kOpeningLog);
     m_window.Exit();
 
     QSettings settings(SettingsFile(), QSettings::IniFormat);

@@ -11,9 +11,11 @@
 #include "LogPanel.h"
 #include "NmeaCsv.h"
 #include "NmeaTestSupport.h"
+#include "StripPlot.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
@@ -107,6 +110,8 @@ private slots:
     void impossibleSettingsAreIgnored();
     void connectDialogIsRemembered();
     void everyNewControlIsNamed();
+    void logPanelByKeyboard();
+    void titleNamesTheSource();
 
 private:
     using Mode = CInstrumentPresenter::Mode;
@@ -864,11 +869,70 @@ void LiveWindowTest::everyNewControlIsNamed()
                     || !widget->property("text").toString().isEmpty(),
                 widget->metaObject()->className());
     }
-    // Each reachable by the keyboard.
-    const QList<QWidget*> controls = {panel->Slider(), panel->PlayButton(), panel->SpeedBox()};
-    for (QWidget* widget : controls)
-        QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QVERIFY(!Instruments()->HoldAction()->shortcut().isEmpty());
+}
+
+void LiveWindowTest::logPanelByKeyboard()
+{
+    QVERIFY(m_window.App().OpenLog(kLog));
+    CLogPanel* panel = LogPanel();
+    QTRY_VERIFY(panel->Slider()->isEnabled());
+    QMainWindow* frame = m_window.App().MainFrame();
+    QWidget* hold = Find<QToolBar>()->widgetForAction(Instruments()->HoldAction());
+
+    // Tab goes once round the window through Hold and each control of the log's panel.
+    m_window.Field(IDC_VESSEL_SPEED)->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 40 && !reached.contains(QApplication::focusWidget()); ++i) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), m_window.Field(IDC_VESSEL_SPEED));
+    for (QWidget* control :
+        {hold, static_cast<QWidget*>(panel->PlayButton()), static_cast<QWidget*>(panel->SpeedBox()),
+            static_cast<QWidget*>(panel->Slider()), static_cast<QWidget*>(panel->Plot())})
+        QVERIFY2(reached.contains(control), control->metaObject()->className());
+
+    // The speed box has a caption, whose mnemonic takes the focus there.
+    QLabel* label = nullptr;
+    for (QLabel* each : panel->findChildren<QLabel*>())
+        if (each->buddy() == panel->SpeedBox())
+            label = each;
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("&Rate:"));
+    QTest::keyClick(frame, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), panel->SpeedBox());
+
+    // In the strip plot, keys choose the row as the slider would.
+    QSlider* slider = panel->Slider();
+    const int last = slider->maximum();
+    panel->Plot()->setFocus();
+    QTest::keyClick(panel->Plot(), Qt::Key_End);
+    QCOMPARE(slider->value(), last);
+    QTest::keyClick(panel->Plot(), Qt::Key_Right);
+    QCOMPARE(slider->value(), last);
+    QTest::keyClick(panel->Plot(), Qt::Key_Home);
+    QCOMPARE(slider->value(), 0);
+    QTest::keyClick(panel->Plot(), Qt::Key_Left);
+    QCOMPARE(slider->value(), 0);
+    QTest::keyClick(panel->Plot(), Qt::Key_PageDown);
+    QCOMPARE(slider->value(), (last + 1) / 10);
+    QTest::keyClick(panel->Plot(), Qt::Key_Right);
+    QVERIFY(slider->value() > (last + 1) / 10);
+    QTest::keyClick(panel->Plot(), Qt::Key_PageUp);
+    QVERIFY(slider->value() > 0 && slider->value() < (last + 1) / 10);
+}
+
+void LiveWindowTest::titleNamesTheSource()
+{
+    QMainWindow* frame = m_window.App().MainFrame();
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Harbrook Quorvane"));
+    const quint16 port = ConnectUdp();
+    QVERIFY(port != 0);
+    QCOMPARE(frame->windowTitle(),
+        QStringLiteral("udp://127.0.0.1:%1 \u2014 Harbrook Quorvane").arg(port));
+    Instruments()->Disconnect();
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Harbrook Quorvane"));
 }
 
 QUORVANE_TEST_MAIN(LiveWindowTest)
