@@ -13,10 +13,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -169,7 +173,7 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
     m_logDock->setVisible(mode == Mode::kLog);
     m_navigationDock->setVisible(mode == Mode::kLive || mode == Mode::kLog);
     ShowTitle();
-    FitToContents();
+    FitToContents(mode);
 }
 
 void CMainFrame::ShowTitle()
@@ -187,11 +191,39 @@ void CMainFrame::ShowStatusBar()
         || !bar->currentMessage().isEmpty());
 }
 
-void CMainFrame::FitToContents()
+void CMainFrame::FitToContents(CInstrumentPresenter::Mode mode)
 {
+    // The bars and docks that the mode hid or showed give up or take their room now, not at the
+    // next layout.
+    layout()->activate();
+    if (mode == CInstrumentPresenter::Mode::kTyped) {
+        if (m_typedSize.isValid())
+            resize(m_typedSize);
+        m_typedSize = QSize();
+        return;
+    }
     if (!isVisible() || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    resize(size().expandedTo(sizeHint()));
+    if (!m_typedSize.isValid())
+        m_typedSize = size();
+    // The frame's decorations count too: all of it stays on the screen.
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize decorations = frameGeometry().size() - size();
+    resize(size().expandedTo(sizeHint()).boundedTo(screen.size() - decorations));
+    QRect frame = frameGeometry();
+    if (frame.bottom() > screen.bottom())
+        frame.moveBottom(screen.bottom());
+    if (frame.right() > screen.right())
+        frame.moveRight(screen.right());
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top())));
+    move(frame.topLeft());
+}
+
+QByteArray CMainFrame::TypedGeometry()
+{
+    ShowMode(CInstrumentPresenter::Mode::kTyped);
+    return saveGeometry();
 }
 
 void CMainFrame::OnConnectCommand()

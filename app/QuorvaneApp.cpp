@@ -163,7 +163,7 @@ void CQuorvaneApp::ExitInstance()
     if (m_instruments)
         CInstrumentSettings::Write(
             settings, m_frame->InstrumentSource(), m_instruments->Damping(), m_boat->Path());
-    settings.setValue(kGeometryKey, m_frame->saveGeometry());
+    settings.setValue(kGeometryKey, m_frame->TypedGeometry());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
 }

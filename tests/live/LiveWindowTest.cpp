@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -112,6 +113,7 @@ private slots:
     void everyNewControlIsNamed();
     void logPanelByKeyboard();
     void titleNamesTheSource();
+    void windowGivesBackWhatItTook();
 
 private:
     using Mode = CInstrumentPresenter::Mode;
@@ -933,6 +935,49 @@ void LiveWindowTest::titleNamesTheSource()
         QStringLiteral("udp://127.0.0.1:%1 \u2014 Harbrook Quorvane").arg(port));
     Instruments()->Disconnect();
     QCOMPARE(frame->windowTitle(), QStringLiteral("Harbrook Quorvane"));
+}
+
+void LiveWindowTest::windowGivesBackWhatItTook()
+{
+    QMainWindow* frame = m_window.App().MainFrame();
+    const QRect screen = frame->screen()->availableGeometry();
+    // Low on the screen, with less room under it than a log's panel takes.
+    frame->move(screen.left() + 20, screen.bottom() - frame->frameGeometry().height() - 20);
+    const QSize typed = frame->size();
+
+    QVERIFY(m_window.App().OpenLog(kLog));
+    QTRY_COMPARE(Instruments()->GetMode(), Mode::kLog);
+    QVERIFY(frame->height() > typed.height());
+    QVERIFY2(screen.contains(frame->frameGeometry()),
+        qPrintable(QStringLiteral("%1 %2 %3 %4")
+                .arg(frame->x())
+                .arg(frame->y())
+                .arg(frame->width())
+                .arg(frame->height())));
+    Instruments()->CloseLog();
+    QCOMPARE(frame->size(), typed);
+
+    QVERIFY(ConnectUdp() != 0);
+    QVERIFY(screen.contains(frame->frameGeometry()));
+    Instruments()->Disconnect();
+    QCOMPARE(frame->size(), typed);
+
+    // A log with nothing to show.
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("empty.log"));
+    QFile file(empty);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(m_window.App().OpenLog(empty));
+    QTRY_COMPARE(Instruments()->GetMode(), Mode::kTyped);
+    QCOMPARE(frame->size(), typed);
+
+    // The next run starts at the size of typed use, though the window ends with a log open.
+    QVERIFY(m_window.App().OpenLog(kLog));
+    QTRY_COMPARE(Instruments()->GetMode(), Mode::kLog);
+    m_window.Exit();
+    Restart();
+    QCOMPARE(m_window.App().MainFrame()->size(), typed);
 }
 
 QUORVANE_TEST_MAIN(LiveWindowTest)
