@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kMissing[]
     = {nullptr, QT_TRANSLATE_NOOP("CInstrumentPresenter", "no speed through water"),
         QT_TRANSLATE_NOOP("CInstrumentPresenter", "no apparent wind"),
+        QT_TRANSLATE_NOOP("CInstrumentPresenter", "no line used"),
         QT_TRANSLATE_NOOP("CInstrumentPresenter", "no data")};
 
 } // namespace

@@ -42,8 +42,8 @@ void CLiveSession::TakeBatch()
     // The feed stamps arrivals on SteadySeconds(); their age is judged on the session's clock.
     const double toClock = m_clock.Now() - SteadySeconds();
     for (const CInstrumentFeed::SArrival& arrival : batch.arrivals)
-        m_monitor.Add(
-            arrival.seconds + toClock, arrival.sentences, arrival.apparentWinds, arrival.trueWinds);
+        m_monitor.Add(arrival.seconds + toClock, arrival.lines, arrival.sentences,
+            arrival.apparentWinds, arrival.trueWinds);
     for (const SWindSlot& slot : batch.winds) {
         m_damper.Add(slot);
         m_version += slot.sum.Count();
@@ -69,8 +69,11 @@ SInstrumentReading CLiveSession::Reading(double now)
 
 QStringList CLiveSession::StatusParts(double now)
 {
-    QStringList parts {
-        Name(), tr("%1 sentences a second").arg(m_monitor.SentencesPerSecond(now), 0, 'f', 0)};
+    const CActivityMonitor::SRates rates = m_monitor.Rates(now);
+    QStringList parts {Name(),
+        tr("%1 lines a second, %2 used")
+            .arg(rates.lines, 0, 'f', 0)
+            .arg(rates.sentences, 0, 'f', 0)};
     if (const std::optional<double> apparent = m_monitor.Activity().apparentWind)
         parts << tr("apparent wind %1 s ago").arg(now - *apparent, 0, 'f', 1);
     if (!m_notice.isEmpty())

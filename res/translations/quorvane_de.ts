@@ -159,16 +159,20 @@
         <source>Held</source>
         <translation>Gehalten</translation>
     </message>
+    <message>
+        <source>no line used</source>
+        <translation>keine Zeile verwendet</translation>
+    </message>
 </context>
 <context>
     <name>CLiveSession</name>
     <message>
-        <source>%1 sentences a second</source>
-        <translation>%1 Sätze je Sekunde</translation>
-    </message>
-    <message>
         <source>apparent wind %1 s ago</source>
         <translation>scheinbarer Wind vor %1 s</translation>
+    </message>
+    <message>
+        <source>%1 lines a second, %2 used</source>
+        <translation>%1 Zeilen je Sekunde, %2 verwendet</translation>
     </message>
 </context>
 <context>

@@ -159,16 +159,20 @@
         <source>Held</source>
         <translation>Congelado</translation>
     </message>
+    <message>
+        <source>no line used</source>
+        <translation>ninguna línea utilizada</translation>
+    </message>
 </context>
 <context>
     <name>CLiveSession</name>
     <message>
-        <source>%1 sentences a second</source>
-        <translation>%1 sentencias por segundo</translation>
-    </message>
-    <message>
         <source>apparent wind %1 s ago</source>
         <translation>viento aparente hace %1 s</translation>
+    </message>
+    <message>
+        <source>%1 lines a second, %2 used</source>
+        <translation>%1 líneas por segundo, %2 utilizadas</translation>
     </message>
 </context>
 <context>

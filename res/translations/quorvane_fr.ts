@@ -159,16 +159,20 @@
         <source>Held</source>
         <translation>Figé</translation>
     </message>
+    <message>
+        <source>no line used</source>
+        <translation>aucune ligne utilisée</translation>
+    </message>
 </context>
 <context>
     <name>CLiveSession</name>
     <message>
-        <source>%1 sentences a second</source>
-        <translation>%1 phrases par seconde</translation>
-    </message>
-    <message>
         <source>apparent wind %1 s ago</source>
         <translation>vent apparent il y a %1 s</translation>
+    </message>
+    <message>
+        <source>%1 lines a second, %2 used</source>
+        <translation>%1 lignes par seconde, %2 utilisées</translation>
     </message>
 </context>
 <context>

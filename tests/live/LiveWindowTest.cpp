@@ -94,6 +94,7 @@ private slots:
     void tcpLinesMatchTheCsv();
     void correctionsAsQuorvaneNmea();
     void staleDataSaysWhatIsMissing();
+    void statusCountsLinesAndTheSentencesUsed();
     void holdFreezesAndDragWorks();
     void typingHoldsByItself();
     void dampingAveragesAsVectors();
@@ -191,7 +192,7 @@ void LiveWindowTest::SendDatagram(const QString& text)
 
 int LiveWindowTest::SentencesCounted() const
 {
-    static const QRegularExpression counted(QStringLiteral("(\\d+) sentences a second"));
+    static const QRegularExpression counted(QStringLiteral("\\d+ lines a second, (\\d+) used"));
     return counted.match(Status()).captured(1).toInt();
 }
 
@@ -268,7 +269,7 @@ void LiveWindowTest::udpLinesMatchTheCsv()
     QVERIFY(m_window.View()->IsStale());
     QVERIFY2(Status().endsWith("no data"), qPrintable(Status()));
     SendAndCompare([this](const QString& line) { SendDatagram(line); }, CsvOf(kLog));
-    QVERIFY2(Status().contains(" sentences a second \u00B7 apparent wind "), qPrintable(Status()));
+    QVERIFY2(Status().contains(" used \u00B7 apparent wind "), qPrintable(Status()));
 
     Instruments()->Disconnect();
     QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
@@ -363,6 +364,26 @@ void LiveWindowTest::staleDataSaysWhatIsMissing()
     QTRY_VERIFY(fresh());
     QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 60"));
     QVERIFY2(!Status().contains("no "), qPrintable(Status()));
+}
+
+void LiveWindowTest::statusCountsLinesAndTheSentencesUsed()
+{
+    QVERIFY(ConnectUdp() > 0);
+    const QString speed = QString::fromStdString(Checked("VWVHW,90.0,T,,M,5.0,N,9.3,K")) + "\r\n";
+    // A checksum that does not match, and a line that is no sentence.
+    const QString refused = QStringLiteral("$WIMWV,45,R,10.0,N,A*00\r\nnot a sentence\r\n");
+    SendDatagram(speed + refused);
+    QTRY_VERIFY2(Status().contains(QStringLiteral(" \u00B7 3 lines a second, 1 used")),
+        qPrintable(Status()));
+    QVERIFY2(Status().endsWith(QStringLiteral(" \u00B7 no apparent wind")), qPrintable(Status()));
+
+    // Lines that all are refused are no silence.
+    m_window.Clock().Step(Instruments()->ReadingRules().maxAgeSeconds + 1);
+    QVERIFY2(Status().endsWith(QStringLiteral(" \u00B7 no data")), qPrintable(Status()));
+    SendDatagram(refused);
+    QTRY_VERIFY2(
+        Status().endsWith(QStringLiteral(" \u00B7 2 lines a second, 0 used \u00B7 no line used")),
+        qPrintable(Status()));
 }
 
 void LiveWindowTest::holdFreezesAndDragWorks()
