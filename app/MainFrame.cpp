@@ -2,6 +2,7 @@
 
 #include "AppTitle.h"
 #include "ConnectDialog.h"
+#include "ElidedLabel.h"
 #include "LogPanel.h"
 #include "Maker.h"
 #include "MessageBox.h"
@@ -98,8 +99,7 @@ void CMainFrame::CreateInstrumentBars()
     m_instrumentBar->widgetForAction(m_instruments->HoldAction())->setFocusPolicy(Qt::TabFocus);
     addToolBar(m_instrumentBar);
 
-    m_status = new QLabel(this);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status = new CElidedLabel(this);
     m_progress = new QProgressBar(this);
     m_progress->setAccessibleName(tr("Opening the log"));
     m_progress->setMaximumWidth(m_status->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
@@ -134,7 +134,12 @@ void CMainFrame::ConnectInstruments()
 {
     CInstrumentPresenter* instruments = m_instruments;
     connect(instruments, &CInstrumentPresenter::ModeChanged, this, &CMainFrame::ShowMode);
-    connect(instruments, &CInstrumentPresenter::StatusChanged, m_status, &QLabel::setText);
+    // The whole line stays in the tooltip when the window is too narrow for it.
+    connect(
+        instruments, &CInstrumentPresenter::StatusChanged, m_status, [this](const QString& status) {
+            m_status->setText(status);
+            m_status->setToolTip(status);
+        });
     connect(
         instruments, &CInstrumentPresenter::LogProgress, this, [this](qint64 bytes, qint64 size) {
             m_progress->setRange(0, 100);

@@ -6,6 +6,7 @@
 #include "LogSession.h"
 #include "NetworkSource.h"
 #include "QuorvaneView.h"
+#include "ReaderText.h"
 
 #include <QAction>
 
@@ -109,7 +110,7 @@ bool CInstrumentPresenter::Connect(const QString& source)
     std::string reason;
     const std::optional<SEndpoint> endpoint = ParseNetworkSource(source, reason);
     if (!endpoint)
-        return fail(QString::fromStdString(reason));
+        return fail(CReaderText::Translated(reason));
     // The current session ends first: it may hold the port that the new one listens on.
     End();
     auto live = std::make_unique<CLiveSession>(*endpoint, m_rules, Damping(), m_clock);

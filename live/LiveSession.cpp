@@ -1,6 +1,7 @@
 #include "LiveSession.h"
 
 #include "Clock.h"
+#include "ReaderText.h"
 #include "SteadySeconds.h"
 
 CLiveSession::CLiveSession(const SEndpoint& source, const SReadingRules& rules,
@@ -27,7 +28,7 @@ bool CLiveSession::Start(QString& error)
     std::string reason;
     if (m_feed->Start(reason))
         return true;
-    error = QString::fromStdString(reason);
+    error = CReaderText::Translated(reason);
     return false;
 }
 
@@ -56,7 +57,7 @@ void CLiveSession::TakeBatch()
         m_scale.Rescale(m_wind->triangle, batch.winds.back().last);
     }
     if (!batch.messages.empty())
-        m_notice = QString::fromStdString(batch.messages.back().text);
+        m_notice = CReaderText::Translated(batch.messages.back().text);
     else if (!batch.arrivals.empty())
         m_notice.clear();
     emit Updated();

@@ -1,4 +1,5 @@
 #include "Socket.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -46,7 +47,7 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
     addrinfo* found = nullptr;
     if (const int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0) {
         error = "cannot listen on " + shown + ": " + host + " is not a numeric address ("
-            + gai_strerror(status) + ")";
+            + LookupErrorText(status) + ")";
         return CFd();
     }
     CFd fd(socket(
@@ -67,7 +68,7 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
                     ? "another program already listens on this port; programs share a port only "
                       "for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast "
                       "address"
-                    : std::strerror(failure));
+                    : SystemErrorText(failure));
         return CFd();
     }
     SSocketAddress local;
@@ -87,7 +88,7 @@ std::vector<SSocketAddress> Resolve(
     addrinfo* found = nullptr;
     std::vector<SSocketAddress> addresses;
     if (const int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0) {
-        error = "cannot find " + host + ": " + gai_strerror(status);
+        error = "cannot find " + host + ": " + LookupErrorText(status);
         return addresses;
     }
     for (const addrinfo* at = found; at; at = at->ai_next) {
@@ -150,7 +151,7 @@ CFd OpenUdpSender(
     CFd fd(socket(to.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     const int on = 1;
     if (!fd || setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
-        error = "cannot send to " + host + ": " + std::strerror(errno);
+        error = "cannot send to " + host + ": " + SystemErrorText(errno);
         return CFd();
     }
     return fd;

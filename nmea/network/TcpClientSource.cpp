@@ -1,4 +1,5 @@
 #include "TcpClientSource.h"
+#include "SystemError.h"
 
 #include "DeltaReader.h"
 
@@ -140,7 +141,7 @@ void CTcpClientSource::Connect(double now)
     m_socket
         = CFd(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!m_socket) {
-        Retry(now, std::strerror(errno));
+        Retry(now, SystemErrorText(errno));
         return;
     }
     if (connect(m_socket.Get(), address.Get(), address.length) == 0) {
@@ -150,7 +151,7 @@ void CTcpClientSource::Connect(double now)
         m_state = State::kConnecting;
         m_connectDeadline = now + kConnectSeconds;
     } else {
-        Retry(now, std::strerror(errno));
+        Retry(now, SystemErrorText(errno));
     }
 }
 
@@ -161,7 +162,7 @@ void CTcpClientSource::OnConnectDone(double now)
     if (getsockopt(m_socket.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0)
         error = errno;
     if (error != 0) {
-        Retry(now, std::strerror(error));
+        Retry(now, SystemErrorText(error));
         return;
     }
     // A connection just made has room for a message of a few kilobytes.
@@ -171,7 +172,7 @@ void CTcpClientSource::OnConnectDone(double now)
         if (sent != static_cast<ssize_t>(m_subscription.size())) {
             Retry(now,
                 "cannot send the subscription: "
-                    + std::string(sent < 0 ? std::strerror(errno) : "sent in part"));
+                    + std::string(sent < 0 ? SystemErrorText(errno) : "sent in part"));
             return;
         }
     }
@@ -201,7 +202,7 @@ void CTcpClientSource::Read(double now)
             return;
         // A line the connection broke off ends where it broke.
         EndLine(now);
-        Retry(now, got == 0 ? "closed by the other end" : std::strerror(errno));
+        Retry(now, got == 0 ? "closed by the other end" : SystemErrorText(errno));
         return;
     }
 }

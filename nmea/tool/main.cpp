@@ -10,6 +10,7 @@
 #include "NmeaWriter.h"
 #include "Options.h"
 #include "StreamProcessor.h"
+#include "SystemError.h"
 #include "TcpClientSource.h"
 #include "TcpServerDestination.h"
 #include "UdpDestination.h"
@@ -365,7 +366,7 @@ int main(int argc, char** argv)
         const std::string text
             = options.help ? UsageText() : std::string("quorvane-nmea ") + QUORVANE_VERSION + "\n";
         if (!WriteAll(stdout, text))
-            return Fail(std::string("cannot write the output: ") + std::strerror(errno));
+            return Fail(std::string("cannot write the output: ") + SystemErrorText(errno));
         return 0;
     }
 

@@ -612,6 +612,133 @@ Trotzdem lesen?</translation>
     </message>
 </context>
 <context>
+    <name>CReaderText</name>
+    <message>
+        <source>connection lost: %1; trying again in %2 s</source>
+        <translation>Verbindung verloren: %1; neuer Versuch in %2 s</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1; trying again in %2 s</source>
+        <translation>keine Verbindung: %1; neuer Versuch in %2 s</translation>
+    </message>
+    <message>
+        <source>looking up %1</source>
+        <translation>suche %1</translation>
+    </message>
+    <message>
+        <source>connecting to %1</source>
+        <translation>verbinde mit %1</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>no answer in %1 s</source>
+        <translation>keine Antwort in %1 s</translation>
+    </message>
+    <message>
+        <source>nothing received in %1 s</source>
+        <translation>nichts empfangen in %1 s</translation>
+    </message>
+    <message>
+        <source>closed by the other end</source>
+        <translation>von der Gegenseite geschlossen</translation>
+    </message>
+    <message>
+        <source>cannot send the subscription: %1</source>
+        <translation>das Abonnement kann nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>nur zum Teil gesendet</translation>
+    </message>
+    <message>
+        <source>cannot receive: %1</source>
+        <translation>Empfang nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot look up %1: %2</source>
+        <translation>%1 kann nicht aufgelöst werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot find %1: %2</source>
+        <translation>%1 nicht gefunden: %2</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2 is not a numeric address (%3)</source>
+        <translation>auf %1 kann nicht empfangen werden: %2 ist keine numerische Adresse (%3)</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: another program already listens on this port; programs share a port only for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast address</source>
+        <translation>auf %1 kann nicht empfangen werden: ein anderes Programm empfängt schon auf diesem Port; Programme teilen sich einen Port nur für Broadcast-Datagramme, jedes auf 0.0.0.0, :: oder der Broadcast-Adresse</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>auf %1 kann nicht empfangen werden: %2</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindungsaufbau abgelehnt</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Verbindung vom Gegenüber zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Verbindung durch Software abgebrochen</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Keine Route zum Zielrechner</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Netzwerk nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>Netzwerk nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Zielrechner nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Adresse wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Cannot assign requested address</source>
+        <translation>Angeforderte Adresse kann nicht zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Verbindung unterbrochen (broken pipe)</translation>
+    </message>
+    <message>
+        <source>Name or service not known</source>
+        <translation>Name oder Dienst nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Temporary failure in name resolution</source>
+        <translation>Vorübergehender Fehler bei der Namensauflösung</translation>
+    </message>
+    <message>
+        <source>No address associated with hostname</source>
+        <translation>Dem Rechnernamen ist keine Adresse zugeordnet</translation>
+    </message>
+</context>
+<context>
     <name>CResultField</name>
     <message>
         <source>&amp;Copy</source>

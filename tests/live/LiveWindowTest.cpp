@@ -5,12 +5,15 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 
+#include "ElidedLabel.h"
+
 #include "FieldFormat.h"
 #include "FieldText.h"
 #include "InstrumentPresenter.h"
 #include "LogPanel.h"
 #include "NmeaCsv.h"
 #include "NmeaTestSupport.h"
+#include "ReaderText.h"
 #include "StripPlot.h"
 
 #include <QAction>
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -95,6 +99,9 @@ private slots:
     void correctionsAsQuorvaneNmea();
     void staleDataSaysWhatIsMissing();
     void statusCountsLinesAndTheSentencesUsed();
+    void statusLineIsInTheSessionsLanguage();
+    void readerTextIsTranslatedWhole_data();
+    void readerTextIsTranslatedWhole();
     void holdFreezesAndDragWorks();
     void typingHoldsByItself();
     void dampingAveragesAsVectors();
@@ -384,6 +391,65 @@ void LiveWindowTest::statusCountsLinesAndTheSentencesUsed()
     QTRY_VERIFY2(
         Status().endsWith(QStringLiteral(" \u00B7 2 lines a second, 0 used \u00B7 no line used")),
         qPrintable(Status()));
+}
+
+void LiveWindowTest::statusLineIsInTheSessionsLanguage()
+{
+    const QLocale system;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+    QLocale::setDefault(QLocale(QStringLiteral("de")));
+    m_window.Start(QString(), {QStringLiteral(QUORVANE_TRANSLATIONS_DIR)});
+    // A port that nobody listens on.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    QVERIFY(Instruments()->Connect(QStringLiteral("tcp://127.0.0.1:%1").arg(port)));
+    // The system's words come in the window's language with the reader's around them.
+    QTRY_VERIFY2(Status().contains(QStringLiteral("keine Verbindung: Verbindungsaufbau abgelehnt; "
+                                                  "neuer Versuch in ")),
+        qPrintable(Status()));
+    QVERIFY2(Status().contains(QStringLiteral(" \u00B7 0 Zeilen je Sekunde, 0 verwendet \u00B7 ")),
+        qPrintable(Status()));
+    // Too long for the window, the line is cut with an ellipsis, and whole in its tooltip.
+    auto* line = qobject_cast<CElidedLabel*>(StatusLine());
+    QVERIFY(line);
+    QCOMPARE(line->toolTip(), Status());
+    QVERIFY(line->fontMetrics().horizontalAdvance(Status()) > line->width());
+    QVERIFY2(line->ShownText().endsWith(QStringLiteral("\u2026")), qPrintable(line->ShownText()));
+    QVERIFY(Status().startsWith(line->ShownText().chopped(1)));
+}
+
+void LiveWindowTest::readerTextIsTranslatedWhole_data()
+{
+    QTest::addColumn<QString>("message"); // as the reader writes it
+    QTest::addColumn<QString>("shown"); // in a German session
+    QTest::newRow("a reason within a reason")
+        << "connection lost: cannot send the subscription: Broken pipe; trying again in 4 s"
+        << "Verbindung verloren: das Abonnement kann nicht gesendet werden: Verbindung "
+           "unterbrochen (broken pipe); neuer Versuch in 4 s";
+    QTest::newRow("a host with colons")
+        << "cannot look up fe80::1: Name or service not known"
+        << "fe80::1 kann nicht aufgelöst werden: Name oder Dienst nicht bekannt";
+    QTest::newRow("a part that looks like a place for a part")
+        << "connecting to %2.example:10110" << "verbinde mit %2.example:10110";
+    // Unknown here, the system's text leaves the whole message in English.
+    QTest::newRow("unknown reason") << "cannot receive: Out of memory"
+                                    << "cannot receive: Out of memory";
+    QTest::newRow("unknown message") << "udp://:10110: 3 datagrams dropped"
+                                     << "udp://:10110: 3 datagrams dropped";
+}
+
+void LiveWindowTest::readerTextIsTranslatedWhole()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    const QLocale system;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+    QLocale::setDefault(QLocale(QStringLiteral("de")));
+    m_window.Start(QString(), {QStringLiteral(QUORVANE_TRANSLATIONS_DIR)});
+    QCOMPARE(CReaderText::Translated(message.toStdString()), shown);
 }
 
 void LiveWindowTest::holdFreezesAndDragWorks()
