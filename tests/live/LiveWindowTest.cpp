@@ -371,6 +371,24 @@ void LiveWindowTest::staleDataSaysWhatIsMissing()
     QTRY_VERIFY(fresh());
     QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 60"));
     QVERIFY2(!Status().contains("no "), qPrintable(Status()));
+
+    // Apparent winds alone, from a source that gives no speed through water: what the form shows
+    // is old, and looks it, inputs and box alike.
+    QHash<int, QColor> current;
+    for (int id : kInputs)
+        current[id] = m_window.Field(id)->palette().color(QPalette::Text);
+    Instruments()->Disconnect();
+    QVERIFY(ConnectUdp() > 0);
+    SendDatagram(QString::fromStdString(Checked("WIMWV,070,R,14.0,N,A")) + "\r\n");
+    QTRY_VERIFY2(Status().endsWith(" \u00B7 no speed through water"), qPrintable(Status()));
+    QVERIFY(m_window.Diagram()->IsGreyed());
+    for (int id : kInputs)
+        QVERIFY2(m_window.Field(id)->palette().color(QPalette::Text) != current[id],
+            qPrintable(m_window.Field(id)->accessibleName()));
+    SendDatagram(WindLines(80));
+    QTRY_VERIFY(fresh());
+    for (int id : kInputs)
+        QCOMPARE(m_window.Field(id)->palette().color(QPalette::Text), current[id]);
 }
 
 void LiveWindowTest::statusCountsLinesAndTheSentencesUsed()
