@@ -31,6 +31,9 @@ public:
     void SetInstrumentSource(const QString& source) { m_instrumentSource = source; }
     // The boat file whose corrections are in use, empty for none: its name in the status line.
     void ShowBoatFile(const QString& path);
+    // The window's geometry for the next run: laid out as in typed use, at the size it had before
+    // instruments or a log made it grow.
+    QByteArray TypedGeometry();
 
 signals:
     void AboutRequested();
@@ -49,8 +52,11 @@ private:
     void OnBoatFileCommand();
     void ShowMode(CInstrumentPresenter::Mode mode);
     void ShowStatusBar();
-    // The window grows to show what the mode added, unless it fills the screen.
-    void FitToContents();
+    // The log open or the live source, before the program's name.
+    void ShowTitle();
+    // The window grows to show what the mode added, unless it fills the screen, and stays on the
+    // screen; back in typed use it takes the size it had before.
+    void FitToContents(CInstrumentPresenter::Mode mode);
 
     QMenu* m_file = nullptr;
     QAction* m_exit = nullptr;
@@ -71,4 +77,6 @@ private:
     QDockWidget* m_logDock = nullptr;
     CNavigationPanel* m_navigationPanel = nullptr;
     QDockWidget* m_navigationDock = nullptr;
+    // The size in typed use, while instruments or a log have the window.
+    QSize m_typedSize;
 };

@@ -1,6 +1,7 @@
 #include "SerialDestination.h"
 
 #include "SteadySeconds.h"
+#include "SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,7 +54,7 @@ void CSerialDestination::Send(double now)
         if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return;
         if (written < 0) {
-            Lose(now, std::strerror(errno));
+            Lose(now, SystemErrorText(errno));
             return;
         }
         m_port.Worked();

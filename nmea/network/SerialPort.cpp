@@ -1,5 +1,7 @@
 #include "SerialPort.h"
 
+#include "SystemError.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -34,7 +36,7 @@ CFd OpenSerialPort(const std::string& path, int baud, std::string& error)
     CFd fd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     termios settings {};
     if (!fd || tcgetattr(fd.Get(), &settings) != 0) {
-        error = errno == ENOTTY ? "not a serial port" : std::strerror(errno);
+        error = errno == ENOTTY ? "not a serial port" : SystemErrorText(errno);
         return CFd();
     }
     cfmakeraw(&settings);
@@ -47,8 +49,8 @@ CFd OpenSerialPort(const std::string& path, int baud, std::string& error)
     settings.c_cc[VTIME] = 0;
     if (cfsetispeed(&settings, SpeedOf(baud)) != 0 || cfsetospeed(&settings, SpeedOf(baud)) != 0
         || tcsetattr(fd.Get(), TCSANOW, &settings) != 0) {
-        error
-            = std::string("cannot set ") + std::to_string(baud) + " baud: " + std::strerror(errno);
+        error = std::string("cannot set ") + std::to_string(baud)
+            + " baud: " + SystemErrorText(errno);
         return CFd();
     }
     return fd;

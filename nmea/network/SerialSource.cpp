@@ -1,6 +1,7 @@
 #include "SerialSource.h"
 
 #include "Endpoint.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,7 +59,7 @@ void CSerialSource::Read(double now)
         // A line the port broke off ends where it broke: an adapter pulled out, or the other
         // end of a pseudo-terminal closed.
         EndLine(now);
-        m_port.Lost(now, got == 0 ? "closed" : std::strerror(errno));
+        m_port.Lost(now, got == 0 ? "closed" : SystemErrorText(errno));
         return;
     }
 }

@@ -1,4 +1,5 @@
 #include "Socket.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -71,7 +72,7 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
     addrinfo* found = nullptr;
     if (const int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0) {
         error = "cannot listen on " + shown + ": " + host + " is not a numeric address ("
-            + gai_strerror(status) + ")";
+            + LookupErrorText(status) + ")";
         return CFd();
     }
     CFd fd(socket(
@@ -96,7 +97,7 @@ CFd OpenListener(int type, const std::string& host, const std::string& port, std
                     ? "another program already listens on this port; programs share a port only "
                       "for broadcast and multicast datagrams, each listening on 0.0.0.0, ::, the "
                       "broadcast address or the group"
-                    : std::strerror(failure));
+                    : SystemErrorText(failure));
         return CFd();
     }
     SSocketAddress local;
@@ -199,7 +200,7 @@ std::vector<SSocketAddress> Resolve(
     addrinfo* found = nullptr;
     std::vector<SSocketAddress> addresses;
     if (const int status = getaddrinfo(host.c_str(), port.c_str(), &hints, &found); status != 0) {
-        error = "cannot find " + host + ": " + gai_strerror(status);
+        error = "cannot find " + host + ": " + LookupErrorText(status);
         return addresses;
     }
     for (const addrinfo* at = found; at; at = at->ai_next) {
@@ -248,7 +249,7 @@ CFd OpenUdpListener(const std::string& host, const std::string& port, const std:
         return CFd();
     }
     if (IsMulticast(local) && !JoinGroup(fd.Get(), local, index)) {
-        error = "cannot join the multicast group " + bound + ": " + std::strerror(errno);
+        error = "cannot join the multicast group " + bound + ": " + SystemErrorText(errno);
         return CFd();
     }
     return fd;
@@ -290,7 +291,7 @@ CFd OpenUdpSender(const std::string& host, const std::string& port, const std::s
     const int on = 1;
     if (!fd || setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0
         || !SendOnInterface(fd.Get(), to, index)) {
-        error = "cannot send to " + host + ": " + std::strerror(errno);
+        error = "cannot send to " + host + ": " + SystemErrorText(errno);
         return CFd();
     }
     return fd;

@@ -1,4 +1,5 @@
 #include "TcpClientSource.h"
+#include "SystemError.h"
 
 #include "DeltaReader.h"
 
@@ -144,7 +145,7 @@ void CTcpClientSource::Connect(double now)
     m_socket
         = CFd(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!m_socket) {
-        Retry(now, std::strerror(errno));
+        Retry(now, SystemErrorText(errno));
         return;
     }
     if (connect(m_socket.Get(), address.Get(), address.length) == 0) {
@@ -154,7 +155,7 @@ void CTcpClientSource::Connect(double now)
         m_state = State::kConnecting;
         m_connectDeadline = now + kConnectSeconds;
     } else {
-        Retry(now, std::strerror(errno));
+        Retry(now, SystemErrorText(errno));
     }
 }
 
@@ -165,7 +166,7 @@ void CTcpClientSource::OnConnectDone(double now)
     if (getsockopt(m_socket.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0)
         error = errno;
     if (error != 0) {
-        Retry(now, std::strerror(error));
+        Retry(now, SystemErrorText(error));
         return;
     }
     // A connection just made has room for a message of a few kilobytes.
@@ -175,7 +176,7 @@ void CTcpClientSource::OnConnectDone(double now)
         if (sent != static_cast<ssize_t>(m_subscription.size())) {
             Retry(now,
                 "cannot send the subscription: "
-                    + std::string(sent < 0 ? std::strerror(errno) : "sent in part"));
+                    + std::string(sent < 0 ? SystemErrorText(errno) : "sent in part"));
             return;
         }
     }
@@ -205,7 +206,7 @@ void CTcpClientSource::Read(double now)
             return;
         // A line the connection broke off ends where it broke.
         EndLine(now);
-        Retry(now, got == 0 ? "closed by the other end" : std::strerror(errno));
+        Retry(now, got == 0 ? "closed by the other end" : SystemErrorText(errno));
         return;
     }
 }

@@ -12,6 +12,7 @@
 #include "SerialDestination.h"
 #include "SerialSource.h"
 #include "StreamProcessor.h"
+#include "SystemError.h"
 #include "TcpClientSource.h"
 #include "TcpServerDestination.h"
 #include "UdpDestination.h"
@@ -382,7 +383,7 @@ int main(int argc, char** argv)
         const std::string text
             = options.help ? UsageText() : std::string("quorvane-nmea ") + QUORVANE_VERSION + "\n";
         if (!WriteAll(stdout, text))
-            return Fail(std::string("cannot write the output: ") + std::strerror(errno));
+            return Fail(std::string("cannot write the output: ") + SystemErrorText(errno));
         return 0;
     }
 

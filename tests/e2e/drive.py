@@ -32,8 +32,8 @@ SCALES = ["10 Knots", "20 Knots", "30 Knots", "40 Knots"]
 # The controls' accessible names in German, by their English ones.
 GERMAN = {
     "Vessel Speed": "Fahrt", "Vessel Heading": "Kurs",
-    "Apparent Wind Speed": "Scheinb. Windgeschw.", "Apparent Wind Angle": "Scheinb. Windwinkel",
-    "True Wind Speed": "Wahre Windgeschw.", "True Wind Angle": "Wahrer Windwinkel",
+    "Apparent Wind Speed": "Scheinbarer Wind", "Apparent Wind Angle": "Scheinbarer Winkel",
+    "True Wind Speed": "Wahrer Wind", "True Wind Angle": "Wahrer Windwinkel",
     "True Wind Direction": "Wahre Windrichtung", "Port": "Backbord", "Starboard": "Steuerbord",
     "10 Knots": "10 Knoten", "20 Knots": "20 Knoten", "30 Knots": "30 Knoten",
     "40 Knots": "40 Knoten", "Compute True Wind": "Wahren Wind berechnen", "File": "Datei",
@@ -801,7 +801,7 @@ def step_keyboard(session):
     # As a desktop gives a new window the keyboard, which this X server without a window manager
     # does not do by itself.
     xdotool("search", "--onlyvisible", "--pid", session.process.pid, "--name",
-            "^HarbrookQuorvane$", "windowfocus")
+            "^Harbrook Quorvane$", "windowfocus")
     wait_for("the focus in the vessel speed", lambda: w.focused() == "Vessel Speed")
     for name in TAB_ORDER:
         xdotool("key", "Tab")
