@@ -40,6 +40,16 @@ std::string Dates(const SCalibration& c)
     return dates;
 }
 
+// The report's verdict when it could not trust the values, so that whoever merges the file
+// knows it.
+std::string Doubts(const SCalibration& c)
+{
+    std::string text;
+    for (const std::string& doubt : c.doubts)
+        text += (text.empty() ? "" : "; ") + doubt;
+    return text.empty() ? text : "# The estimate cannot be trusted: " + text + ".\n";
+}
+
 std::string Header(const SCalibration& c, const SCalibrationSources& sources)
 {
     std::string logs;
@@ -52,7 +62,8 @@ std::string Header(const SCalibration& c, const SCalibrationSources& sources)
         + Plural(sources.roundings, "mark rounding", "mark roundings") + " and "
         + Plural(c.speed.stretches, "steady stretch", "steady stretches")
         + " with a ground track.\n"
-        + "# Each value is the whole correction the readings need, with one standard error.\n";
+        + "# Each value is the whole correction the readings need, with one standard error.\n"
+        + Doubts(c);
 }
 
 std::string Wind(const SCalibration& c, const SCalibrationSources& sources)

@@ -67,6 +67,33 @@ set -- $all
 within "the offset in all" "$1" -5 0.5
 within "the factor in all" "$2" 1.07 0.02
 
+# --write-boat, then --boat: the boat file holds the whole corrections, the table among them,
+# so that the report with it finds nothing left to correct and the same corrected medians.
+"$synthetic" --hours 4 --seed 23 --awa-offset 3 --stw-factor 0.95 --upwash 3 >"$work/upwash.log"
+run --calibrate --write-boat "$work/boat.toml" "$work/upwash.log"
+expect_status 0 "--calibrate --write-boat"
+keep fitted
+for key in '^offset_deg = 3\.' '^factor = 0\.95' '^\[twa_correction\]$' '^# The vane, .* [+]- '; do
+    grep -q -E "$key" "$work/boat.toml" || fail "--write-boat: no line $key: $(cat "$work/boat.toml")"
+done
+grep -q 'cannot be trusted' "$work/boat.toml" && fail "--write-boat: a trusted estimate doubted"
+run --calibrate --boat "$work/boat.toml" "$work/upwash.log"
+expect_status 0 "--calibrate --boat of the file written"
+within "the offset left by the boat file" "$(value awa-offset "$work/out")" 0 0.05
+within "the factor left by the boat file" "$(value stw-factor "$work/out")" 1 0.002
+after='^(twd-jump-after|twa-mirror-after|held-out-jump-after|held-out-mirror-after): '
+grep -E "$after" "$work/fitted.out" >"$work/fitted.after"
+grep -E "$after" "$work/out" >"$work/read.after"
+same "$work/fitted.after" "$work/read.after" "the corrected medians, found and read back"
+# A value not fitted is left out: without a ground track there is no compass offset.
+"$synthetic" --hours 4 --seed 23 --awa-offset 3 --no-ground-track >"$work/nogps.log"
+run --calibrate --write-boat "$work/nogps.toml" "$work/nogps.log"
+grep -q '^\[heading\]' "$work/nogps.toml" && fail "--write-boat: a compass offset not fitted"
+grep -q '^offset_deg = ' "$work/nogps.toml" || fail "--write-boat: no vane offset without a GPS"
+# It is not written over an input.
+run --calibrate --write-boat "$work/upwash.log" "$work/upwash.log"
+expect_status 2 "--write-boat over the log read"
+
 # Few manoeuvres: the report still, exit 0, and the doubt said plainly.
 "$synthetic" --hours 0.2 --awa-offset 2 >"$work/short.log"
 run --calibrate "$work/short.log"
