@@ -13,9 +13,9 @@ using namespace CalibrationRules;
 // shift can drag. A Huber M-estimate from there, at the residual scales of the start, gives the
 // efficiency that medians lack; its loss is convex, so that where the wind shifts at every
 // manoeuvre, one way or the other by chance, it does not settle on one of the two and call it
-// a widening, as a loss that falls off would. Its fits without each manoeuvre in turn are
-// worked out on the residuals made linear about it: they differ from it by little, and so cost
-// little.
+// a widening, as a loss that falls off would. Its fits without each manoeuvre in turn are one
+// Newton step from it on the residuals made linear about it: they differ from it by little, and
+// so cost little.
 
 namespace {
 
@@ -31,8 +31,6 @@ constexpr double kMinScale = 0.5;
 constexpr double kOffsetPrior = 5;
 constexpr double kFactorPrior = 0.1;
 constexpr double kWidenPrior = 5;
-// Reweighted steps of each fit without one manoeuvre.
-constexpr int kLeaveOneOutSteps = 5;
 
 using Vector = std::vector<double>;
 
@@ -379,33 +377,38 @@ private:
         }
     }
 
-    // The reweighted normal equations of the residuals e + J d about p, all but those of the
-    // manoeuvre left out: their matrix and the right side whose solution is the step d.
+    // The reweighted normal equations of the residuals e + J d about p: their matrix and the
+    // right side whose solution is the step d.
     void Normal(const Vector& p, const Vector& e, const Vector& weights,
-        const std::vector<Vector>& jacobian, const Vector& d, std::size_t leftOut, Vector& matrix,
-        Vector& right) const
+        const std::vector<Vector>& jacobian, const Vector& d, Vector& matrix, Vector& right) const
     {
         const std::size_t n = p.size();
         matrix.assign(n * n, 0);
         right.assign(n, 0);
         for (std::size_t r = 0; r < e.size(); ++r) {
-            if (weights[r] == 0 || r / 2 == leftOut)
+            if (weights[r] == 0)
                 continue;
-            const Vector& j = jacobian[r];
             double value = e[r];
             for (std::size_t k = 0; k < n; ++k)
-                value += j[k] * d[k];
-            const double w = weights[r] * Weight(value);
-            for (std::size_t a = 0; a < n; ++a) {
-                right[a] -= w * j[a] * value;
-                for (std::size_t b = 0; b < n; ++b)
-                    matrix[a * n + b] += w * j[a] * j[b];
-            }
+                value += jacobian[r][k] * d[k];
+            AddResidual(jacobian[r], value, weights[r] * Weight(value), matrix, right);
         }
         for (std::size_t k = 0; k < n; ++k) {
             const double prior = m_parameters[k].prior;
             matrix[k * n + k] += 1 / (prior * prior);
             right[k] -= (p[k] + d[k] - m_parameters[k].none) / (prior * prior);
+        }
+    }
+
+    // Adds a residual of that value and weight to the normal equations; a negative weight
+    // takes it out again.
+    static void AddResidual(const Vector& j, double value, double w, Vector& matrix, Vector& right)
+    {
+        const std::size_t n = j.size();
+        for (std::size_t a = 0; a < n; ++a) {
+            right[a] -= w * j[a] * value;
+            for (std::size_t b = 0; b < n; ++b)
+                matrix[a * n + b] += w * j[a] * j[b];
         }
     }
 
@@ -426,7 +429,7 @@ private:
             std::vector<Vector> jacobian;
             Residuals(p, e, weights);
             Jacobian(p, jacobian);
-            Normal(p, e, weights, jacobian, none, e.size(), matrix, right);
+            Normal(p, e, weights, jacobian, none, matrix, right);
             if (!SolveSymmetric(matrix, step, right))
                 break;
             bool lowered = false;
@@ -510,24 +513,27 @@ private:
         return errors;
     }
 
+    // Each fit without one manoeuvre: the normal equations at the fit, summed once, less that
+    // manoeuvre's residuals, with the weights of the fit.
     std::vector<Vector> LeaveEachOut(const Vector& p, const Vector& e, const Vector& weights,
         const std::vector<Vector>& jacobian, SWindFit& fit) const
     {
+        Vector allMatrix, allRight;
+        Normal(p, e, weights, jacobian, Vector(p.size()), allMatrix, allRight);
         std::vector<Vector> without;
         for (std::size_t i = 0; i < m_manoeuvres.size(); ++i) {
             if (m_weights[i] == 0)
                 continue;
-            Vector d(p.size()), matrix, right, step;
-            for (int iteration = 0; iteration < kLeaveOneOutSteps; ++iteration) {
-                Normal(p, e, weights, jacobian, d, i, matrix, right);
-                if (!SolveSymmetric(matrix, step, right))
-                    break;
-                for (std::size_t k = 0; k < d.size(); ++k)
-                    d[k] += step[k];
+            Vector matrix = allMatrix, right = allRight, step;
+            for (const std::size_t r : {2 * i, 2 * i + 1}) {
+                if (weights[r] != 0)
+                    AddResidual(jacobian[r], e[r], -weights[r] * Weight(e[r]), matrix, right);
             }
             Vector q = p;
-            for (std::size_t k = 0; k < q.size(); ++k)
-                q[k] += d[k];
+            if (SolveSymmetric(matrix, step, right)) {
+                for (std::size_t k = 0; k < q.size(); ++k)
+                    q[k] += step[k];
+            }
             q = Clamped(q);
             const SChange change = ChangeOf(m_manoeuvres[i], CorrectionsOf(q), SolveTrueWind);
             fit.heldOutMirrors.push_back(std::fabs(change.mirror));

@@ -1,9 +1,11 @@
 #include "WindSpeedFit.h"
 
+#include "FieldFormat.h"
 #include "Percentile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace WindSpeedFitRules;
 
@@ -40,9 +42,8 @@ public:
 
     // The factor where the Huber sum of the residuals is nil, by halving: a larger factor
     // raises the upwind speed more than the downwind one, so the sum falls as it grows.
-    double Solve() const
+    double Solve(double scale) const
     {
-        const double scale = Scale();
         const auto sum = [&](double factor) {
             double total = 0;
             for (const double e : At(factor))
@@ -57,7 +58,6 @@ public:
         return (low + high) / 2;
     }
 
-private:
     // The median size of the residuals where their median is nil, as a standard deviation.
     double Scale() const
     {
@@ -72,9 +72,53 @@ private:
         return std::max(kMinScale, 1.4826 * Percentile(sizes, 50));
     }
 
+private:
     const std::vector<const SRounding*>& m_roundings;
     SInstrumentCorrections m_corrections;
 };
+
+// The fits without each rounding in turn, each one Newton step from the fit to all of them on
+// the Huber sum less that rounding's term: the fits differ by little, and the residuals are
+// worked out twice rather than once for each rounding.
+std::vector<double> FitsWithoutEach(
+    const CRoundingResiduals& residuals, double factor, double scale)
+{
+    constexpr double kStep = 1e-5;
+    const std::vector<double> at = residuals.At(factor);
+    const std::vector<double> above = residuals.At(factor + kStep);
+    const std::vector<double> below = residuals.At(factor - kStep);
+    double sum = 0, slope = 0;
+    std::vector<double> psi, slopes;
+    for (std::size_t r = 0; r < at.size(); ++r) {
+        const double u = at[r] / scale;
+        psi.push_back(std::clamp(u, -kHuber, kHuber));
+        slopes.push_back(std::fabs(u) <= kHuber ? (above[r] - below[r]) / (2 * kStep) / scale : 0);
+        sum += psi.back();
+        slope += slopes.back();
+    }
+    std::vector<double> without;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const double others = slope - slopes[i];
+        if (others != 0)
+            without.push_back(std::clamp(factor - (sum - psi[i]) / others, kMinFactor, kMaxFactor));
+    }
+    return without;
+}
+
+// The jackknife's standard error of the fits without each one; infinite with fewer than two.
+double Jackknife(const std::vector<double>& without)
+{
+    const auto n = static_cast<double>(without.size());
+    if (without.size() < 2)
+        return std::numeric_limits<double>::infinity();
+    double mean = 0;
+    for (const double value : without)
+        mean += value / n;
+    double squares = 0;
+    for (const double value : without)
+        squares += (value - mean) * (value - mean);
+    return std::sqrt((n - 1) / n * squares);
+}
 
 } // namespace
 
@@ -90,26 +134,16 @@ SWindSpeedFit FitWindSpeed(
     std::vector<const SRounding*> all;
     for (const SRounding& r : roundings)
         all.push_back(&r);
-    fit.factor.value = CRoundingResiduals(all, corrections).Solve();
-    // The jackknife: the fit without each rounding in turn.
-    std::vector<double> without;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        std::vector<const SRounding*> others = all;
-        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-        without.push_back(CRoundingResiduals(others, corrections).Solve());
+    const CRoundingResiduals residuals(all, corrections);
+    const double scale = residuals.Scale();
+    fit.factor.value = residuals.Solve(scale);
+    const std::vector<double> without = FitsWithoutEach(residuals, fit.factor.value, scale);
+    fit.factor.error = Jackknife(without);
+    if (!(fit.factor.error <= kMaxError)) {
+        fit.notFitted
+            = "the " + std::to_string(roundings.size()) + " mark roundings do not hold it (+- ";
+        AppendFixed(fit.notFitted, fit.factor.error, 3);
+        fit.notFitted += ")";
     }
-    double mean = 0;
-    for (const double value : without)
-        mean += value;
-    mean /= static_cast<double>(without.size());
-    double squares = 0;
-    for (const double value : without)
-        squares += (value - mean) * (value - mean);
-    const double n = static_cast<double>(without.size());
-    fit.factor.error = std::sqrt((n - 1) / n * squares);
-    if (!(fit.factor.error <= kMaxError))
-        fit.notFitted = "the " + std::to_string(roundings.size())
-            + " mark roundings do not hold it (+- " + std::to_string(fit.factor.error).substr(0, 5)
-            + ")";
     return fit;
 }

@@ -173,6 +173,21 @@ TEST(CalibrationTest, GivenCorrectionsLeaveTheRestToFind)
     EXPECT_NEAR(factor, found.stwFactor, 0.0006);
 }
 
+// The manoeuvres are judged on the readings as they came: corrections given or found never
+// change which count, and the corrections found are the same whole ones.
+TEST(CalibrationTest, CorrectionsGivenChangeNotWhichManoeuvresCount)
+{
+    const std::string log = NmeaTest::MakeSyntheticLog(Plan(13, 9, 1.12)).text;
+    const SCalibrated plain = Calibrate({log});
+    const SCalibrated given = Calibrate({log}, SInstrumentCorrections::VaneAndLog(-6, 0.85));
+    ASSERT_EQ(given.manoeuvres.size(), plain.manoeuvres.size());
+    for (std::size_t i = 0; i < plain.manoeuvres.size(); ++i)
+        EXPECT_EQ(given.manoeuvres[i].seconds, plain.manoeuvres[i].seconds) << i;
+    EXPECT_NEAR(given.calibration.found.awaOffset, plain.calibration.found.awaOffset, 1e-6);
+    EXPECT_NEAR(given.calibration.found.stwFactor, plain.calibration.found.stwFactor, 1e-9);
+    EXPECT_NEAR(plain.calibration.found.awaOffset, 9, 3 * plain.calibration.wind.offset.error);
+}
+
 TEST(CalibrationTest, WindShiftsAndWiderBoardsHardlyMoveIt)
 {
     SSailingPlan plan = Plan(9, -3, 0.95);
