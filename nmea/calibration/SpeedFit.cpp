@@ -84,29 +84,60 @@ struct SSolution
     bool solved = false;
 };
 
-// Least squares of ground = sum unknown_k regressor_k + the current of its span, the currents
-// taken out by subtracting each span's means.
+using Span = std::pair<long, long long>;
+
+// Takes out of the ground velocities and the regressors, span by span, their least-squares part
+// along a basis value of each equation.
+template <typename Basis>
+void TakeOut(std::vector<SEquation>& equations, std::size_t count, Basis basis)
+{
+    struct SAlong
+    {
+        double squares = 0;
+        Complex ground;
+        std::vector<Complex> regressors;
+    };
+    std::map<Span, SAlong> along;
+    for (const SEquation& e : equations) {
+        SAlong& a = along[e.span];
+        const double b = basis(e);
+        a.squares += b * b;
+        a.ground += b * e.ground;
+        a.regressors.resize(count);
+        for (std::size_t k = 0; k < count; ++k)
+            a.regressors[k] += b * e.regressors[k];
+    }
+    for (SEquation& e : equations) {
+        const SAlong& a = along.at(e.span);
+        if (a.squares == 0)
+            continue;
+        const double share = basis(e) / a.squares;
+        e.ground -= share * a.ground;
+        for (std::size_t k = 0; k < count; ++k)
+            e.regressors[k] -= share * a.regressors[k];
+    }
+}
+
+// Least squares of ground = sum unknown_k regressor_k + the current of its span, which may
+// change at a steady rate through the span, as a tidal stream turns and grows: a current held
+// still for the span would put its change on whichever tack was sailed at the time. The
+// currents are taken out by subtracting each span's means and its drift with time.
 SSolution Solve(std::vector<SEquation> equations, const SUnknowns& unknowns)
 {
     SSolution solution;
     const std::size_t count = unknowns.complex.size(), n = unknowns.Reals();
-    std::map<std::pair<long, long long>, std::pair<std::size_t, SEquation>> sums;
+    std::map<Span, std::pair<double, double>> times;
     for (const SEquation& e : equations) {
-        auto& [members, sum] = sums[e.span];
-        ++members;
-        sum.ground += e.ground;
-        sum.regressors.resize(count);
-        for (std::size_t k = 0; k < count; ++k)
-            sum.regressors[k] += e.regressors[k];
+        auto& [members, sum] = times[e.span];
+        members += 1;
+        sum += e.seconds;
     }
-    for (SEquation& e : equations) {
-        const auto& [members, sum] = sums.at(e.span);
-        const double size = static_cast<double>(members);
-        e.ground -= sum.ground / size;
-        for (std::size_t k = 0; k < count; ++k)
-            e.regressors[k] -= sum.regressors[k] / size;
-    }
-    const std::size_t rows = 2 * equations.size(), lost = 2 * sums.size() + n;
+    TakeOut(equations, count, [](const SEquation&) { return 1.0; });
+    TakeOut(equations, count, [&times](const SEquation& e) {
+        const auto& [members, sum] = times.at(e.span);
+        return e.seconds - sum / members;
+    });
+    const std::size_t rows = 2 * equations.size(), lost = 4 * times.size() + n;
     if (rows <= lost)
         return solution;
     Vector matrix(n * n), right(n), north, east;
@@ -371,19 +402,26 @@ SSpeedFit CSpeedFit::Fit(std::optional<long> day) const
         fit.notFitted = "the speed over ground is not that of a log off by a factor";
         return fit;
     }
+    SEstimate turn = all.turn;
     if (onPort >= kMinStretches && onStarboard >= kMinStretches) {
         const SSolution apart = SolveWithoutGlitches(
             Equations(chosen, true, leeway ? std::optional(all.z) : std::nullopt, heeled),
             UnknownsOf(true, leeway));
         if (apart.solved) {
-            fit.port = FactorAndTurn(apart, 0).factor;
-            fit.starboard = FactorAndTurn(apart, 2).factor;
+            const SFactorAndTurn port = FactorAndTurn(apart, 0),
+                                 starboard = FactorAndTurn(apart, 2);
+            fit.port = port.factor;
+            fit.starboard = starboard.factor;
+            // Tacks of their own factors would turn the course of one factor for both.
+            if (fit.TacksDiffer())
+                turn = {(port.turn.value + starboard.turn.value) / 2,
+                    std::hypot(port.turn.error, starboard.turn.error) / 2};
         }
     }
     if (!fit.port)
         fit.tacksNotFitted = "only " + Stretches(onPort) + " on port and " + Stretches(onStarboard)
             + " on starboard";
-    if (reference && std::fabs(all.turn.value) <= kMaxHeadingOffset)
-        fit.headingOffset = SEstimate {-all.turn.value, all.turn.error};
+    if (reference && std::fabs(turn.value) <= kMaxHeadingOffset)
+        fit.headingOffset = SEstimate {-turn.value, turn.error};
     return fit;
 }

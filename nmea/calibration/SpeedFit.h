@@ -16,8 +16,8 @@
 // turns the course to leeward, one way on each tack: it is taken as L times the heel over the
 // square of the speed through water where the heel is known, as the reader's leeway is, else
 // as L upwind and none downwind, so that e^(i leeway) = 1 + i L shape. The fit is then linear
-// in z = k e^(i offset), in z L, and in one current for each span of kCurrentSeconds; the
-// factors of the tacks apart take a z each.
+// in z = k e^(i offset), in z L, and in one current for each span of kCurrentSeconds, which
+// may change at a steady rate through it; the factors of the tacks apart take a z each.
 namespace SpeedFitRules {
 // Readings are taken together over this long, a stretch of the fit when they are steady.
 inline constexpr double kStretchSeconds = 10;
@@ -80,8 +80,8 @@ struct SSpeedFit
     std::optional<SEstimate> port, starboard;
     std::string tacksNotFitted;
     // How far the compass reads clockwise of the course through the water, half way between
-    // the tacks when both are fitted; none when the heading and the course are not in the same
-    // reference.
+    // the tacks when their factors differ; none when the heading and the course are not in the
+    // same reference.
     std::optional<SEstimate> headingOffset;
     std::size_t stretches = 0;
 
