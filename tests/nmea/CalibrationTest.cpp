@@ -242,6 +242,67 @@ INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDoubtTest,
             "the wind or the sailing was unsteady"}),
     [](const testing::TestParamInfo<DoubtCase>& info) { return info.param.name; });
 
+// The race sailed again the next day: the dates of its RMC sentences moved on by one.
+std::string NextDay(const std::string& log)
+{
+    std::string moved;
+    std::size_t from = 0;
+    while (from < log.size()) {
+        const std::size_t end = log.find("\r\n", from);
+        std::string line = log.substr(from, end - from);
+        from = end == std::string::npos ? log.size() : end + 2;
+        const std::size_t date = line.find(",150624,");
+        if (line.rfind("$GPRMC,", 0) == 0 && date != std::string::npos) {
+            line.replace(date, 8, ",160624,");
+            line = NmeaTest::Checked(line.substr(1, line.find('*') - 1));
+        }
+        moved += line + "\r\n";
+    }
+    return moved;
+}
+
+struct DaysCase
+{
+    const char* name;
+    double secondOffset;
+    bool agree;
+};
+
+void PrintTo(const DaysCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CalibrationDaysTest : public testing::TestWithParam<DaysCase>
+{
+};
+
+// A vane moved between two days gives offsets apart by more than their errors: the report
+// says the days disagree, and the error of the whole grows by their spread.
+TEST_P(CalibrationDaysTest, DaysAgreeOrAreSaidNotTo)
+{
+    const std::string first = NmeaTest::MakeSyntheticLog(Plan(14, 2, 1.04)).text;
+    const std::string second
+        = NextDay(NmeaTest::MakeSyntheticLog(Plan(15, GetParam().secondOffset, 1.04)).text);
+    const SCalibrated result = Calibrate({first, second});
+    const SCalibration& c = result.calibration;
+    ASSERT_EQ(c.days.size(), 2u) << result.report;
+    EXPECT_NEAR(c.days[0].offset.value, 2, kOffsetTolerance);
+    EXPECT_NEAR(c.days[1].offset.value, GetParam().secondOffset, kOffsetTolerance);
+    EXPECT_EQ(c.offsetDays.agree, GetParam().agree);
+    const bool doubted
+        = result.report.find("the days disagree: their offsets") != std::string::npos;
+    EXPECT_EQ(doubted, !GetParam().agree) << result.report;
+    if (!GetParam().agree) {
+        EXPECT_GT(c.wind.offset.error, c.days[0].offset.error);
+    }
+    EXPECT_NE(result.report.find("\nday 2024-06-16: "), std::string::npos) << result.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDaysTest,
+    testing::Values(DaysCase {"SameVane", 2, true}, DaysCase {"VaneMoved", 6, false}),
+    [](const testing::TestParamInfo<DaysCase>& info) { return info.param.name; });
+
 TEST(CalibrationTest, SameLogTwiceGivesTheSame)
 {
     const std::string log = NmeaTest::MakeSyntheticLog(Plan(11, 2, 0.96)).text;
