@@ -67,6 +67,11 @@ def value(report, key):
     return float(m.group(1)) if m else None
 
 
+def stated_error(report, key):
+    m = re.search(r"^%s: -?[0-9.]+[a-z ]* \(\+- ([0-9.]+)\)" % re.escape(key), report, re.M)
+    return float(m.group(1)) if m else None
+
+
 def signed(degrees):
     d = math.fmod(degrees, 360.0)
     return d - 360 if d > 180 else d + 360 if d <= -180 else d
@@ -116,7 +121,8 @@ def main():
     work = tempfile.mkdtemp()
     log, truth_csv, boat = work + "/race.log", work + "/truth.csv", work + "/boat.toml"
     exact, exact_truth = work + "/exact.log", work + "/exact.csv"
-    print("case     seed | offset factor  port   stbd   aws    heading | split up down | trusted")
+    print("case     seed | offset factor  port   stbd   aws    heading | z off | split up down"
+          " | trusted")
     summary, broken = [], 0
     for name in cases:
         rows = []
@@ -135,6 +141,14 @@ def main():
                           aws=truth["aws"], port=factor * truth["port"] / truth["factor"],
                           starboard=factor * truth["starboard"] / truth["factor"])
             error = {k: None if v is None else v - wanted[k] for k, v in found.items()}
+            # The offset's error in units of the standard error stated, at the report's
+            # hundredth of a degree.
+            stated = stated_error(report, "awa-offset")
+            z = (abs(error["offset"]) / max(stated, 0.005)
+                 if stated is not None and error["offset"] is not None else float("nan"))
+            stated = stated_error(report, "stw-factor")
+            z_factor = (abs(error["factor"]) / max(stated, 0.0005)
+                        if stated is not None and error["factor"] is not None else float("nan"))
             if writes_boat:
                 corrections = ["--boat", boat]
             else:
@@ -152,21 +166,24 @@ def main():
                    or (trusted and not right))
             broken += bad
             shown = lambda k, d: "   -  " if error[k] is None else "%+.*f" % (d, error[k])
-            print("%-8s %2d | %s %s %s %s %s %s | %5.2f %5.2f | %-7s%s" % (
+            print("%-8s %2d | %s %s %s %s %s %s | %5.1f | %5.2f %5.2f | %-7s%s" % (
                 name, seed, shown("offset", 2), shown("factor", 3), shown("port", 3),
-                shown("starboard", 3), shown("aws", 3), shown("compass", 2), split["up"],
+                shown("starboard", 3), shown("aws", 3), shown("compass", 2), z, split["up"],
                 split["down"], "trusted" if trusted else "-", "  <- off" if bad else ""),
                 flush=True)
-            rows.append((error, split, trusted, right))
+            rows.append((error, split, trusted, right, z, z_factor))
         summary.append((name, rows))
-    print("\ncase     | max |offset| max |factor| | median split up down | trusted | trusted, wrong")
+    print("\ncase     | max |offset| max |factor| | within 2 errors: offset factor | median split up down"
+          " | trusted | trusted, wrong")
     for name, rows in summary:
         largest = lambda k: max((abs(r[0][k]) for r in rows if r[0][k] is not None),
                                 default=float("nan"))
         median = lambda leg: statistics.median(r[1][leg] for r in rows)
-        print("%-8s | %12.2f %12.3f | %10.2f %5.2f | %3d/%-3d | %d" % (
-            name, largest("offset"), largest("factor"), median("up"), median("down"),
-            sum(r[2] for r in rows), len(rows), sum(r[2] and not r[3] for r in rows)))
+        covered = lambda i: "%d/%d" % (sum(r[i] <= 2 for r in rows), len(rows))
+        print("%-8s | %12.2f %12.3f | %23s %6s | %10.2f %5.2f | %3d/%-3d | %d" % (
+            name, largest("offset"), largest("factor"), covered(4), covered(5), median("up"),
+            median("down"), sum(r[2] for r in rows), len(rows),
+            sum(r[2] and not r[3] for r in rows)))
     return 1 if check and broken else 0
 
 
