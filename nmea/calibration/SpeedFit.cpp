@@ -298,6 +298,10 @@ void CSpeedFit::Add(const SSpeedReading& r)
     open.ground += Towards(r.groundKnots, r.course);
     open.heading += Towards(1, r.heading);
     open.knots += r.waterKnots;
+    if (r.seconds - static_cast<double>(index) * kStretchSeconds < kStretchSeconds / 2) {
+        open.earlyKnots += r.waterKnots;
+        ++open.early;
+    }
     open.knotsSquared += r.waterKnots * r.waterKnots;
     open.groundKnots += r.groundKnots;
     if (r.heel && r.waterKnots > 0) {
@@ -323,9 +327,15 @@ void CSpeedFit::Close()
     // The circular standard deviation of the heading.
     const double headingLength = std::min(1.0, std::abs(open.heading) / count);
     const double headingSpread = RadiansToDegrees(std::sqrt(-2 * std::log(headingLength)));
+    const std::size_t late = open.count - open.early;
+    const double change = open.early == 0 || late == 0
+        ? knots
+        : (open.knots - open.earlyKnots) / static_cast<double>(late)
+            - open.earlyKnots / static_cast<double>(open.early);
     const bool steady = !open.mixed && open.last - open.first >= kStretchSeconds / 2 - 1
-        && headingSpread <= kMaxHeadingSpread && knots >= kMinKnots
-        && open.groundKnots / count >= kMinKnots && knotsSpread <= kMaxSpeedSpread * knots;
+        && std::fabs(change) <= kMaxSpeedChange * knots && headingSpread <= kMaxHeadingSpread
+        && knots >= kMinKnots && open.groundKnots / count >= kMinKnots
+        && knotsSpread <= kMaxSpeedSpread * knots;
     if (!steady)
         return;
     SSpeedStretch stretch {(open.first + open.last) / 2, open.day, open.index,

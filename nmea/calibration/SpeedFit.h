@@ -27,6 +27,10 @@ inline constexpr double kStretchSeconds = 10;
 inline constexpr double kMaxGapSeconds = 5;
 inline constexpr double kMaxHeadingSpread = 3;
 inline constexpr double kMaxSpeedSpread = 0.1;
+// A damped log lags the boat as it speeds up after a turn, which the GPS does not: the speed
+// through water of the stretch's second half may differ from its first's by no more than this
+// share of it.
+inline constexpr double kMaxSpeedChange = 0.01;
 inline constexpr double kMinKnots = 1.5;
 inline constexpr double kCurrentSeconds = 1200;
 // The fewest steady stretches a fit takes, and each tack of the fit of the tacks apart.
@@ -116,6 +120,9 @@ private:
         std::size_t count = 0;
         std::complex<double> water, ground, heading;
         double knots = 0, knotsSquared = 0, groundKnots = 0;
+        // The speed through water of the readings in the stretch's first half, and their count.
+        double earlyKnots = 0;
+        std::size_t early = 0;
         std::size_t heels = 0;
         double heelShape = 0;
     };
