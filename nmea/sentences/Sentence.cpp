@@ -3,6 +3,7 @@
 #include "ByteScan.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -83,7 +84,8 @@ LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRul
     // character comes before it, which shows this sentence was cut off by the next.
     const std::size_t size = line.size();
     std::size_t star = size;
-    std::size_t commas[kMaxXdrLength];
+    // A line is at most kMaxXdrLength characters, so a byte holds a place; one more for the star.
+    std::uint8_t commas[kMaxXdrLength + 1];
     std::size_t commaCount = 0;
     std::uint64_t unprintable = 0, restarted = 0, sumWord = 0;
     for (std::size_t at = 0; at < size; at += 8) {
@@ -102,7 +104,7 @@ LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRul
         sumWord ^= word & body & BytesBelow(count);
         restarted |= (BytesEqual(word, '$') | BytesEqual(word, '!')) & body;
         for (std::uint64_t found = BytesEqual(word, ',') & body; found != 0; found &= found - 1)
-            commas[commaCount++] = at + FirstByte(found);
+            commas[commaCount++] = static_cast<std::uint8_t>(at + FirstByte(found));
     }
     if (unprintable)
         return LineVerdict::kBadCharacter;
@@ -132,10 +134,11 @@ LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRul
     sentence.talker = line.substr(1, 2);
     sentence.type = line.substr(3, 3);
     sentence.fieldCount = std::min(commaCount, SSentence::kMaxFields);
+    // The star, or the end, closes the last field as a comma would.
+    commas[commaCount] = static_cast<std::uint8_t>(star);
     for (std::size_t f = 0; f < sentence.fieldCount; ++f) {
         const std::size_t start = commas[f] + 1;
-        const std::size_t stop = f + 1 < commaCount ? commas[f + 1] : star;
-        sentence.fields[f] = line.substr(start, stop - start);
+        sentence.fields[f] = std::string_view(line.data() + start, commas[f + 1] - start);
     }
     return LineVerdict::kUsed;
 }

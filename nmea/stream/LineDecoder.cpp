@@ -21,10 +21,9 @@ LineVerdict CLineDecoder::DecodeSentence(std::string_view line, SDecodedLine& de
     LineVerdict verdict = ReadSentence(line, m_sentence, m_checksum);
     if (verdict != LineVerdict::kUsed)
         return verdict;
-    Reading reading;
-    verdict = ::DecodeSentence(m_sentence, reading);
+    verdict = ::DecodeSentence(m_sentence, m_reading);
     if (verdict == LineVerdict::kUsed)
-        decoded.readings.push_back(reading);
+        decoded.readings.push_back(m_reading);
     return verdict;
 }
 
@@ -33,11 +32,10 @@ LineVerdict CLineDecoder::DecodeFrame(std::string_view line, SDecodedLine& decod
     LineVerdict verdict = ReadCanLine(line, m_canLine);
     if (verdict != LineVerdict::kUsed)
         return verdict;
-    Reading reading;
-    verdict = ::DecodeFrame(m_canLine.frame, reading);
+    verdict = ::DecodeFrame(m_canLine.frame, m_reading);
     if (verdict != LineVerdict::kUsed)
         return verdict;
-    decoded.readings.push_back(reading);
+    decoded.readings.push_back(m_reading);
     decoded.time = m_canLine.LogTime();
     return verdict;
 }

@@ -37,5 +37,7 @@ private:
     ChecksumRule m_checksum;
     SSentence m_sentence;
     SCanLine m_canLine;
+    // Kept between lines: a reading made anew for each costs more than the line's decoding.
+    Reading m_reading;
     CDeltaReader m_deltas;
 };

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -205,6 +206,37 @@ TEST(FieldFormatTest, Fixed)
     std::string out;
     AppendFixed(out, std::optional<double>(), 2);
     EXPECT_EQ(out, "");
+}
+
+// std::to_chars rounds the exact decimal expansion of a double; every field is written as it
+// would write it, also for ties, negative zeros, large values and many decimals.
+std::string ToChars(double value, int decimals)
+{
+    char buffer[400];
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+TEST(FieldFormatTest, FixedAsToChars)
+{
+    const double cases[] = {0.0, -0.0, 0.05, 0.15, 0.25, 0.35, 2.5, 3.5, -2.5, 0.125, 1.005, -0.04,
+        -0.0001, 359.95, 359.96, 9.995, 99.5, 0.5, 1.5, 1e-7, 999999999.4, 999999999.6, 1e9,
+        1.25e15, -7.75e20, 5e-324, 123456.789};
+    for (const double value : cases) {
+        for (int decimals = 0; decimals <= 8; ++decimals)
+            EXPECT_EQ(Fixed(value, decimals), ToChars(value, decimals)) << value << " " << decimals;
+    }
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> angle(-400, 400);
+    std::uniform_int_distribution<int> hundredths(-40000, 40000);
+    for (int i = 0; i < 100000; ++i) {
+        const int decimals = i % 4;
+        // Values near the ties of the decimals written, as numbers read from sentences are.
+        const double near = hundredths(random) / 100.0 + 0.005 * (i % 3 - 1);
+        for (const double value : {angle(random), near})
+            ASSERT_EQ(Fixed(value, decimals), ToChars(value, decimals)) << value << " " << decimals;
+    }
 }
 
 TEST(FormatLogTimeTest, WithAndWithoutDate)
