@@ -151,8 +151,9 @@ SWindFitPlan PlanOf(SCalibration& c, const std::vector<SManoeuvre>& manoeuvres,
             const std::size_t count = CountOf(manoeuvres, gybes);
             why = DriftAlongBoards(manoeuvres, days, gybes);
             if (count < kMinBandManoeuvres)
-                why = "only " + std::to_string(count) + (gybes ? " gybes" : " tacks")
-                    + ", and at least " + std::to_string(kMinBandManoeuvres) + " are needed";
+                why = "only " + std::to_string(count) + (gybes ? " gybe" : " tack")
+                    + (count == 1 ? "" : "s") + ", and at least "
+                    + std::to_string(kMinBandManoeuvres) + " are needed";
             (gybes ? plan.downwind : plan.upwind) = why.empty();
         }
     }

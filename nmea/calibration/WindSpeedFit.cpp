@@ -127,8 +127,9 @@ SWindSpeedFit FitWindSpeed(
 {
     SWindSpeedFit fit;
     if (roundings.size() < kMinRoundings) {
-        fit.notFitted = "only " + std::to_string(roundings.size())
-            + " mark roundings, and at least " + std::to_string(kMinRoundings) + " are needed";
+        fit.notFitted = "only " + std::to_string(roundings.size()) + " mark rounding"
+            + (roundings.size() == 1 ? "" : "s") + ", and at least " + std::to_string(kMinRoundings)
+            + " are needed";
         return fit;
     }
     std::vector<const SRounding*> all;
