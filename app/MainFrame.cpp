@@ -67,13 +67,16 @@ void CMainFrame::AddInstruments(CInstrumentPresenter& instruments)
     QAction* boatFile = new QAction(tr("&Boat File..."), this);
     boatFile->setObjectName(QStringLiteral("boatFile"));
     connect(boatFile, &QAction::triggered, this, &CMainFrame::OnBoatFileCommand);
+    QAction* calibrate = new QAction(tr("Calibrate from Lo&gs..."), this);
+    calibrate->setObjectName(QStringLiteral("calibrate"));
+    connect(calibrate, &QAction::triggered, this, &CMainFrame::OnCalibrateCommand);
     m_forgetBoatFile = new QAction(tr("&Forget Boat File"), this);
     m_forgetBoatFile->setObjectName(QStringLiteral("forgetBoatFile"));
     m_forgetBoatFile->setEnabled(false);
     connect(m_forgetBoatFile, &QAction::triggered, this, &CMainFrame::BoatFileForgotten);
     m_file->insertActions(m_exit, {connectCommand, instruments.DisconnectAction()});
     m_file->insertSeparator(m_exit);
-    m_file->insertActions(m_exit, {boatFile, m_forgetBoatFile});
+    m_file->insertActions(m_exit, {boatFile, m_forgetBoatFile, calibrate});
     m_file->insertSeparator(m_exit);
     m_file->insertActions(m_exit, {openLog, instruments.CloseLogAction()});
     m_recentEnd = m_file->insertSeparator(m_exit);
@@ -242,14 +245,21 @@ void CMainFrame::OnConnectCommand()
         m_instrumentSource = source;
 }
 
-void CMainFrame::OnOpenLogCommand()
+// The logs a file dialog offers: in the folder of the log open, if any.
+QStringList CMainFrame::ChooseLogs(const QString& title, QFileDialog::FileMode mode)
 {
     const QString open = m_instruments->LogPath();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Log"),
-        open.isEmpty() ? QString() : QFileInfo(open).absolutePath(),
+    QFileDialog dialog(this, title, open.isEmpty() ? QString() : QFileInfo(open).absolutePath(),
         tr("NMEA 0183 logs (*.log *.nmea *.txt);;All files (*)"));
-    if (!path.isEmpty())
-        emit LogChosen(path);
+    dialog.setFileMode(mode);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+void CMainFrame::OnOpenLogCommand()
+{
+    const QStringList paths = ChooseLogs(tr("Open Log"), QFileDialog::ExistingFile);
+    if (!paths.isEmpty())
+        emit LogChosen(paths.first());
 }
 
 void CMainFrame::OnBoatFileCommand()
@@ -259,6 +269,13 @@ void CMainFrame::OnBoatFileCommand()
         tr("Boat files (*.toml);;All files (*)"));
     if (!path.isEmpty())
         emit BoatFileChosen(path);
+}
+
+void CMainFrame::OnCalibrateCommand()
+{
+    const QStringList paths = ChooseLogs(tr("Calibrate from Logs"), QFileDialog::ExistingFiles);
+    if (!paths.isEmpty())
+        emit CalibrationChosen(paths);
 }
 
 void CMainFrame::ShowBoatFile(const QString& path)

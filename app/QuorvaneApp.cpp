@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "AppTitle.h"
 #include "BoatRules.h"
+#include "CalibrationDialog.h"
 #include "FormSettings.h"
 #include "FrameGeometry.h"
 #include "InstrumentPresenter.h"
@@ -91,6 +92,7 @@ bool CQuorvaneApp::InitInstance(
     connect(m_instruments, &CInstrumentPresenter::LogRead, this, &CQuorvaneApp::KeepRecentLog);
     connect(m_frame.get(), &CMainFrame::BoatFileChosen, this, &CQuorvaneApp::UseBoatFile);
     connect(m_frame.get(), &CMainFrame::BoatFileForgotten, this, &CQuorvaneApp::ForgetBoatFile);
+    connect(m_frame.get(), &CMainFrame::CalibrationChosen, this, &CQuorvaneApp::Calibrate);
     m_view->OnInitialUpdate();
     // A value the settings do not hold stays as the form starts.
     if (const std::optional<SEnteredValues> inputs
@@ -166,6 +168,14 @@ void CQuorvaneApp::ExitInstance()
     settings.setValue(kGeometryKey, m_frame->TypedGeometry());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
+}
+
+void CQuorvaneApp::Calibrate(const QStringList& logs)
+{
+    auto* dialog = new CCalibrationDialog(logs, m_boat->Rules(), m_frame.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &CCalibrationDialog::BoatFileToUse, this, &CQuorvaneApp::UseBoatFile);
+    dialog->open();
 }
 
 bool CQuorvaneApp::UseBoatFile(const QString& path)

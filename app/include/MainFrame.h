@@ -2,6 +2,7 @@
 
 #include "InstrumentPresenter.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 
 class CLogPanel;
@@ -42,14 +43,18 @@ signals:
     // The user chose a boat file to read the instruments by, or to read them without one.
     void BoatFileChosen(const QString& path);
     void BoatFileForgotten();
+    // The user chose logs to calibrate the instruments from.
+    void CalibrationChosen(const QStringList& logs);
 
 private:
     void CreateMenu();
     void CreateInstrumentBars();
     void ConnectInstruments();
     void OnConnectCommand();
+    QStringList ChooseLogs(const QString& title, QFileDialog::FileMode mode);
     void OnOpenLogCommand();
     void OnBoatFileCommand();
+    void OnCalibrateCommand();
     void ShowMode(CInstrumentPresenter::Mode mode);
     void ShowStatusBar();
     // The log open or the live source, before the program's name.

@@ -48,6 +48,8 @@ public:
     bool UseBoatFile(const QString& path);
     // The instruments are read without a boat file.
     void ForgetBoatFile();
+    // The calibration of the logs in a dialog of its own, from the rules in use.
+    void Calibrate(const QStringList& logs);
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CQuorvaneView* View() const { return m_view; }

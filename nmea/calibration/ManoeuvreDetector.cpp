@@ -25,6 +25,17 @@ int SideOf(double angle)
     return 0;
 }
 
+// +1 upwind, -1 downwind, 0 reaching.
+int CourseOf(double angle)
+{
+    const double offTheBow = std::fabs(SignedFromClockwise(angle));
+    if (offTheBow < kUpwindApparent)
+        return 1;
+    if (offTheBow > kDownwindApparent)
+        return -1;
+    return 0;
+}
+
 // The mean direction of some directions in degrees; their standard deviation about it.
 struct SDirections
 {
@@ -67,10 +78,30 @@ const char* RejectionName(ManoeuvreRejection rejection)
         return "the heading hardly turned";
     case ManoeuvreRejection::kModeChange:
         return "not close-hauled or running on both sides";
+    case ManoeuvreRejection::kTurningWind:
+        return "the wind turned through the stretches";
     case ManoeuvreRejection::kCutOff:
         return "cut off by the end of the log";
     }
     return "";
+}
+
+std::optional<double> SManoeuvre::Turn() const
+{
+    if (!DirectionsComparable())
+        return std::nullopt;
+    const auto turn = [](const CWindMean& early, const CWindMean& late) -> std::optional<double> {
+        const std::optional<double> from = DirectionOf(early.Solve({}));
+        const std::optional<double> to = DirectionOf(late.Solve({}));
+        if (!from || !to || !early.HasHeading() || !late.HasHeading())
+            return std::nullopt;
+        return DirectionChange(*from, *to);
+    };
+    const std::optional<double> before = turn(beforeEarly, beforeLate);
+    const std::optional<double> after = turn(afterEarly, afterLate);
+    if (!before || !after || std::isnan(*before) || std::isnan(*after))
+        return std::nullopt;
+    return *before + *after;
 }
 
 void CManoeuvreDetector::Add(const SWindSample& sample)
@@ -79,32 +110,64 @@ void CManoeuvreDetector::Add(const SWindSample& sample)
         Interrupt();
     m_samples.push_back(sample);
     while (!m_crossings.empty() && sample.seconds >= m_crossings.front().seconds + kClearSeconds) {
-        Judge(m_crossings.front());
+        const SCrossing crossing = m_crossings.front();
         m_crossings.pop_front();
+        if (crossing.rounding)
+            JudgeRounding(crossing);
+        else
+            Judge(crossing);
     }
     const int side = SideOf(sample.input.angle);
     if (side != 0 && side != m_side) {
         const bool crossed = m_side != 0;
         m_side = side;
         if (crossed)
-            Cross(sample);
+            Cross(sample, false);
     }
-    // What the stretches of a change of side, now or still to be judged, need.
+    const int course = CourseOf(sample.input.angle);
+    if (course != 0 && course != m_course) {
+        const bool crossed = m_course != 0 && m_side != 0;
+        m_course = course;
+        if (crossed)
+            Cross(sample, true);
+    }
+    // What the stretches of a turn, now or still to be judged, need.
     const double keepFrom = (m_crossings.empty() ? sample.seconds : m_crossings.front().seconds)
         - kLeadSeconds - kStretchSeconds;
     while (m_samples.front().seconds < keepFrom || m_samples.size() > kMaxSamples)
         m_samples.pop_front();
 }
 
-void CManoeuvreDetector::Cross(const SWindSample& sample)
+void CManoeuvreDetector::Cross(const SWindSample& sample, bool rounding)
 {
     const double seconds = sample.seconds;
     // The ones still waiting are less than kClearSeconds before this one.
     for (SCrossing& waiting : m_crossings)
         waiting.anotherNear = true;
     const bool near = m_lastCrossing && seconds - *m_lastCrossing < kClearSeconds;
-    m_crossings.push_back({seconds, sample.dated, m_side, near});
+    m_crossings.push_back({seconds, sample.dated, m_side, near, rounding});
     m_lastCrossing = seconds;
+}
+
+std::optional<CManoeuvreDetector::SStretches> CManoeuvreDetector::StretchesOf(
+    const SCrossing& crossing, int sideBefore, std::optional<ManoeuvreRejection>& why) const
+{
+    const double at = crossing.seconds;
+    std::optional<SStretch> before
+        = Stretch(at - kLeadSeconds - kStretchSeconds, at - kLeadSeconds, sideBefore, why);
+    std::optional<SStretch> after = before
+        ? Stretch(at + kSettleSeconds, at + kSettleSeconds + kStretchSeconds, crossing.side, why)
+        : std::nullopt;
+    if (!after)
+        return std::nullopt;
+    const std::optional<double> headingWas = HeadingUsed(before->mean.Input({}));
+    const std::optional<double> headingIs = HeadingUsed(after->mean.Input({}));
+    if (headingWas && headingIs
+        && std::fabs(DirectionChange(*headingWas, *headingIs)) < kMinHeadingTurn) {
+        why = ManoeuvreRejection::kNoTurn;
+        return std::nullopt;
+    }
+    return SStretches {std::move(*before), std::move(*after)};
 }
 
 void CManoeuvreDetector::Judge(const SCrossing& crossing)
@@ -112,28 +175,43 @@ void CManoeuvreDetector::Judge(const SCrossing& crossing)
     if (crossing.anotherNear)
         return Reject(ManoeuvreRejection::kAnotherNear);
     std::optional<ManoeuvreRejection> why;
-    const double at = crossing.seconds;
-    const std::optional<SStretch> before
-        = Stretch(at - kLeadSeconds - kStretchSeconds, at - kLeadSeconds, -crossing.side, why);
-    const std::optional<SStretch> after = before
-        ? Stretch(at + kSettleSeconds, at + kSettleSeconds + kStretchSeconds, crossing.side, why)
-        : std::nullopt;
-    if (!after)
+    const std::optional<SStretches> stretches = StretchesOf(crossing, -crossing.side, why);
+    if (!stretches)
         return Reject(*why);
-    const SApparentInput was = before->mean.Input({}), is = after->mean.Input({});
-    const std::optional<double> headingWas = HeadingUsed(was), headingIs = HeadingUsed(is);
-    if (headingWas && headingIs
-        && std::fabs(DirectionChange(*headingWas, *headingIs)) < kMinHeadingTurn)
-        return Reject(ManoeuvreRejection::kNoTurn);
-    const double angleWas = SolveTrueWind(was).angle, angleIs = SolveTrueWind(is).angle;
+    const SStretch &before = stretches->before, &after = stretches->after;
+    const double angleWas = before.mean.Solve({}).angle, angleIs = after.mean.Solve({}).angle;
     if (std::isnan(angleWas) || std::isnan(angleIs))
         return Reject(ManoeuvreRejection::kUnsteady);
     const bool tack = angleWas <= kMaxCloseHauledAngle && angleIs <= kMaxCloseHauledAngle;
     const bool gybe = angleWas >= kMinRunAngle && angleIs >= kMinRunAngle;
     if (!tack && !gybe)
         return Reject(ManoeuvreRejection::kModeChange);
-    m_handler({at, crossing.dated, gybe, before->mean, after->mean, before->directionSpread,
-        after->directionSpread});
+    const SManoeuvre manoeuvre {crossing.seconds, crossing.dated, gybe, before.mean, after.mean,
+        before.early, before.late, after.early, after.late, before.directionSpread,
+        after.directionSpread};
+    if (const std::optional<double> turn = manoeuvre.Turn(); turn && std::fabs(*turn) > kMaxTurn)
+        return Reject(ManoeuvreRejection::kTurningWind);
+    m_handler(manoeuvre);
+}
+
+void CManoeuvreDetector::JudgeRounding(const SCrossing& crossing)
+{
+    std::optional<ManoeuvreRejection> why;
+    const std::optional<SStretches> stretches
+        = crossing.anotherNear ? std::nullopt : StretchesOf(crossing, crossing.side, why);
+    const auto closeHauled
+        = [](const CWindMean& mean) { return mean.Solve({}).angle <= kMaxCloseHauledAngle; };
+    const auto running = [](const CWindMean& mean) { return mean.Solve({}).angle >= kMinRunAngle; };
+    if (stretches) {
+        const CWindMean &before = stretches->before.mean, &after = stretches->after.mean;
+        const bool bearAway = closeHauled(before) && running(after);
+        if (bearAway || (running(before) && closeHauled(after))) {
+            if (m_roundingHandler)
+                m_roundingHandler({crossing.seconds, crossing.dated, bearAway, before, after});
+            return;
+        }
+    }
+    ++m_rejectedRoundings;
 }
 
 std::optional<CManoeuvreDetector::SStretch> CManoeuvreDetector::Stretch(
@@ -169,12 +247,17 @@ std::optional<CManoeuvreDetector::SStretch> CManoeuvreDetector::Stretch(
 
     SStretch stretch;
     SDirections kept, headings, directions;
+    const double third = (to - from) / 3;
     for (const SWindSample* reading : readings) {
         const SApparentInput& input = reading->input;
         if (std::fabs(DirectionChange(centreAngle, input.angle)) > kOutlierDegrees
             || std::fabs(input.knots - centreKnots) > kOutlierKnots + kOutlierShare * centreKnots)
             continue;
-        stretch.mean.Add(input);
+        stretch.mean.Add(input, reading->heel, reading->fromGround);
+        if (reading->seconds < from + third)
+            stretch.early.Add(input, reading->heel, reading->fromGround);
+        else if (reading->seconds >= to - third)
+            stretch.late.Add(input, reading->heel, reading->fromGround);
         kept.Add(input.angle);
         if (const std::optional<double> heading = HeadingUsed(input))
             headings.Add(*heading);
@@ -197,10 +280,15 @@ std::optional<CManoeuvreDetector::SStretch> CManoeuvreDetector::Stretch(
 
 void CManoeuvreDetector::Interrupt()
 {
-    for (std::size_t i = 0; i < m_crossings.size(); ++i)
-        Reject(ManoeuvreRejection::kCutOff);
+    for (const SCrossing& crossing : m_crossings) {
+        if (crossing.rounding)
+            ++m_rejectedRoundings;
+        else
+            Reject(ManoeuvreRejection::kCutOff);
+    }
     m_crossings.clear();
     m_samples.clear();
     m_lastCrossing.reset();
     m_side = 0;
+    m_course = 0;
 }

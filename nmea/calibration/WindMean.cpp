@@ -1,10 +1,9 @@
 #include "WindMean.h"
 
 #include "Angles.h"
+#include "TrueWindChain.h"
 
 #include <cmath>
-
-namespace { } // namespace
 
 std::optional<double> HeadingUsed(const SApparentInput& input)
 {
@@ -37,6 +36,18 @@ void CWindMean::Add(const SApparentInput& input)
     }
 }
 
+void CWindMean::Add(
+    const SApparentInput& input, std::optional<double> heel, const SGroundStandIns& fromGround)
+{
+    Add(input);
+    if (heel) {
+        ++m_heels;
+        m_heelSum += *heel;
+    }
+    m_groundSpeeds += fromGround.speed;
+    m_groundHeadings += fromGround.heading;
+}
+
 void CWindMean::Merge(const CWindMean& other)
 {
     m_count += other.m_count;
@@ -47,6 +58,10 @@ void CWindMean::Merge(const CWindMean& other)
     m_waterKnots += other.m_waterKnots;
     m_headingX += other.m_headingX;
     m_headingY += other.m_headingY;
+    m_heels += other.m_heels;
+    m_heelSum += other.m_heelSum;
+    m_groundSpeeds += other.m_groundSpeeds;
+    m_groundHeadings += other.m_groundHeadings;
 }
 
 bool CWindMean::operator==(const CWindMean& other) const
@@ -54,7 +69,9 @@ bool CWindMean::operator==(const CWindMean& other) const
     return m_count == other.m_count && m_headings == other.m_headings
         && m_trueHeadings == other.m_trueHeadings && m_apparentX == other.m_apparentX
         && m_apparentY == other.m_apparentY && m_waterKnots == other.m_waterKnots
-        && m_headingX == other.m_headingX && m_headingY == other.m_headingY;
+        && m_headingX == other.m_headingX && m_headingY == other.m_headingY
+        && m_heels == other.m_heels && m_heelSum == other.m_heelSum
+        && m_groundSpeeds == other.m_groundSpeeds && m_groundHeadings == other.m_groundHeadings;
 }
 
 bool CWindMean::HasHeading() const
@@ -87,7 +104,21 @@ SApparentInput CWindMean::Input(const SInstrumentCorrections& corrections) const
     return input;
 }
 
-STrueWind CWindMean::Solve(const SInstrumentCorrections& corrections) const
+std::optional<double> CWindMean::Heel() const
 {
-    return SolveTrueWind(Input(corrections));
+    if (m_heels == 0 || 2 * m_heels < m_count)
+        return std::nullopt;
+    return m_heelSum / static_cast<double>(m_heels);
+}
+
+SGroundStandIns CWindMean::StandIns() const
+{
+    return {m_groundSpeeds > 0, m_groundHeadings > 0};
+}
+
+STrueWind CWindMean::Solve(const SInstrumentCorrections& corrections, TrueWindSolver solve) const
+{
+    const std::optional<double> heel = Heel();
+    const SApparentInput input = CorrectInput(Input({}), heel, corrections, StandIns());
+    return SolveCorrected(input, heel, std::nullopt, corrections, solve).wind;
 }

@@ -46,3 +46,9 @@ CWindTriangle SolveTriangle(const SApparentInput& input);
 
 // The true wind of that triangle, with the direction worked out for each known heading.
 STrueWind SolveTrueWind(const SApparentInput& input);
+
+// The same true wind without the triangle's rounding to hundredths of a knot and its pi of
+// 3.14159: smooth in the input, for fitting corrections.
+STrueWind SolveExactTrueWind(const SApparentInput& input);
+
+using TrueWindSolver = STrueWind (*)(const SApparentInput& input);

@@ -31,9 +31,11 @@ struct SSolvedWind
 
 // The leeway from the heel, to leeward; the true wind solved with the same triangle as the
 // window's against the course through the water and given off the bow; the angle table; and,
-// with a true heading and a course over ground, the current and the ground wind; the VMG.
+// with a true heading and a course over ground, the current and the ground wind; the VMG. The
+// triangle is the window's unless another solver is given.
 SSolvedWind SolveCorrected(const SApparentInput& corrected, std::optional<double> heel,
-    const std::optional<SGroundTrack>& track, const SInstrumentCorrections& corrections);
+    const std::optional<SGroundTrack>& track, const SInstrumentCorrections& corrections,
+    TrueWindSolver solve = SolveTrueWind);
 
 // Leeway is none below this speed through water, and never more than the largest.
 inline constexpr double kLeewayLeastKnots = 0.5;

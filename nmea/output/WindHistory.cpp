@@ -12,7 +12,7 @@ void CWindHistory::OnComparedWind(const SComparedWind& row)
     m_dated = m_dated && computed.logDated;
     const auto key = static_cast<long long>(std::floor(*computed.logSeconds / m_spanSeconds));
     SSpan& span = m_spans[key];
-    span.measured.Add(computed.measured);
+    span.measured.Add(computed.measured, computed.heel, computed.fromGround);
     if (row.instruments) {
         const double knots = row.instruments->knots;
         span.instrumentKnots += knots;

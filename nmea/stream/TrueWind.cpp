@@ -1,5 +1,10 @@
 #include "TrueWind.h"
 
+#include "Angles.h"
+
+#include <cmath>
+#include <limits>
+
 double STrueWind::ClockwiseAngle() const
 {
     if (!port || angle == 0)
@@ -36,6 +41,27 @@ STrueWind SolveTrueWind(const SApparentInput& input)
             return std::nullopt;
         triangle.m_heading = *heading;
         return triangle.ComputeTrueDirection();
+    };
+    wind.directionTrue = directionFor(input.headingTrue);
+    wind.directionMagnetic = directionFor(input.headingMagnetic);
+    return wind;
+}
+
+STrueWind SolveExactTrueWind(const SApparentInput& input)
+{
+    // Ahead and to starboard, the wind the boat feels less the wind of its own speed.
+    const double angle = DegreesToRadians(input.angle);
+    const double ahead = input.knots * std::cos(angle) - input.waterKnots;
+    const double abeam = input.knots * std::sin(angle);
+    STrueWind wind;
+    wind.input = input;
+    wind.knots = std::hypot(ahead, abeam);
+    wind.port = input.angle > 180;
+    wind.angle = wind.knots == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                 : std::fabs(RadiansToDegrees(std::atan2(abeam, ahead)));
+    const auto directionFor = [&wind](const std::optional<double>& heading) {
+        return heading ? std::optional<double>(WrapDegrees(*heading + wind.SignedAngle()))
+                       : std::nullopt;
     };
     wind.directionTrue = directionFor(input.headingTrue);
     wind.directionMagnetic = directionFor(input.headingMagnetic);

@@ -45,9 +45,9 @@ std::optional<double> Leeway(
 }
 
 // The true wind off the course through the water, turned back off the bow by the leeway.
-STrueWind SolvedOffTheBow(const SApparentInput& corrected, double leeway)
+STrueWind SolvedOffTheBow(const SApparentInput& corrected, double leeway, TrueWindSolver solve)
 {
-    STrueWind wind = SolveTrueWind(AlongTheCourse(corrected, leeway));
+    STrueWind wind = solve(AlongTheCourse(corrected, leeway));
     wind.input = corrected;
     if (leeway != 0 && !std::isnan(wind.angle)) {
         const double offTheBow = SignedDegrees(wind.SignedAngle() + leeway);
@@ -109,12 +109,13 @@ SApparentInput CorrectInput(const SApparentInput& measured, std::optional<double
 }
 
 SSolvedWind SolveCorrected(const SApparentInput& corrected, std::optional<double> heel,
-    const std::optional<SGroundTrack>& track, const SInstrumentCorrections& corrections)
+    const std::optional<SGroundTrack>& track, const SInstrumentCorrections& corrections,
+    TrueWindSolver solve)
 {
     SSolvedWind solved;
     solved.leeway = Leeway(corrected, heel, corrections.leewayCoefficient);
     const double leeway = solved.leeway.value_or(0);
-    solved.wind = SolvedOffTheBow(corrected, leeway);
+    solved.wind = SolvedOffTheBow(corrected, leeway, solve);
     Widen(solved.wind, corrections.twaCorrection);
     const STrueWind& wind = solved.wind;
     if (std::isnan(wind.angle))

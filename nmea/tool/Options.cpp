@@ -172,6 +172,14 @@ const SOption kOptions[] = {
             o.plot = v;
             return std::nullopt;
         }},
+    {nullptr, "--write-boat", "FILE",
+        "with --calibrate: write the corrections found as a boat file, for --boat",
+        [](SOptions& o, const std::string& v) -> std::optional<std::string> {
+            if (v.empty())
+                return "--write-boat needs the name of a file to write";
+            o.writeBoat = v;
+            return std::nullopt;
+        }},
     {"-h", "--help", nullptr, "show this help and exit", Set<&SOptions::help>},
     {"-v", "--version", nullptr, "show the version and exit", Set<&SOptions::version>},
 };
@@ -204,6 +212,8 @@ std::optional<std::string> CheckCombination(const SOptions& options)
                "it takes no --format or --to";
     if (options.plot && !options.calibrate && options.format != SOptions::Format::kCsv)
         return "--plot draws with --calibrate or --format csv";
+    if (options.writeBoat && !options.calibrate)
+        return "--write-boat writes what --calibrate finds";
     return std::nullopt;
 }
 

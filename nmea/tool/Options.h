@@ -22,6 +22,8 @@ struct SOptions
     bool calibrate = false;
     // An SVG picture of the true wind over time to write, when given.
     std::optional<std::string> plot;
+    // The boat file of the corrections found to write, when given.
+    std::optional<std::string> writeBoat;
     SReadingRules rules;
     std::string talker = "II";
     PassThrough passThrough = PassThrough::kAll;

@@ -1,5 +1,6 @@
 // quorvane-nmea: the true wind from NMEA 0183 instrument data, recorded or live.
 #include "AtomicFile.h"
+#include "BoatFileWriter.h"
 #include "Calibrator.h"
 #include "CsvWriter.h"
 #include "DeltaWriter.h"
@@ -68,6 +69,13 @@ std::optional<std::string> OutputAmongInputs(const SOptions& options)
         outputs.emplace_back("standard output", RegularFileIdentity(STDOUT_FILENO));
     if (options.plot)
         outputs.emplace_back("--plot " + *options.plot, RegularFileIdentity(*options.plot));
+    if (options.writeBoat) {
+        const std::optional<SFileIdentity> boat = RegularFileIdentity(*options.writeBoat);
+        if (options.plot
+            && (*options.plot == *options.writeBoat || (boat && boat == outputs.back().second)))
+            return "--write-boat and --plot cannot write the same file";
+        outputs.emplace_back("--write-boat " + *options.writeBoat, boat);
+    }
     for (const auto& [output, identity] : outputs) {
         for (const std::string& input : inputs) {
             if (identity && identity == RegularFileIdentity(input))
@@ -163,12 +171,23 @@ public:
         return Finish(m_standardError, true);
     }
 
+    // The corrections found as a boat file.
+    std::string BoatFile() const
+    {
+        SCalibrationSources sources;
+        for (const SEndpoint& source : m_options.sources)
+            sources.logs.push_back(
+                source.kind == SEndpoint::Kind::kStandard ? "standard input" : source.path);
+        sources.manoeuvres = m_calibrator.Manoeuvres().size();
+        sources.roundings = m_calibrator.Roundings().size();
+        return BoatFileText(m_calibration, sources);
+    }
+
     // The true wind over time with the corrections given, and those found.
     std::string Plot() const
     {
-        SInstrumentCorrections corrections = m_options.rules.corrections;
-        if (m_options.calibrate)
-            corrections = corrections.Then(m_calibration.estimate.corrections);
+        const SInstrumentCorrections& corrections
+            = m_options.calibrate ? m_calibration.found : m_options.rules.corrections;
         return WindPlotSvg(m_history, m_calibrator.Manoeuvres(), corrections);
     }
 
@@ -391,10 +410,12 @@ int main(int argc, char** argv)
         return Fail(*clash);
     // Made before the logs are read, so that a path that cannot be written fails at once; it
     // takes the picture's place only once the picture is whole.
-    CAtomicFile plot;
+    CAtomicFile plot, boat;
     std::string error;
     if (options.plot && !plot.Open(*options.plot, error))
         return Fail("cannot create " + *options.plot + ": " + error);
+    if (options.writeBoat && !boat.Open(*options.writeBoat, error))
+        return Fail("cannot create " + *options.writeBoat + ": " + error);
 
     CRun run(options);
     if (!run.Open())
@@ -404,5 +425,7 @@ int main(int argc, char** argv)
         return kExitFailure;
     if (options.plot && !(plot.Write(run.Plot(), error) && plot.Commit(error)))
         return Fail("cannot write " + *options.plot + ": " + error);
+    if (options.writeBoat && !(boat.Write(run.BoatFile(), error) && boat.Commit(error)))
+        return Fail("cannot write " + *options.writeBoat + ": " + error);
     return status;
 }

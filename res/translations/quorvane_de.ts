@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationDialog</name>
+    <message>
+        <source>&amp;Use the boat file at once</source>
+        <translation>Die Bootsdatei sofort &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Calibrate from Logs</source>
+        <translation>Aus Aufzeichnungen kalibrieren</translation>
+    </message>
+    <message>
+        <source>Reading the logs</source>
+        <translation>Die Aufzeichnungen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>True wind over the logs</source>
+        <translation>Wahrer Wind über die Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Boat File...</source>
+        <translation>Bootsdatei &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save Boat File</source>
+        <translation>Bootsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Boat files (*.toml)</source>
+        <translation>Bootsdateien (*.toml)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConnectDialog</name>
     <message>
         <source>&amp;UDP: the instruments send to this computer</source>
@@ -363,6 +402,14 @@
     <message>
         <source>Boat: %1</source>
         <translation>Boot: %1</translation>
+    </message>
+    <message>
+        <source>Calibrate from Lo&amp;gs...</source>
+        <translation>Aus Aufzeichnungen &amp;kalibrieren...</translation>
+    </message>
+    <message>
+        <source>Calibrate from Logs</source>
+        <translation>Aus Aufzeichnungen kalibrieren</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationDialog</name>
+    <message>
+        <source>&amp;Use the boat file at once</source>
+        <translation>&amp;Usar el archivo del barco enseguida</translation>
+    </message>
+    <message>
+        <source>Calibrate from Logs</source>
+        <translation>Calibrar con registros</translation>
+    </message>
+    <message>
+        <source>Reading the logs</source>
+        <translation>Leyendo los registros</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>True wind over the logs</source>
+        <translation>Viento real a lo largo de los registros</translation>
+    </message>
+    <message>
+        <source>&amp;Save Boat File...</source>
+        <translation>&amp;Guardar el archivo del barco...</translation>
+    </message>
+    <message>
+        <source>Save Boat File</source>
+        <translation>Guardar el archivo del barco</translation>
+    </message>
+    <message>
+        <source>Boat files (*.toml)</source>
+        <translation>Archivos de barco (*.toml)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConnectDialog</name>
     <message>
         <source>&amp;UDP: the instruments send to this computer</source>
@@ -363,6 +402,14 @@
     <message>
         <source>Boat: %1</source>
         <translation>Barco: %1</translation>
+    </message>
+    <message>
+        <source>Calibrate from Lo&amp;gs...</source>
+        <translation>Ca&amp;librar con registros...</translation>
+    </message>
+    <message>
+        <source>Calibrate from Logs</source>
+        <translation>Calibrar con registros</translation>
     </message>
 </context>
 <context>

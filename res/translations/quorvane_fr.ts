@@ -33,6 +33,45 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationDialog</name>
+    <message>
+        <source>&amp;Use the boat file at once</source>
+        <translation>&amp;Utiliser tout de suite le fichier du bateau</translation>
+    </message>
+    <message>
+        <source>Calibrate from Logs</source>
+        <translation>Étalonner d&apos;après des enregistrements</translation>
+    </message>
+    <message>
+        <source>Reading the logs</source>
+        <translation>Lecture des enregistrements</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>True wind over the logs</source>
+        <translation>Vent réel au fil des enregistrements</translation>
+    </message>
+    <message>
+        <source>&amp;Save Boat File...</source>
+        <translation>&amp;Enregistrer le fichier du bateau...</translation>
+    </message>
+    <message>
+        <source>Save Boat File</source>
+        <translation>Enregistrer le fichier du bateau</translation>
+    </message>
+    <message>
+        <source>Boat files (*.toml)</source>
+        <translation>Fichiers de bateau (*.toml)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>CConnectDialog</name>
     <message>
         <source>&amp;UDP: the instruments send to this computer</source>
@@ -363,6 +402,14 @@
     <message>
         <source>Boat: %1</source>
         <translation>Bateau : %1</translation>
+    </message>
+    <message>
+        <source>Calibrate from Lo&amp;gs...</source>
+        <translation>Éta&amp;lonner d&apos;après des enregistrements...</translation>
+    </message>
+    <message>
+        <source>Calibrate from Logs</source>
+        <translation>Étalonner d&apos;après des enregistrements</translation>
     </message>
 </context>
 <context>

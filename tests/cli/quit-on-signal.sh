@@ -21,14 +21,27 @@ if holds $$ SigIgn; then
     exit 77
 fi
 
-# Sends the signal once the program catches it, or after 5 s all the same, and ends it if it
-# is still running 20 s later.
+# The processor time the program has used, in ticks.
+ticks() {
+    sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{print $12 + $13}'
+}
+# Sends the signal once the program catches it and has gone idle, the log read (a log not yet
+# read does not join the recent list), or after 5 and 10 s all the same; and ends it if it is
+# still running 20 s later.
 (
     for _ in $(seq 50); do
         [ -s "$home/pid" ] && pid=$(cat "$home/pid") && holds "$pid" SigCgt && break
         sleep 0.1
     done
     pid=$(cat "$home/pid")
+    idle=0 last=
+    for _ in $(seq 100); do
+        now=$(ticks "$pid")
+        if [ "$now" = "$last" ]; then idle=$((idle + 1)); else idle=0; fi
+        [ "$idle" -ge 5 ] && break
+        last=$now
+        sleep 0.1
+    done
     kill -s "$signal" "$pid"
     for _ in $(seq 200); do
         kill -0 "$pid" 2>/dev/null || exit 0

@@ -49,8 +49,8 @@ SSailingPlan Plan(unsigned seed, double offset, double factor)
 }
 
 // The acceptance of the fit on synthetic logs.
-constexpr double kOffsetTolerance = 0.5;
-constexpr double kFactorTolerance = 0.02;
+constexpr double kOffsetTolerance = 0.3;
+constexpr double kFactorTolerance = 0.01;
 
 struct RecoveryCase
 {
@@ -76,12 +76,15 @@ TEST_P(CalibrationRecoveryTest, FindsTheErrorsPutIn)
     SSailingPlan plan = Plan(c.seed, c.offset, c.factor);
     plan.heading = c.heading;
     plan.clock = c.clock;
+    // ZDA gives the time alone: the speed and course over ground come as VTG.
+    plan.vtg = c.clock == SSailingPlan::Clock::kZda;
     const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
     const SCalibration& cal = result.calibration;
     EXPECT_GE(result.manoeuvres.size(), 60u);
-    EXPECT_NEAR(cal.estimate.corrections.awaOffset, c.offset, kOffsetTolerance);
-    EXPECT_NEAR(cal.estimate.corrections.stwFactor, c.factor, kFactorTolerance);
-    EXPECT_TRUE(cal.estimate.factorFitted);
+    EXPECT_NEAR(cal.found.awaOffset, c.offset, kOffsetTolerance);
+    // From the speed over ground, which the wind's errors do not reach.
+    ASSERT_TRUE(cal.speed.Fitted()) << cal.speed.notFitted;
+    EXPECT_NEAR(cal.found.stwFactor, c.factor, kFactorTolerance);
     // Where the errors are larger than the wind's wandering, the corrections show.
     if (std::fabs(c.factor - 1) >= 0.05) {
         EXPECT_LT(cal.after.jump, cal.before.jump);
@@ -110,14 +113,18 @@ TEST(CalibrationTest, WithoutHeadingTheMirrorAloneGivesTheOffset)
     SSailingPlan plan = Plan(6, -4, 1.06);
     plan.heading = SSailingPlan::Heading::kNone;
     const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
-    const SCalibrationEstimate& e = result.calibration.estimate;
-    EXPECT_NEAR(e.corrections.awaOffset, -4, kOffsetTolerance);
-    EXPECT_FALSE(e.factorFitted);
-    EXPECT_EQ(e.corrections.stwFactor, 1);
+    const SCalibration& c = result.calibration;
+    EXPECT_NEAR(c.found.awaOffset, -4, kOffsetTolerance);
+    EXPECT_FALSE(c.speed.Fitted());
+    EXPECT_EQ(c.found.stwFactor, 1);
     EXPECT_TRUE(std::isnan(result.calibration.before.jump));
-    EXPECT_NE(result.report.find("stw-factor: 1.000 (+- inf)\n"), std::string::npos);
+    EXPECT_NE(result.report.find("\nstw-factor: not fitted (only 0 steady stretches with a heading "
+                                 "and a speed and course over ground, and at least 30 are needed; "
+                                 "from the manoeuvres: without a heading only the mirror of the "
+                                 "true wind angle is known)\n"),
+        std::string::npos)
+        << result.report;
     EXPECT_NE(result.report.find("twd-jump-after: nan degrees\n"), std::string::npos);
-    EXPECT_NE(result.report.find("does not tell the speed factor"), std::string::npos);
     EXPECT_NE(result.report.find("without a heading the steadiness of the wind cannot be told.\n"),
         std::string::npos);
 }
@@ -149,9 +156,10 @@ TEST(CalibrationTest, GivenCorrectionsLeaveTheRestToFind)
 {
     const std::string log = NmeaTest::MakeSyntheticLog(Plan(8, 3, 1.05)).text;
     const SCalibrated result = Calibrate({log}, SInstrumentCorrections::VaneAndLog(1, 1.02));
-    const SInstrumentCorrections& found = result.calibration.estimate.corrections;
-    EXPECT_NEAR(found.awaOffset, 2, kOffsetTolerance);
-    EXPECT_NEAR(found.stwFactor, 1.05 / 1.02, kFactorTolerance);
+    // The whole corrections, whatever was given; the report tells what remains beyond it.
+    const SInstrumentCorrections& found = result.calibration.found;
+    EXPECT_NEAR(found.awaOffset, 3, kOffsetTolerance);
+    EXPECT_NEAR(found.stwFactor, 1.05, kFactorTolerance);
     const std::size_t at = result.report.find("\nIn all, with the corrections given: ");
     ASSERT_NE(at, std::string::npos) << result.report;
     double offset = 0, factor = 0;
@@ -161,8 +169,23 @@ TEST(CalibrationTest, GivenCorrectionsLeaveTheRestToFind)
         2);
     EXPECT_NEAR(offset, 3, kOffsetTolerance);
     EXPECT_NEAR(factor, 1.05, kFactorTolerance);
-    EXPECT_NEAR(offset, 1 + found.awaOffset, 0.006);
-    EXPECT_NEAR(factor, 1.02 * found.stwFactor, 0.0006);
+    EXPECT_NEAR(offset, found.awaOffset, 0.006);
+    EXPECT_NEAR(factor, found.stwFactor, 0.0006);
+}
+
+// The manoeuvres are judged on the readings as they came: corrections given or found never
+// change which count, and the corrections found are the same whole ones.
+TEST(CalibrationTest, CorrectionsGivenChangeNotWhichManoeuvresCount)
+{
+    const std::string log = NmeaTest::MakeSyntheticLog(Plan(13, 9, 1.12)).text;
+    const SCalibrated plain = Calibrate({log});
+    const SCalibrated given = Calibrate({log}, SInstrumentCorrections::VaneAndLog(-6, 0.85));
+    ASSERT_EQ(given.manoeuvres.size(), plain.manoeuvres.size());
+    for (std::size_t i = 0; i < plain.manoeuvres.size(); ++i)
+        EXPECT_EQ(given.manoeuvres[i].seconds, plain.manoeuvres[i].seconds) << i;
+    EXPECT_NEAR(given.calibration.found.awaOffset, plain.calibration.found.awaOffset, 1e-6);
+    EXPECT_NEAR(given.calibration.found.stwFactor, plain.calibration.found.stwFactor, 1e-9);
+    EXPECT_NEAR(plain.calibration.found.awaOffset, 9, 3 * plain.calibration.wind.offset.error);
 }
 
 TEST(CalibrationTest, WindShiftsAndWiderBoardsHardlyMoveIt)
@@ -171,8 +194,8 @@ TEST(CalibrationTest, WindShiftsAndWiderBoardsHardlyMoveIt)
     plan.suddenShiftEvery = 5;
     plan.widerBoardEvery = 7;
     const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
-    EXPECT_NEAR(result.calibration.estimate.corrections.awaOffset, -3, kOffsetTolerance);
-    EXPECT_NEAR(result.calibration.estimate.corrections.stwFactor, 0.95, kFactorTolerance);
+    EXPECT_NEAR(result.calibration.found.awaOffset, -3, kOffsetTolerance);
+    EXPECT_NEAR(result.calibration.found.stwFactor, 0.95, kFactorTolerance);
 }
 
 struct DoubtCase
@@ -206,18 +229,79 @@ TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
     for (const char* key : {"manoeuvres: ", "awa-offset: ", "stw-factor: ", "twd-jump-before: ",
              "twd-jump-after: ", "twa-mirror-before: ", "twa-mirror-after: "})
         EXPECT_EQ(NmeaTest::Occurrences(result.report, std::string("\n") + key), 1u) << key;
-    EXPECT_NE(
-        result.report.find(std::string("The estimate cannot be trusted: ") + GetParam().doubt),
-        std::string::npos)
-        << result.report;
+    const std::size_t verdict = result.report.find("\nThe estimate cannot be trusted: ");
+    ASSERT_NE(verdict, std::string::npos) << result.report;
+    EXPECT_NE(result.report.find(GetParam().doubt, verdict), std::string::npos) << result.report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDoubtTest,
     testing::Values(DoubtCase {"FewManoeuvres", 0.2, 1, SSailingPlan::Heading::kHdg, 0, "only "},
-        DoubtCase {"ShiftyWind", 4, 20, SSailingPlan::Heading::kHdg, 0, "the wind was unsteady"},
+        DoubtCase {"ShiftyWind", 4, 20, SSailingPlan::Heading::kHdg, 0,
+            "the corrections do not hold for manoeuvres left out of the fit"},
         DoubtCase {"NoHeadingNoMirror", 4, 1, SSailingPlan::Heading::kNone, 3,
             "the wind or the sailing was unsteady"}),
     [](const testing::TestParamInfo<DoubtCase>& info) { return info.param.name; });
+
+// The race sailed again the next day: the dates of its RMC sentences moved on by one.
+std::string NextDay(const std::string& log)
+{
+    std::string moved;
+    std::size_t from = 0;
+    while (from < log.size()) {
+        const std::size_t end = log.find("\r\n", from);
+        std::string line = log.substr(from, end - from);
+        from = end == std::string::npos ? log.size() : end + 2;
+        const std::size_t date = line.find(",150624,");
+        if (line.rfind("$GPRMC,", 0) == 0 && date != std::string::npos) {
+            line.replace(date, 8, ",160624,");
+            line = NmeaTest::Checked(line.substr(1, line.find('*') - 1));
+        }
+        moved += line + "\r\n";
+    }
+    return moved;
+}
+
+struct DaysCase
+{
+    const char* name;
+    double secondOffset;
+    bool agree;
+};
+
+void PrintTo(const DaysCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CalibrationDaysTest : public testing::TestWithParam<DaysCase>
+{
+};
+
+// A vane moved between two days gives offsets apart by more than their errors: the report
+// says the days disagree, and the error of the whole grows by their spread.
+TEST_P(CalibrationDaysTest, DaysAgreeOrAreSaidNotTo)
+{
+    const std::string first = NmeaTest::MakeSyntheticLog(Plan(14, 2, 1.04)).text;
+    const std::string second
+        = NextDay(NmeaTest::MakeSyntheticLog(Plan(15, GetParam().secondOffset, 1.04)).text);
+    const SCalibrated result = Calibrate({first, second});
+    const SCalibration& c = result.calibration;
+    ASSERT_EQ(c.days.size(), 2u) << result.report;
+    EXPECT_NEAR(c.days[0].offset.value, 2, kOffsetTolerance);
+    EXPECT_NEAR(c.days[1].offset.value, GetParam().secondOffset, kOffsetTolerance);
+    EXPECT_EQ(c.offsetDays.agree, GetParam().agree);
+    const bool doubted
+        = result.report.find("the days disagree: their offsets") != std::string::npos;
+    EXPECT_EQ(doubted, !GetParam().agree) << result.report;
+    if (!GetParam().agree) {
+        EXPECT_GT(c.wind.offset.error, c.days[0].offset.error);
+    }
+    EXPECT_NE(result.report.find("\nday 2024-06-16: "), std::string::npos) << result.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDaysTest,
+    testing::Values(DaysCase {"SameVane", 2, true}, DaysCase {"VaneMoved", 6, false}),
+    [](const testing::TestParamInfo<DaysCase>& info) { return info.param.name; });
 
 TEST(CalibrationTest, SameLogTwiceGivesTheSame)
 {
@@ -225,9 +309,9 @@ TEST(CalibrationTest, SameLogTwiceGivesTheSame)
     const SCalibrated once = Calibrate({log}), twice = Calibrate({log, log});
     EXPECT_EQ(twice.manoeuvres.size(), once.manoeuvres.size());
     const SCalibration &a = once.calibration, &b = twice.calibration;
-    EXPECT_EQ(b.estimate.corrections.awaOffset, a.estimate.corrections.awaOffset);
-    EXPECT_EQ(b.estimate.corrections.stwFactor, a.estimate.corrections.stwFactor);
-    EXPECT_EQ(b.estimate.offsetError, a.estimate.offsetError);
+    EXPECT_EQ(b.found.awaOffset, a.found.awaOffset);
+    EXPECT_EQ(b.found.stwFactor, a.found.stwFactor);
+    EXPECT_EQ(b.wind.offset.error, a.wind.offset.error);
     EXPECT_EQ(b.after.jump, a.after.jump);
     EXPECT_EQ(b.after.mirror, a.after.mirror);
     EXPECT_NE(twice.report.find("\n" + std::to_string(once.manoeuvres.size())
@@ -247,9 +331,9 @@ TEST(CalibrationTest, HalvesGiveTheSameAsTheWhole)
     // A manoeuvre whose stretches the cut falls into is lost.
     EXPECT_GE(halves.manoeuvres.size() + 1, whole.manoeuvres.size());
     EXPECT_LE(halves.manoeuvres.size(), whole.manoeuvres.size());
-    const SCalibrationEstimate &a = whole.calibration.estimate, &b = halves.calibration.estimate;
-    EXPECT_NEAR(b.corrections.awaOffset, a.corrections.awaOffset, a.offsetError);
-    EXPECT_NEAR(b.corrections.stwFactor, a.corrections.stwFactor, a.factorError);
+    const SCalibration &a = whole.calibration, &b = halves.calibration;
+    EXPECT_NEAR(b.found.awaOffset, a.found.awaOffset, a.wind.offset.error);
+    EXPECT_NEAR(b.found.stwFactor, a.found.stwFactor, a.speed.factor.error);
 }
 
 TEST(CalibrationTest, TrueWindsWithoutLogTimeAreCountedNotUsed)
@@ -260,7 +344,7 @@ TEST(CalibrationTest, TrueWindsWithoutLogTimeAreCountedNotUsed)
     EXPECT_NE(result.report.find("1 true winds without a log time (RMC or ZDA) could not be used."),
         std::string::npos)
         << result.report;
-    EXPECT_NE(result.report.find("manoeuvres: 0\nawa-offset: 0.00 degrees (+- inf)\n"),
+    EXPECT_NE(result.report.find("manoeuvres: 0\nawa-offset: not fitted (no manoeuvres)\n"),
         std::string::npos);
 }
 

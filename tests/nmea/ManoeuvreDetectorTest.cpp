@@ -263,6 +263,19 @@ CReadings TimeGoesBack()
     return r;
 }
 
+// The wind veers steadily through the tack, a quarter of a degree a second, the heading held:
+// the apparent angle widens on starboard and narrows on port.
+CReadings VeeringWind()
+{
+    CReadings r;
+    for (int i = 0; i < 120; ++i)
+        r.Add(20 + 0.25 * i, 180, 15, 6);
+    r.Turn(10, 330, 270);
+    for (int i = 0; i < 120; ++i)
+        r.Add(330 + 0.25 * i, 270, 15, 6);
+    return r;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ManoeuvreRejectionTest,
     testing::Values(RejectionCase {"TackBackAfter40s", TackAndBack(40), Rejection::kAnotherNear, 2},
         RejectionCase {"GapInTheStretchAfter", GapAfter(), Rejection::kGap, 1},
@@ -272,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManoeuvreRejectionTest,
         RejectionCase {"FromAReach", ReachToCloseHauled(), Rejection::kModeChange, 1},
         RejectionCase {"ToACloseReach", LightAirTack(45, 70), Rejection::kModeChange, 1},
         RejectionCase {"LogEndsTooSoon", Tack(30), Rejection::kCutOff, 1},
-        RejectionCase {"TimeGoesBack", TimeGoesBack(), Rejection::kCutOff, 1}),
+        RejectionCase {"TimeGoesBack", TimeGoesBack(), Rejection::kCutOff, 1},
+        RejectionCase {"WindVeersThroughTheStretches", VeeringWind(), Rejection::kTurningWind, 1}),
     [](const testing::TestParamInfo<RejectionCase>& info) { return info.param.name; });
 
 TEST(ManoeuvreDetectorTest, TackBackAfterTheStretchesIsTwoManoeuvres)

@@ -15,13 +15,15 @@ for format in nmea csv; do
     same "$work/c.out" "$work/de.out" "$format output in the C and the German locale"
     same "$work/c.err" "$work/de.err" "$format summary in the C and the German locale"
 done
+# The whole race, whose report has numbers to write.
+xz -dc "$data/irene-2008-08-20.log.xz" >"$work/race.log" || fail "cannot unpack the race"
 for locale in C de_DE.UTF-8; do
-    LC_ALL=$locale timeout -k 5 60 "$bin" --calibrate --plot "$work/$locale.svg" "$irene" \
+    LC_ALL=$locale timeout -k 5 60 "$bin" --calibrate --plot "$work/$locale.svg" "$work/race.log" \
         >"$work/$locale.report" 2>&1
 done
 same "$work/C.report" "$work/de_DE.UTF-8.report" "calibration in the C and the German locale"
 same "$work/C.svg" "$work/de_DE.UTF-8.svg" "plot in the C and the German locale"
-grep -q '^stw-factor: 1\.000 ' "$work/de_DE.UTF-8.report" ||
+grep -q -E '^stw-factor: [0-9]\.[0-9]{3} ' "$work/de_DE.UTF-8.report" ||
     fail "the calibration in the German locale has no decimal points"
 
 grep -q '^2008-08-20T16:40:20Z,-65\.0,5\.40,3\.50,' "$work/de.out" ||
