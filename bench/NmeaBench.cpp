@@ -1,6 +1,6 @@
 // Times the whole quorvane-nmea path (split, check, decode, compute, format) on a log repeated
-// in memory, beside merely splitting the same bytes into lines; and --calibrate, the same path
-// to the manoeuvres, the fit and the report.
+// in memory, as read from a file, beside merely splitting the same bytes into lines; and
+// --calibrate, the same path to the manoeuvres, the fit and the report.
 //   quorvane_nmea_bench [LOG] [MEGABYTES]
 #include "Calibrator.h"
 #include "CsvWriter.h"
@@ -130,6 +130,7 @@ int main(int argc, char** argv)
         std::string out;
         CTextSink text(out);
         CNmeaWriter writer(text, "II");
+        writer.SetMayComeBack(false);
         CStreamProcessor processor({}, {&writer});
         written = 0;
         return Process(bytes, processor, [&] {

@@ -170,6 +170,7 @@ void CNmeaWriter::WriteBody()
 {
     m_sentence.clear();
     AppendSentence(m_sentence, m_body);
-    m_written.Add(m_sentence);
+    if (m_mayComeBack)
+        m_written.Add(m_sentence);
     m_out.Line(m_sentence, m_ending);
 }

@@ -35,6 +35,9 @@ public:
     void OnOverlongPiece(const SLinePiece& piece) override;
     void OnTrueWind(const SComputedWind& computed) override;
     bool WroteLately(std::string_view line) const override;
+    // Whether what is written may come back among the lines read, as a multiplexer returns it:
+    // not when every source is a file, which holds nothing this run writes.
+    void SetMayComeBack(bool mayComeBack) { m_mayComeBack = mayComeBack; }
 
 private:
     // The ending a line is to end in: its own, or for a line that came without one, the last
@@ -57,6 +60,7 @@ private:
     bool m_overlongCut = false;
     std::string m_body;
     std::string m_sentence;
+    bool m_mayComeBack = true;
     CWrittenSentences m_written;
     // The last input line when it was a gateway's frame, which the frames written follow.
     std::string m_frameLine;

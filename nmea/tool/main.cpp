@@ -129,8 +129,7 @@ public:
             if (m_options.format == SOptions::Format::kCsv)
                 m_writer = std::make_unique<CCsvWriter>(m_destinations);
             else
-                m_writer = std::make_unique<CNmeaWriter>(
-                    m_destinations, m_options.talker, m_options.passThrough);
+                m_writer = NmeaWriter();
             outputs.push_back(m_writer.get());
         }
         if (m_options.summary)
@@ -192,6 +191,17 @@ public:
     }
 
 private:
+    std::unique_ptr<CWindOutput> NmeaWriter()
+    {
+        auto writer = std::make_unique<CNmeaWriter>(
+            m_destinations, m_options.talker, m_options.passThrough);
+        // Standard input, also when no source is named, may be a multiplexer's stream too.
+        writer->SetMayComeBack(m_options.sources.empty()
+            || std::any_of(m_options.sources.begin(), m_options.sources.end(),
+                [](const SEndpoint& source) { return source.kind != SEndpoint::Kind::kFile; }));
+        return writer;
+    }
+
     // One for all the --to -, so that their lines never mix.
     void AddStandardOutput()
     {
