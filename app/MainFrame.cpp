@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -28,7 +29,20 @@ CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
     , m_instrumentSource(CConnectDialog::DefaultSource())
 {
+    m_night = new QAction(tr("&Night"), this);
+    m_night->setObjectName(QStringLiteral("night"));
+    m_night->setCheckable(true);
+    m_night->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    connect(m_night, &QAction::toggled, this, [this](bool night) {
+        emit ColorModeChosen(night ? SColorScheme::Mode::kNight : SColorScheme::Mode::kDay);
+    });
     CreateMenu();
+}
+
+void CMainFrame::ShowColorMode(SColorScheme::Mode mode)
+{
+    const QSignalBlocker blocker(m_night);
+    m_night->setChecked(mode == SColorScheme::Mode::kNight);
 }
 
 void CMainFrame::CreateMenu()
@@ -74,6 +88,8 @@ void CMainFrame::AddInstruments(CInstrumentPresenter& instruments)
     auto* view = new QMenu(tr("V&iew"), this);
     view->addAction(instruments.HoldAction());
     view->addMenu(tr("&Damping"))->addActions(instruments.DampingChoice()->actions());
+    view->addSeparator();
+    view->addAction(m_night);
     menuBar()->insertMenu(m_help, view);
 
     CreateInstrumentBars();

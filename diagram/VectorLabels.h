@@ -7,6 +7,7 @@
 
 class CBoxMapping;
 class CWindTriangle;
+struct SColorScheme;
 class QPainter;
 
 // The five speeds and angles written beside the figure, each remembered where it was written so
@@ -17,9 +18,9 @@ public:
     // Formats the triangle's values, places each label by its measured size and the corners,
     // and writes it in its colour.
     void Draw(QPainter& painter, const CBoxMapping& mapping, const CWindTriangle& triangle,
-        const QFont& font);
-    // Whites out each label's cell where it was last written.
-    void Erase(QPainter& painter) const;
+        const QFont& font, const SColorScheme& colours);
+    // Fills each label's cell where it was last written with the background.
+    void Erase(QPainter& painter, const SColorScheme& colours) const;
     // The cells of the labels as last written, in the box's pixels.
     QRect Cells() const;
 

@@ -1,7 +1,7 @@
 #include "StripPlot.h"
 
 #include "Angles.h"
-#include "Palette.h"
+#include "ColorScheme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,11 +11,6 @@
 namespace {
 
 constexpr int kLaneGap = 6;
-// The instruments' own true wind beside the computed one (Palette::kTruePen), the grid and the
-// mark of the shown row.
-constexpr QRgb kInstrumentPlot = qRgb(230, 120, 0);
-constexpr QRgb kPlotGrid = qRgb(200, 200, 200);
-constexpr QRgb kPlotMarker = qRgb(200, 0, 0);
 
 QString Degrees(double degrees)
 {
@@ -77,7 +72,7 @@ void CStripPlot::SetMarker(std::size_t row)
 
 void CStripPlot::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
         m_picture = QImage();
     QWidget::changeEvent(event);
 }
@@ -117,13 +112,14 @@ void CStripPlot::paintEvent(QPaintEvent*)
     const QRect speed = SpeedLane(), direction = DirectionLane();
     const double share = (m_marker + 0.5) / static_cast<double>(m_log->Rows());
     const int at = speed.left() + static_cast<int>(share * speed.width());
-    painter.setPen(QPen(QColor(kPlotMarker), 2));
+    painter.setPen(QPen(QColor(SColorScheme::For(palette()).plotMarker), 2));
     painter.drawLine(at, speed.top(), at, direction.bottom());
 }
 
 void CStripPlot::DrawPicture(QPainter& painter) const
 {
-    painter.fillRect(rect(), QColor(Palette::kWhite));
+    const SColorScheme& colours = SColorScheme::For(palette());
+    painter.fillRect(rect(), QColor(colours.plotBackground));
     const QRect speed = SpeedLane(), direction = DirectionLane();
     DrawLane(painter, speed, tr("True wind speed, knots"),
         {QString::number(m_speedScale, 'f', 0), QString::number(m_speedScale / 2, 'f', 0),
@@ -137,8 +133,8 @@ void CStripPlot::DrawPicture(QPainter& painter) const
     const QString computed = tr("computed"), instruments = tr("instruments");
     const QFontMetrics metrics = fontMetrics();
     int x = width() - 4;
-    for (const auto& [text, colour] :
-        {std::pair {instruments, kInstrumentPlot}, std::pair {computed, Palette::kTruePen}}) {
+    for (const auto& [text, colour] : {std::pair {instruments, colours.plotInstruments},
+             std::pair {computed, colours.plotComputed}}) {
         x -= metrics.horizontalAdvance(text);
         painter.setPen(QColor(colour));
         painter.drawText(x, metrics.ascent(), text);
@@ -149,26 +145,28 @@ void CStripPlot::DrawPicture(QPainter& painter) const
         return;
     using Point = CLogData::SPlotPoint;
     const double shift = 180 - centre;
+    DrawSeries(painter, speed, &Point::instrumentKnots, m_speedScale, std::nullopt,
+        colours.plotInstruments);
+    DrawSeries(painter, speed, &Point::knots, m_speedScale, std::nullopt, colours.plotComputed);
     DrawSeries(
-        painter, speed, &Point::instrumentKnots, m_speedScale, std::nullopt, kInstrumentPlot);
-    DrawSeries(painter, speed, &Point::knots, m_speedScale, std::nullopt, Palette::kTruePen);
-    DrawSeries(painter, direction, &Point::instrumentDirection, 360, shift, kInstrumentPlot);
-    DrawSeries(painter, direction, &Point::direction, 360, shift, Palette::kTruePen);
+        painter, direction, &Point::instrumentDirection, 360, shift, colours.plotInstruments);
+    DrawSeries(painter, direction, &Point::direction, 360, shift, colours.plotComputed);
 }
 
 void CStripPlot::DrawLane(
     QPainter& painter, const QRect& lane, const QString& title, const QStringList& ticks) const
 {
     const QFontMetrics metrics = fontMetrics();
-    painter.setPen(QColor(Palette::kBlack));
+    const SColorScheme& colours = SColorScheme::For(palette());
+    painter.setPen(QColor(colours.plotText));
     painter.drawText(lane.left(), lane.top() - metrics.descent() - 1, title);
-    painter.setPen(QColor(kPlotGrid));
+    painter.setPen(QColor(colours.plotGrid));
     painter.drawRect(lane.adjusted(0, 0, -1, -1));
     for (int i = 0; i < ticks.size(); ++i) {
         const int y = lane.top() + (lane.height() - 1) * i / (ticks.size() - 1);
-        painter.setPen(QColor(kPlotGrid));
+        painter.setPen(QColor(colours.plotGrid));
         painter.drawLine(lane.left(), y, lane.right(), y);
-        painter.setPen(QColor(Palette::kBlack));
+        painter.setPen(QColor(colours.plotText));
         const int textY
             = std::clamp(y + metrics.ascent() / 2, lane.top() + metrics.ascent(), lane.bottom());
         painter.drawText(lane.left() - 4 - metrics.horizontalAdvance(ticks[i]), textY, ticks[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorScheme.h"
 #include "InstrumentPresenter.h"
 
 #include <QMainWindow>
@@ -31,6 +32,8 @@ public:
     void SetInstrumentSource(const QString& source) { m_instrumentSource = source; }
     // The boat file whose corrections are in use, empty for none: its name in the status line.
     void ShowBoatFile(const QString& path);
+    // Checks View, Night by the mode, without telling ColorModeChosen.
+    void ShowColorMode(SColorScheme::Mode mode);
 
 signals:
     void AboutRequested();
@@ -39,6 +42,8 @@ signals:
     // The user chose a boat file to read the instruments by, or to read them without one.
     void BoatFileChosen(const QString& path);
     void BoatFileForgotten();
+    // The user turned View, Night on or off.
+    void ColorModeChosen(SColorScheme::Mode mode);
 
 private:
     void CreateMenu();
@@ -66,6 +71,7 @@ private:
     QString m_boatFilePath;
     QLabel* m_boatFile = nullptr;
     QAction* m_forgetBoatFile = nullptr;
+    QAction* m_night = nullptr;
     QProgressBar* m_progress = nullptr;
     CLogPanel* m_logPanel = nullptr;
     QDockWidget* m_logDock = nullptr;

@@ -76,6 +76,7 @@ signals:
 
 protected:
     void OnDraw(QPainter& painter) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,6 +85,8 @@ private:
     void NameControls();
     void PlaceReferenceMark();
     void ConnectCommands();
+    // The form's colours in the scheme of its palette, by day or by night.
+    void ApplyColors();
     void ResizeParentToFit();
     // The diagram box as large as the form's room beside the fields allows, never smaller than
     // the template's, with the lines under it and its labels following.

@@ -332,6 +332,10 @@
         <source>Boat: %1</source>
         <translation>Boot: %1</translation>
     </message>
+    <message>
+        <source>&amp;Night</source>
+        <translation>&amp;Nachtmodus</translation>
+    </message>
 </context>
 <context>
     <name>CNavigationPanel</name>

@@ -332,6 +332,10 @@
         <source>Boat: %1</source>
         <translation>Barco: %1</translation>
     </message>
+    <message>
+        <source>&amp;Night</source>
+        <translation>Modo &amp;nocturno</translation>
+    </message>
 </context>
 <context>
     <name>CNavigationPanel</name>

@@ -332,6 +332,10 @@
         <source>Boat: %1</source>
         <translation>Bateau : %1</translation>
     </message>
+    <message>
+        <source>&amp;Night</source>
+        <translation>Mode &amp;nuit</translation>
+    </message>
 </context>
 <context>
     <name>CNavigationPanel</name>
