@@ -7,24 +7,49 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 constexpr int kLaneGap = 6;
+// Rows further apart than this had no true wind between them.
+constexpr double kGapSeconds = 10;
 
 QString Degrees(double degrees)
 {
     return QStringLiteral("%1\u00B0").arg(WrapDegrees(degrees), 3, 'f', 0, QLatin1Char('0'));
 }
 
-// The least and the greatest of some values, and the last of them.
+// The time of day of a log's clock, to the second or the minute.
+QString ClockTime(double seconds, bool withSeconds)
+{
+    const auto day = static_cast<long long>(std::floor(seconds)) % 86400;
+    const QString minutes = QStringLiteral("%1:%2")
+                                .arg(day / 3600, 2, 10, QLatin1Char('0'))
+                                .arg(day / 60 % 60, 2, 10, QLatin1Char('0'));
+    return withSeconds ? minutes + QStringLiteral(":%1").arg(day % 60, 2, 10, QLatin1Char('0'))
+                       : minutes;
+}
+
+std::vector<float> Column(const CLogData& log, float CLogData::SPlotPoint::* member)
+{
+    std::vector<float> values;
+    values.reserve(log.Rows());
+    for (const CLogData::SPlotPoint& point : log.Plot())
+        values.push_back(point.*member);
+    return values;
+}
+
+// The least and the greatest of some values, and the first and last of them.
 struct SRange
 {
-    float low = INFINITY, high = -INFINITY, last = NAN;
+    float low = INFINITY, high = -INFINITY, first = NAN, last = NAN;
 
     bool Empty() const { return low > high; }
     void Add(float value)
     {
+        if (Empty())
+            first = value;
         low = std::min(low, value);
         high = std::max(high, value);
         last = value;
@@ -37,29 +62,100 @@ CStripPlot::CStripPlot(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     setAccessibleName(tr("True wind over the log"));
 }
 
 QSize CStripPlot::sizeHint() const
 {
-    return {600, fontMetrics().height() * 14};
+    return {600, fontMetrics().height() * 15};
 }
 
 QSize CStripPlot::minimumSizeHint() const
 {
-    return {200, fontMetrics().height() * 8};
+    return {200, fontMetrics().height() * 9};
 }
 
 void CStripPlot::SetLog(std::shared_ptr<const CLogData> log)
 {
     m_log = std::move(log);
     m_marker = 0;
-    // In steps of 5 knots.
-    m_speedScale = std::max(5.0, m_log ? std::ceil(m_log->HighestKnots() / 5.0) * 5 : 0.0);
-    const double mean = m_log ? m_log->MeanDirection().value_or(180) : 180;
-    m_directionCentre = WrapDegrees(std::round(mean / 10) * 10);
+    Measure();
     m_picture = QImage();
+    ReadAt(std::nullopt);
     update();
+}
+
+void CStripPlot::Measure()
+{
+    using Point = CLogData::SPlotPoint;
+    const bool rows = m_log && m_log->Rows() > 0;
+    m_knots = rows ? Column(*m_log, &Point::knots) : std::vector<float>();
+    m_instrumentKnots = rows ? Column(*m_log, &Point::instrumentKnots) : std::vector<float>();
+    m_direction = rows ? Column(*m_log, &Point::direction) : std::vector<float>();
+    m_instrumentDirection
+        = rows ? Column(*m_log, &Point::instrumentDirection) : std::vector<float>();
+    UnwrapDegrees(m_direction);
+    UnwrapBeside(m_instrumentDirection, m_direction);
+
+    m_speedAxis = RoundAxis(0, std::max(1.0f, rows ? m_log->HighestKnots() : 0.0f), 4,
+        DecimalSteps(rows ? m_log->HighestKnots() : 1));
+    // The lane holds all but the rarest outliers, which it draws at its edges.
+    std::vector<float> directions;
+    for (const std::vector<float>* series : {&m_direction, &m_instrumentDirection})
+        std::copy_if(series->begin(), series->end(), std::back_inserter(directions),
+            [](float value) { return !std::isnan(value); });
+    m_anyDirection = !directions.empty();
+    const auto quantile = [&directions](double share) {
+        const auto at = directions.begin()
+            + static_cast<std::ptrdiff_t>(share * static_cast<double>(directions.size() - 1));
+        std::nth_element(directions.begin(), at, directions.end());
+        return static_cast<double>(*at);
+    };
+    const double low = m_anyDirection ? quantile(0.005) : 170;
+    const double high = m_anyDirection ? quantile(0.995) : 190;
+    // At least 20 degrees, so that a steady wind does not fill the lane with its noise.
+    const double middle = (low + high) / 2, half = std::max(10.0, (high - low) / 2);
+    m_directionAxis = RoundAxis(middle - half, middle + half, 5, DegreeSteps());
+
+    m_timeSpan.reset();
+    if (!rows)
+        return;
+    for (std::size_t row = 0; row < m_log->Rows(); ++row)
+        if (!m_log->RowSeconds(row))
+            return;
+    const double first = *m_log->RowSeconds(0), last = *m_log->RowSeconds(m_log->Rows() - 1);
+    if (last > first)
+        m_timeSpan = std::pair {first, last};
+}
+
+std::optional<SPlotAxis> CStripPlot::TimeAxis() const
+{
+    if (!m_timeSpan)
+        return std::nullopt;
+    // As many ticks as their labels leave room for.
+    const int label = fontMetrics().horizontalAdvance(QStringLiteral("88:88:88")) * 2;
+    const int most = std::max(1, SpeedLane().width() / label);
+    SPlotAxis axis = RoundAxis(m_timeSpan->first, m_timeSpan->second, most, ClockSteps());
+    // The ticks within the log, the axis itself its span.
+    const double step = axis.step;
+    axis.low = std::ceil(m_timeSpan->first / step) * step;
+    axis.high = std::floor(m_timeSpan->second / step) * step;
+    return axis;
+}
+
+double CStripPlot::Place(std::size_t row) const
+{
+    if (m_timeSpan)
+        return (*m_log->RowSeconds(row) - m_timeSpan->first)
+            / (m_timeSpan->second - m_timeSpan->first);
+    return (row + 0.5) / static_cast<double>(m_log->Rows());
+}
+
+bool CStripPlot::GapBefore(std::size_t row) const
+{
+    return m_timeSpan && row > 0
+        && *m_log->RowSeconds(row) - *m_log->RowSeconds(row - 1) > kGapSeconds;
 }
 
 void CStripPlot::SetMarker(std::size_t row)
@@ -84,15 +180,39 @@ int CStripPlot::Margin() const
 
 QRect CStripPlot::SpeedLane() const
 {
-    const int title = fontMetrics().height();
-    const QRect area = rect().adjusted(Margin(), title, -4, -fontMetrics().height() / 2);
-    return {area.left(), area.top(), area.width(), (area.height() - kLaneGap - title) / 2};
+    const int line = fontMetrics().height();
+    // A title line above each lane, and the clock's line below them.
+    const QRect area = rect().adjusted(Margin(), line, -8, -line - 4);
+    return {area.left(), area.top(), area.width(), (area.height() - kLaneGap - line) / 2};
 }
 
 QRect CStripPlot::DirectionLane() const
 {
     const QRect speed = SpeedLane();
     return speed.translated(0, speed.height() + kLaneGap + fontMetrics().height());
+}
+
+std::size_t CStripPlot::RowAt(int x) const
+{
+    if (!m_log || m_log->Rows() == 0)
+        return 0;
+    const QRect lane = SpeedLane();
+    const double share = std::clamp(double(x - lane.left()) / std::max(lane.width(), 1), 0.0, 1.0);
+    const std::size_t rows = m_log->Rows();
+    if (!m_timeSpan)
+        return std::min(static_cast<std::size_t>(share * rows), rows - 1);
+    const double seconds = m_timeSpan->first + share * (m_timeSpan->second - m_timeSpan->first);
+    std::size_t low = 0, high = rows - 1;
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (*m_log->RowSeconds(middle) < seconds)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low > 0 && seconds - *m_log->RowSeconds(low - 1) < *m_log->RowSeconds(low) - seconds)
+        --low;
+    return low;
 }
 
 void CStripPlot::paintEvent(QPaintEvent*)
@@ -108,12 +228,25 @@ void CStripPlot::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), m_picture);
     if (!m_log || m_log->Rows() == 0)
         return;
-    // The shown row, over both lanes.
+    const SColorScheme& colours = SColorScheme::For(palette());
     const QRect speed = SpeedLane(), direction = DirectionLane();
-    const double share = (m_marker + 0.5) / static_cast<double>(m_log->Rows());
-    const int at = speed.left() + static_cast<int>(share * speed.width());
-    painter.setPen(QPen(QColor(SColorScheme::For(palette()).plotMarker), 2));
+    const auto across = [&](std::size_t row) {
+        return speed.left() + static_cast<int>(Place(row) * (speed.width() - 1));
+    };
+    // The shown row, over both lanes.
+    painter.setPen(QPen(QColor(colours.plotMarker), 2));
+    const int marker = across(m_marker);
+    painter.drawLine(marker, speed.top(), marker, direction.bottom());
+    if (!m_pointer)
+        return;
+    // The pointer's row and what it reads, right of the direction lane's title.
+    painter.setPen(QPen(QColor(colours.plotText), 1, Qt::DotLine));
+    const int at = across(RowAt(*m_pointer));
     painter.drawLine(at, speed.top(), at, direction.bottom());
+    const QFontMetrics metrics = fontMetrics();
+    painter.setPen(QColor(colours.plotText));
+    painter.drawText(direction.right() - metrics.horizontalAdvance(m_reading),
+        direction.top() - metrics.descent() - 1, m_reading);
 }
 
 void CStripPlot::DrawPicture(QPainter& painter) const
@@ -121,40 +254,42 @@ void CStripPlot::DrawPicture(QPainter& painter) const
     const SColorScheme& colours = SColorScheme::For(palette());
     painter.fillRect(rect(), QColor(colours.plotBackground));
     const QRect speed = SpeedLane(), direction = DirectionLane();
-    DrawLane(painter, speed, tr("True wind speed, knots"),
-        {QString::number(m_speedScale, 'f', 0), QString::number(m_speedScale / 2, 'f', 0),
-            QStringLiteral("0")});
-    const double centre = m_directionCentre;
-    DrawLane(painter, direction, tr("True wind direction"),
-        {Degrees(centre + 180), Degrees(centre + 90), Degrees(centre), Degrees(centre - 90),
-            Degrees(centre - 180)});
+    DrawGaps(painter, speed);
+    DrawGaps(painter, direction);
+    DrawLane(painter, speed, tr("True wind speed, knots"), m_speedAxis, false);
+    DrawLane(painter, direction, tr("True wind direction"), m_directionAxis, true);
+    DrawTimeAxis(painter);
 
-    // The legend, right of the titles.
+    // The legend, right of the speed lane's title.
     const QString computed = tr("computed"), instruments = tr("instruments");
     const QFontMetrics metrics = fontMetrics();
-    int x = width() - 4;
+    int x = speed.right();
     for (const auto& [text, colour] : {std::pair {instruments, colours.plotInstruments},
              std::pair {computed, colours.plotComputed}}) {
         x -= metrics.horizontalAdvance(text);
         painter.setPen(QColor(colour));
-        painter.drawText(x, metrics.ascent(), text);
-        x -= metrics.horizontalAdvance(QStringLiteral("  "));
+        painter.drawText(x, speed.top() - metrics.descent() - 1, text);
+        painter.fillRect(x - metrics.height(), speed.top() - metrics.height() / 2 - 1,
+            metrics.height() * 3 / 4, 2, QColor(colour));
+        x -= metrics.height() + metrics.horizontalAdvance(QStringLiteral("  "));
     }
 
-    if (!m_log || m_log->Rows() == 0)
+    if (!m_log || m_log->Rows() == 0) {
+        DrawEmpty(painter, speed, tr("No true wind in this log"));
         return;
-    using Point = CLogData::SPlotPoint;
-    const double shift = 180 - centre;
-    DrawSeries(painter, speed, &Point::instrumentKnots, m_speedScale, std::nullopt,
-        colours.plotInstruments);
-    DrawSeries(painter, speed, &Point::knots, m_speedScale, std::nullopt, colours.plotComputed);
-    DrawSeries(
-        painter, direction, &Point::instrumentDirection, 360, shift, colours.plotInstruments);
-    DrawSeries(painter, direction, &Point::direction, 360, shift, colours.plotComputed);
+    }
+    DrawSeries(painter, speed, m_instrumentKnots, m_speedAxis, colours.plotInstruments);
+    DrawSeries(painter, speed, m_knots, m_speedAxis, colours.plotComputed);
+    if (!m_anyDirection) {
+        DrawEmpty(painter, direction, tr("No direction: the log gives no heading"));
+        return;
+    }
+    DrawSeries(painter, direction, m_instrumentDirection, m_directionAxis, colours.plotInstruments);
+    DrawSeries(painter, direction, m_direction, m_directionAxis, colours.plotComputed);
 }
 
-void CStripPlot::DrawLane(
-    QPainter& painter, const QRect& lane, const QString& title, const QStringList& ticks) const
+void CStripPlot::DrawLane(QPainter& painter, const QRect& lane, const QString& title,
+    const SPlotAxis& axis, bool degrees) const
 {
     const QFontMetrics metrics = fontMetrics();
     const SColorScheme& colours = SColorScheme::For(palette());
@@ -162,27 +297,64 @@ void CStripPlot::DrawLane(
     painter.drawText(lane.left(), lane.top() - metrics.descent() - 1, title);
     painter.setPen(QColor(colours.plotGrid));
     painter.drawRect(lane.adjusted(0, 0, -1, -1));
-    for (int i = 0; i < ticks.size(); ++i) {
-        const int y = lane.top() + (lane.height() - 1) * i / (ticks.size() - 1);
+    for (const double tick : axis.Ticks()) {
+        const int y = lane.bottom() - qRound(axis.Share(tick) * (lane.height() - 1));
         painter.setPen(QColor(colours.plotGrid));
         painter.drawLine(lane.left(), y, lane.right(), y);
         painter.setPen(QColor(colours.plotText));
+        const QString text = degrees ? Degrees(tick) : QString::number(tick);
         const int textY
             = std::clamp(y + metrics.ascent() / 2, lane.top() + metrics.ascent(), lane.bottom());
-        painter.drawText(lane.left() - 4 - metrics.horizontalAdvance(ticks[i]), textY, ticks[i]);
+        painter.drawText(lane.left() - 4 - metrics.horizontalAdvance(text), textY, text);
     }
 }
 
-void CStripPlot::DrawSeries(QPainter& painter, const QRect& lane,
-    float CLogData::SPlotPoint::* member, double top, std::optional<double> shift,
-    QRgb colour) const
+void CStripPlot::DrawTimeAxis(QPainter& painter) const
 {
-    const bool wraps = shift.has_value();
-    const auto valueOf = [&](const CLogData::SPlotPoint& point) {
-        const float v = point.*member;
-        return wraps && !std::isnan(v) ? static_cast<float>(WrapDegrees(v + *shift)) : v;
-    };
-    const std::vector<CLogData::SPlotPoint>& points = m_log->Plot();
+    const std::optional<SPlotAxis> axis = TimeAxis();
+    if (!axis)
+        return;
+    const SColorScheme& colours = SColorScheme::For(palette());
+    const QRect speed = SpeedLane(), direction = DirectionLane();
+    const QFontMetrics metrics = fontMetrics();
+    const double span = m_timeSpan->second - m_timeSpan->first;
+    for (const double tick : axis->Ticks()) {
+        const int x
+            = speed.left() + qRound((tick - m_timeSpan->first) / span * (speed.width() - 1));
+        painter.setPen(QColor(colours.plotGrid));
+        painter.drawLine(x, speed.top(), x, speed.bottom());
+        painter.drawLine(x, direction.top(), x, direction.bottom() + 3);
+        const QString text = ClockTime(tick, axis->step < 60);
+        const int left = std::clamp(
+            x - metrics.horizontalAdvance(text) / 2, 0, width() - metrics.horizontalAdvance(text));
+        painter.setPen(QColor(colours.plotText));
+        painter.drawText(left, direction.bottom() + 3 + metrics.ascent(), text);
+    }
+}
+
+void CStripPlot::DrawGaps(QPainter& painter, const QRect& lane) const
+{
+    if (!m_log)
+        return;
+    const QColor gap(SColorScheme::For(palette()).plotGap);
+    for (std::size_t row = 1; row < m_log->Rows(); ++row) {
+        if (!GapBefore(row))
+            continue;
+        const int from = lane.left() + qRound(Place(row - 1) * (lane.width() - 1)) + 1;
+        const int to = lane.left() + qRound(Place(row) * (lane.width() - 1));
+        painter.fillRect(QRect(QPoint(from, lane.top()), QPoint(to - 1, lane.bottom())), gap);
+    }
+}
+
+void CStripPlot::DrawEmpty(QPainter& painter, const QRect& lane, const QString& why) const
+{
+    painter.setPen(QColor(SColorScheme::For(palette()).plotText));
+    painter.drawText(lane, Qt::AlignCenter | Qt::TextWordWrap, why);
+}
+
+void CStripPlot::DrawSeries(QPainter& painter, const QRect& lane, const std::vector<float>& values,
+    const SPlotAxis& axis, QRgb colour) const
+{
     const qreal ratio = devicePixelRatioF();
     painter.save();
     // From here on in device pixels.
@@ -192,88 +364,76 @@ void CStripPlot::DrawSeries(QPainter& painter, const QRect& lane,
     const QRect device(qRound(lane.left() * ratio), qRound(lane.top() * ratio),
         qRound(lane.width() * ratio), qRound(lane.height() * ratio));
     const auto y = [&](double v) {
-        const double share = std::clamp(v / top, 0.0, 1.0);
+        const double share = std::clamp(axis.Share(v), 0.0, 1.0);
         return device.bottom() - qRound(share * (device.height() - 1));
     };
-    const std::size_t rows = points.size();
-    const std::size_t columns = static_cast<std::size_t>(std::max(device.width(), 1));
-    if (rows <= columns) {
-        QPoint previous;
-        bool havePrevious = false;
-        for (std::size_t i = 0; i < rows; ++i) {
-            const float v = valueOf(points[i]);
-            if (std::isnan(v)) {
-                havePrevious = false;
-                continue;
-            }
-            const QPoint point(
-                device.left() + static_cast<int>((2 * i + 1) * columns / (2 * rows)), y(v));
-            const bool jumps
-                = wraps && havePrevious && std::abs(point.y() - previous.y()) > device.height() / 2;
-            if (havePrevious && !jumps)
-                painter.drawLine(previous, point);
-            else
-                painter.drawPoint(point);
-            previous = point;
-            havePrevious = true;
+    const auto columnOf = [&](std::size_t row) {
+        return device.left() + static_cast<int>(Place(row) * (device.width() - 1));
+    };
+    // The column being gathered, and the last value of the one before when it joins.
+    SRange column;
+    int columnX = 0;
+    std::optional<QPoint> joined;
+    const auto drawColumn = [&] {
+        if (column.Empty())
+            return;
+        if (joined)
+            painter.drawLine(*joined, QPoint(columnX, y(column.first)));
+        painter.drawLine(columnX, y(column.low), columnX, y(column.high));
+        joined = QPoint(columnX, y(column.last));
+    };
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        const float value = values[row];
+        const int x = columnOf(row);
+        if (std::isnan(value) || GapBefore(row) || x != columnX) {
+            drawColumn();
+            column = SRange();
+            columnX = x;
+            if (std::isnan(value) || GapBefore(row))
+                joined.reset();
         }
-        painter.restore();
-        return;
+        if (!std::isnan(value))
+            column.Add(value);
     }
-    float last = NAN;
-    for (std::size_t column = 0; column < columns; ++column) {
-        SRange range, turned;
-        for (std::size_t i = column * rows / columns; i < (column + 1) * rows / columns; ++i) {
-            const float v = valueOf(points[i]);
-            if (std::isnan(v))
-                continue;
-            range.Add(v);
-            turned.Add(std::fmod(v + 180.0f, 360.0f));
-        }
-        const int x = device.left() + static_cast<int>(column);
-        if (range.Empty()) {
-            last = NAN;
-            continue;
-        }
-        // Only values more than half the lane apart can be nearer across north; the turned
-        // values' rounding makes a span of less look shorter that way by a hair.
-        const float span = range.high - range.low;
-        if (wraps && span > 180 && turned.high - turned.low < span) {
-            // Across north: from the least up to 360, and from 0 up to the greatest.
-            painter.drawLine(x, y(turned.low + 180), x, y(360));
-            painter.drawLine(x, y(0), x, y(turned.high - 180));
-        } else {
-            // Joined to the column before, unless the line would cross the lane to get there.
-            if (!std::isnan(last) && (!wraps || std::abs(last - range.low) < 180)) {
-                range.low = std::min(range.low, last);
-                range.high = std::max(range.high, last);
-            }
-            painter.drawLine(x, y(range.low), x, y(range.high));
-        }
-        last = range.last;
-    }
+    drawColumn();
     painter.restore();
 }
 
 void CStripPlot::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        PickAt(event->position().toPoint().x());
+    if (event->button() == Qt::LeftButton && m_log && m_log->Rows() > 0)
+        emit RowPicked(RowAt(event->position().toPoint().x()));
 }
 
 void CStripPlot::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        PickAt(event->position().toPoint().x());
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton && m_log && m_log->Rows() > 0)
+        emit RowPicked(RowAt(at.x()));
+    const bool over = at.y() >= SpeedLane().top() && at.y() <= DirectionLane().bottom()
+        && at.x() >= SpeedLane().left() && at.x() <= SpeedLane().right();
+    ReadAt(over ? std::optional<int>(at.x()) : std::nullopt);
 }
 
-void CStripPlot::PickAt(int x)
+void CStripPlot::leaveEvent(QEvent* event)
 {
-    if (!m_log || m_log->Rows() == 0)
-        return;
-    const QRect lane = SpeedLane();
-    const double share = std::clamp(double(x - lane.left()) / std::max(lane.width(), 1), 0.0, 1.0);
-    const std::size_t row
-        = std::min(static_cast<std::size_t>(share * m_log->Rows()), m_log->Rows() - 1);
-    emit RowPicked(row);
+    ReadAt(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+void CStripPlot::ReadAt(std::optional<int> x)
+{
+    m_pointer = m_log && m_log->Rows() > 0 ? x : std::nullopt;
+    m_reading.clear();
+    if (m_pointer) {
+        const std::size_t row = RowAt(*m_pointer);
+        const std::optional<double> seconds = m_log->RowSeconds(row);
+        QStringList parts;
+        parts << (seconds ? ClockTime(*seconds, true) : tr("line %1").arg(m_log->RowLine(row)));
+        parts << tr("%1 kn").arg(m_knots[row], 0, 'f', 1);
+        if (!std::isnan(m_direction[row]))
+            parts << Degrees(m_direction[row]);
+        m_reading = parts.join(QStringLiteral("  "));
+    }
+    update();
 }

@@ -649,6 +649,22 @@ Das Hilfedokument ist %1</translation>
         <source>instruments</source>
         <translation>Instrumente</translation>
     </message>
+    <message>
+        <source>No true wind in this log</source>
+        <translation>Kein wahrer Wind in diesem Log</translation>
+    </message>
+    <message>
+        <source>No direction: the log gives no heading</source>
+        <translation>Keine Richtung: Das Log enthält keinen Kurs</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 kn</translation>
+    </message>
 </context>
 <context>
     <name>CTriangleWords</name>

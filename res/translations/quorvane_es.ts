@@ -649,6 +649,22 @@ El documento de ayuda es %1</translation>
         <source>instruments</source>
         <translation>instrumentos</translation>
     </message>
+    <message>
+        <source>No true wind in this log</source>
+        <translation>No hay viento real en este registro</translation>
+    </message>
+    <message>
+        <source>No direction: the log gives no heading</source>
+        <translation>Sin dirección: el registro no da rumbo</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 kn</translation>
+    </message>
 </context>
 <context>
     <name>CTriangleWords</name>

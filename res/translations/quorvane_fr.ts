@@ -649,6 +649,22 @@ Le document d&apos;aide est %1</translation>
         <source>instruments</source>
         <translation>instruments</translation>
     </message>
+    <message>
+        <source>No true wind in this log</source>
+        <translation>Aucun vent réel dans ce journal</translation>
+    </message>
+    <message>
+        <source>No direction: the log gives no heading</source>
+        <translation>Aucune direction : le journal ne donne pas de cap</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 nd</translation>
+    </message>
 </context>
 <context>
     <name>CTriangleWords</name>
