@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "ColorScheme.h"
+#include "LogData.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,15 +30,6 @@ QString ClockTime(double seconds, bool withSeconds)
                                 .arg(day / 60 % 60, 2, 10, QLatin1Char('0'));
     return withSeconds ? minutes + QStringLiteral(":%1").arg(day % 60, 2, 10, QLatin1Char('0'))
                        : minutes;
-}
-
-std::vector<float> Column(const CLogData& log, float CLogData::SPlotPoint::* member)
-{
-    std::vector<float> values;
-    values.reserve(log.Rows());
-    for (const CLogData::SPlotPoint& point : log.Plot())
-        values.push_back(point.*member);
-    return values;
 }
 
 // The least and the greatest of some values, and the first and last of them.
@@ -76,10 +68,16 @@ QSize CStripPlot::minimumSizeHint() const
     return {200, fontMetrics().height() * 9};
 }
 
-void CStripPlot::SetLog(std::shared_ptr<const CLogData> log)
+void CStripPlot::SetLog(const std::shared_ptr<const CLogData>& log)
 {
-    m_log = std::move(log);
+    SetSeries(log ? SeriesOf(*log) : SPlotSeries());
     m_marker = 0;
+}
+
+void CStripPlot::SetSeries(SPlotSeries series)
+{
+    m_series = std::move(series);
+    m_marker.reset();
     Measure();
     m_picture = QImage();
     ReadAt(std::nullopt);
@@ -88,21 +86,17 @@ void CStripPlot::SetLog(std::shared_ptr<const CLogData> log)
 
 void CStripPlot::Measure()
 {
-    using Point = CLogData::SPlotPoint;
-    const bool rows = m_log && m_log->Rows() > 0;
-    m_knots = rows ? Column(*m_log, &Point::knots) : std::vector<float>();
-    m_instrumentKnots = rows ? Column(*m_log, &Point::instrumentKnots) : std::vector<float>();
-    m_direction = rows ? Column(*m_log, &Point::direction) : std::vector<float>();
-    m_instrumentDirection
-        = rows ? Column(*m_log, &Point::instrumentDirection) : std::vector<float>();
-    UnwrapDegrees(m_direction);
-    UnwrapBeside(m_instrumentDirection, m_direction);
+    UnwrapDegrees(m_series.direction);
+    UnwrapBeside(m_series.instrumentDirection, m_series.direction);
 
-    m_speedAxis = RoundAxis(0, std::max(1.0f, rows ? m_log->HighestKnots() : 0.0f), 4,
-        DecimalSteps(rows ? m_log->HighestKnots() : 1));
+    float highest = 0;
+    for (const std::vector<float>* series : {&m_series.knots, &m_series.instrumentKnots})
+        for (const float knots : *series)
+            highest = std::max(highest, knots);
+    m_speedAxis = RoundAxis(0, std::max(1.0f, highest), 4, DecimalSteps(highest));
     // The lane holds all but the rarest outliers, which it draws at its edges.
     std::vector<float> directions;
-    for (const std::vector<float>* series : {&m_direction, &m_instrumentDirection})
+    for (const std::vector<float>* series : {&m_series.direction, &m_series.instrumentDirection})
         std::copy_if(series->begin(), series->end(), std::back_inserter(directions),
             [](float value) { return !std::isnan(value); });
     m_anyDirection = !directions.empty();
@@ -118,15 +112,12 @@ void CStripPlot::Measure()
     const double middle = (low + high) / 2, half = std::max(10.0, (high - low) / 2);
     m_directionAxis = RoundAxis(middle - half, middle + half, 5, DegreeSteps());
 
-    m_timeSpan.reset();
-    if (!rows)
-        return;
-    for (std::size_t row = 0; row < m_log->Rows(); ++row)
-        if (!m_log->RowSeconds(row))
-            return;
-    const double first = *m_log->RowSeconds(0), last = *m_log->RowSeconds(m_log->Rows() - 1);
-    if (last > first)
-        m_timeSpan = std::pair {first, last};
+    m_timeSpan = m_series.span;
+    const std::vector<double>& seconds = m_series.seconds;
+    if (!m_timeSpan && !seconds.empty() && seconds.back() > seconds.front())
+        m_timeSpan = std::pair {seconds.front(), seconds.back()};
+    if (seconds.empty())
+        m_timeSpan.reset();
 }
 
 std::optional<SPlotAxis> CStripPlot::TimeAxis() const
@@ -147,15 +138,14 @@ std::optional<SPlotAxis> CStripPlot::TimeAxis() const
 double CStripPlot::Place(std::size_t row) const
 {
     if (m_timeSpan)
-        return (*m_log->RowSeconds(row) - m_timeSpan->first)
+        return (m_series.seconds[row] - m_timeSpan->first)
             / (m_timeSpan->second - m_timeSpan->first);
-    return (row + 0.5) / static_cast<double>(m_log->Rows());
+    return (row + 0.5) / static_cast<double>(m_series.Rows());
 }
 
 bool CStripPlot::GapBefore(std::size_t row) const
 {
-    return m_timeSpan && row > 0
-        && *m_log->RowSeconds(row) - *m_log->RowSeconds(row - 1) > kGapSeconds;
+    return m_timeSpan && row > 0 && m_series.seconds[row] - m_series.seconds[row - 1] > kGapSeconds;
 }
 
 void CStripPlot::SetMarker(std::size_t row)
@@ -194,25 +184,20 @@ QRect CStripPlot::DirectionLane() const
 
 std::size_t CStripPlot::RowAt(int x) const
 {
-    if (!m_log || m_log->Rows() == 0)
+    if (m_series.Rows() == 0)
         return 0;
     const QRect lane = SpeedLane();
     const double share = std::clamp(double(x - lane.left()) / std::max(lane.width(), 1), 0.0, 1.0);
-    const std::size_t rows = m_log->Rows();
+    const std::size_t rows = m_series.Rows();
     if (!m_timeSpan)
         return std::min(static_cast<std::size_t>(share * rows), rows - 1);
     const double seconds = m_timeSpan->first + share * (m_timeSpan->second - m_timeSpan->first);
-    std::size_t low = 0, high = rows - 1;
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        if (*m_log->RowSeconds(middle) < seconds)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    if (low > 0 && seconds - *m_log->RowSeconds(low - 1) < *m_log->RowSeconds(low) - seconds)
-        --low;
-    return low;
+    const std::vector<double>& times = m_series.seconds;
+    auto after = std::lower_bound(times.begin(), times.end(), seconds);
+    if (after == times.end()
+        || (after != times.begin() && seconds - *std::prev(after) < *after - seconds))
+        --after;
+    return static_cast<std::size_t>(after - times.begin());
 }
 
 void CStripPlot::paintEvent(QPaintEvent*)
@@ -226,7 +211,7 @@ void CStripPlot::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_picture);
-    if (!m_log || m_log->Rows() == 0)
+    if (m_series.Rows() == 0)
         return;
     const SColorScheme& colours = SColorScheme::For(palette());
     const QRect speed = SpeedLane(), direction = DirectionLane();
@@ -234,9 +219,11 @@ void CStripPlot::paintEvent(QPaintEvent*)
         return speed.left() + static_cast<int>(Place(row) * (speed.width() - 1));
     };
     // The shown row, over both lanes.
-    painter.setPen(QPen(QColor(colours.plotMarker), 2));
-    const int marker = across(m_marker);
-    painter.drawLine(marker, speed.top(), marker, direction.bottom());
+    if (m_marker && *m_marker < m_series.Rows()) {
+        painter.setPen(QPen(QColor(colours.plotMarker), 2));
+        const int marker = across(*m_marker);
+        painter.drawLine(marker, speed.top(), marker, direction.bottom());
+    }
     if (!m_pointer)
         return;
     // The pointer's row and what it reads, right of the direction lane's title.
@@ -274,18 +261,19 @@ void CStripPlot::DrawPicture(QPainter& painter) const
         x -= metrics.height() + metrics.horizontalAdvance(QStringLiteral("  "));
     }
 
-    if (!m_log || m_log->Rows() == 0) {
-        DrawEmpty(painter, speed, tr("No true wind in this log"));
+    if (m_series.Rows() == 0) {
+        DrawEmpty(painter, speed, tr("No true wind"));
         return;
     }
-    DrawSeries(painter, speed, m_instrumentKnots, m_speedAxis, colours.plotInstruments);
-    DrawSeries(painter, speed, m_knots, m_speedAxis, colours.plotComputed);
+    DrawSeries(painter, speed, m_series.instrumentKnots, m_speedAxis, colours.plotInstruments);
+    DrawSeries(painter, speed, m_series.knots, m_speedAxis, colours.plotComputed);
     if (!m_anyDirection) {
-        DrawEmpty(painter, direction, tr("No direction: the log gives no heading"));
+        DrawEmpty(painter, direction, tr("No direction: no heading came with the wind"));
         return;
     }
-    DrawSeries(painter, direction, m_instrumentDirection, m_directionAxis, colours.plotInstruments);
-    DrawSeries(painter, direction, m_direction, m_directionAxis, colours.plotComputed);
+    DrawSeries(
+        painter, direction, m_series.instrumentDirection, m_directionAxis, colours.plotInstruments);
+    DrawSeries(painter, direction, m_series.direction, m_directionAxis, colours.plotComputed);
 }
 
 void CStripPlot::DrawLane(QPainter& painter, const QRect& lane, const QString& title,
@@ -334,10 +322,8 @@ void CStripPlot::DrawTimeAxis(QPainter& painter) const
 
 void CStripPlot::DrawGaps(QPainter& painter, const QRect& lane) const
 {
-    if (!m_log)
-        return;
     const QColor gap(SColorScheme::For(palette()).plotGap);
-    for (std::size_t row = 1; row < m_log->Rows(); ++row) {
+    for (std::size_t row = 1; row < m_series.Rows(); ++row) {
         if (!GapBefore(row))
             continue;
         const int from = lane.left() + qRound(Place(row - 1) * (lane.width() - 1)) + 1;
@@ -401,14 +387,14 @@ void CStripPlot::DrawSeries(QPainter& painter, const QRect& lane, const std::vec
 
 void CStripPlot::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_log && m_log->Rows() > 0)
+    if (event->button() == Qt::LeftButton && m_series.Rows() > 0)
         emit RowPicked(RowAt(event->position().toPoint().x()));
 }
 
 void CStripPlot::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->buttons() & Qt::LeftButton && m_log && m_log->Rows() > 0)
+    if (event->buttons() & Qt::LeftButton && m_series.Rows() > 0)
         emit RowPicked(RowAt(at.x()));
     const bool over = at.y() >= SpeedLane().top() && at.y() <= DirectionLane().bottom()
         && at.x() >= SpeedLane().left() && at.x() <= SpeedLane().right();
@@ -423,16 +409,16 @@ void CStripPlot::leaveEvent(QEvent* event)
 
 void CStripPlot::ReadAt(std::optional<int> x)
 {
-    m_pointer = m_log && m_log->Rows() > 0 ? x : std::nullopt;
+    m_pointer = m_series.Rows() > 0 ? x : std::nullopt;
     m_reading.clear();
     if (m_pointer) {
         const std::size_t row = RowAt(*m_pointer);
-        const std::optional<double> seconds = m_log->RowSeconds(row);
         QStringList parts;
-        parts << (seconds ? ClockTime(*seconds, true) : tr("line %1").arg(m_log->RowLine(row)));
-        parts << tr("%1 kn").arg(m_knots[row], 0, 'f', 1);
-        if (!std::isnan(m_direction[row]))
-            parts << Degrees(m_direction[row]);
+        parts << (m_series.seconds.empty() ? tr("line %1").arg(m_series.lines[row])
+                                           : ClockTime(m_series.seconds[row], true));
+        parts << tr("%1 kn").arg(m_series.knots[row], 0, 'f', 1);
+        if (!std::isnan(m_series.direction[row]))
+            parts << Degrees(m_series.direction[row]);
         m_reading = parts.join(QStringLiteral("  "));
     }
     update();

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "LogData.h"
 #include "PlotScale.h"
+#include "PlotSeries.h"
 
 #include <QImage>
 #include <QWidget>
 #include <memory>
+
+class CLogData;
 #include <optional>
 
-// The whole log at a glance: the true wind speed above and its direction below, both as computed
-// and as the instruments gave them, over the log's clock, with the shown row marked. Directions
-// are unwrapped, so that a wind veering through north draws on, and both lanes are scaled to what
-// the log holds, at round ticks. The rows are placed by their time where the log gives one, so
-// that a stretch without a true wind is a gap. The data are drawn in device pixels, so that they
-// stay sharp at any pixel ratio. A click or a drag picks a row; the pointer reads the values
-// under it.
+// A log or a span of time at a glance: the true wind speed above and its direction below, both as
+// computed and as the instruments gave them, over the clock, with a log's shown row marked.
+// Directions are unwrapped, so that a wind veering through north draws on, and both lanes are
+// scaled to what the log holds, at round ticks. The rows are placed by their time where the log
+// gives one, so that a stretch without a true wind is a gap. The data are drawn in device pixels,
+// so that they stay sharp at any pixel ratio. A click or a drag picks a row; the pointer reads the
+// values under it.
 class CStripPlot : public QWidget
 {
     Q_OBJECT
@@ -22,7 +24,10 @@ class CStripPlot : public QWidget
 public:
     explicit CStripPlot(QWidget* parent = nullptr);
 
-    void SetLog(std::shared_ptr<const CLogData> log);
+    // The whole log, its first row marked.
+    void SetLog(const std::shared_ptr<const CLogData>& log);
+    // Rows without a marker.
+    void SetSeries(SPlotSeries series);
     void SetMarker(std::size_t row);
 
     QSize sizeHint() const override;
@@ -52,7 +57,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // The places, unwrapped directions and axes of the log, once a log.
+    // The unwrapped directions and the axes, once a series.
     void Measure();
     void ReadAt(std::optional<int> x);
     // Where a row lies across the lanes, from 0 to 1.
@@ -73,15 +78,15 @@ private:
     bool GapBefore(std::size_t row) const;
     int Margin() const;
 
-    std::shared_ptr<const CLogData> m_log;
-    std::vector<float> m_knots, m_instrumentKnots, m_direction, m_instrumentDirection;
+    // With its directions unwrapped.
+    SPlotSeries m_series;
     SPlotAxis m_speedAxis, m_directionAxis;
     // The first and last rows' times, when every row has one and they differ.
     std::optional<std::pair<double, double>> m_timeSpan;
     bool m_anyDirection = false;
     // The lanes and the log drawn at the widget's size and pixel ratio, the same for every row.
     QImage m_picture;
-    std::size_t m_marker = 0;
+    std::optional<std::size_t> m_marker;
     std::optional<int> m_pointer;
     QString m_reading;
 };
