@@ -5,7 +5,9 @@
 #include "Maker.h"
 #include "MessageBox.h"
 #include "NavigationPanel.h"
+#include "NumberChoice.h"
 #include "ShellCommands.h"
+#include "WindHistoryPanel.h"
 
 #include <QDir>
 #include <QDockWidget>
@@ -36,7 +38,31 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(m_night, &QAction::toggled, this, [this](bool night) {
         emit ColorModeChosen(night ? SColorScheme::Mode::kNight : SColorScheme::Mode::kDay);
     });
+    CNumberChoice::Entries spans {{0, tr("&Off")}};
+    for (const int minutes : CWindHistoryPanel::kMinutes)
+        spans.emplace_back(minutes, tr("&%1 Minutes").arg(minutes));
+    m_historySpan = new CNumberChoice(spans, this);
+    connect(m_historySpan, &CNumberChoice::Chosen, this, &CMainFrame::ShowHistorySpan);
     CreateMenu();
+}
+
+int CMainFrame::HistoryMinutes() const
+{
+    return m_historySpan->Value();
+}
+
+void CMainFrame::SetHistoryMinutes(int minutes)
+{
+    m_historySpan->SetValue(minutes);
+    ShowHistorySpan(m_historySpan->Value());
+}
+
+void CMainFrame::ShowHistorySpan(int minutes)
+{
+    m_historyPanel->SetMinutes(minutes);
+    m_historyDock->setVisible(minutes > 0 && m_instruments
+        && m_instruments->GetMode() == CInstrumentPresenter::Mode::kLive);
+    FitToContents();
 }
 
 void CMainFrame::ShowColorMode(SColorScheme::Mode mode)
@@ -88,6 +114,7 @@ void CMainFrame::AddInstruments(CInstrumentPresenter& instruments)
     auto* view = new QMenu(tr("V&iew"), this);
     view->addAction(instruments.HoldAction());
     view->addMenu(tr("&Damping"))->addActions(instruments.DampingChoice()->actions());
+    view->addMenu(tr("&Wind History"))->addActions(m_historySpan->actions());
     view->addSeparator();
     view->addAction(m_night);
     menuBar()->insertMenu(m_help, view);
@@ -130,6 +157,14 @@ void CMainFrame::CreateInstrumentBars()
     m_logDock->setWidget(m_logPanel);
     addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
 
+    m_historyPanel = new CWindHistoryPanel;
+    m_historyDock = new QDockWidget(tr("Wind History"), this);
+    m_historyDock->setObjectName(QStringLiteral("windHistory"));
+    m_historyDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_historyDock->setTitleBarWidget(new QWidget(m_historyDock));
+    m_historyDock->setWidget(m_historyPanel);
+    addDockWidget(Qt::BottomDockWidgetArea, m_historyDock);
+
     m_navigationPanel = new CNavigationPanel;
     m_navigationDock = new QDockWidget(tr("Navigation"), this);
     m_navigationDock->setObjectName(QStringLiteral("navigation"));
@@ -155,6 +190,8 @@ void CMainFrame::ConnectInstruments()
 
     connect(instruments, &CInstrumentPresenter::NavigationShown, m_navigationPanel,
         &CNavigationPanel::Show);
+    connect(instruments, &CInstrumentPresenter::WindHistoryShown, m_historyPanel,
+        &CWindHistoryPanel::Show);
     connect(instruments, &CInstrumentPresenter::RowChanged, m_logPanel, &CLogPanel::ShowRow);
     connect(
         instruments, &CInstrumentPresenter::PlayingChanged, m_logPanel, &CLogPanel::ShowPlaying);
@@ -179,6 +216,7 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
     m_logPanel->SetLog(mode == Mode::kLog ? m_instruments->Log() : nullptr);
     m_logPanel->ShowPlaying(false);
     m_logDock->setVisible(mode == Mode::kLog);
+    m_historyDock->setVisible(mode == Mode::kLive && m_historySpan->Value() > 0);
     m_navigationDock->setVisible(mode == Mode::kLive || mode == Mode::kLog);
     FitToContents();
 }

@@ -99,6 +99,7 @@ bool CQuorvaneApp::InitInstance(
     connect(m_frame.get(), &CMainFrame::BoatFileForgotten, this, &CQuorvaneApp::ForgetBoatFile);
     connect(m_frame.get(), &CMainFrame::ColorModeChosen, this, &CQuorvaneApp::SetColorMode);
     SetColorMode(CViewSettings::ReadColorMode(settings));
+    m_frame->SetHistoryMinutes(CViewSettings::ReadHistoryMinutes(settings));
     m_view->OnInitialUpdate();
     // A value the settings do not hold stays as the form starts.
     if (const std::optional<SEnteredValues> inputs
@@ -163,7 +164,7 @@ void CQuorvaneApp::ExitInstance()
         CInstrumentSettings::Write(
             settings, m_frame->InstrumentSource(), m_instruments->Damping(), m_boat->Path());
     settings.setValue(kGeometryKey, m_frame->saveGeometry());
-    CViewSettings::Write(settings, m_colorMode);
+    CViewSettings::Write(settings, m_colorMode, m_frame->HistoryMinutes());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
 }

@@ -1,5 +1,7 @@
 #include "ViewSettings.h"
 
+#include "WindHistoryPanel.h"
+
 #include <QSettings>
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 const QString kColorModeKey = QStringLiteral("View/Colors");
 const QString kDay = QStringLiteral("Day");
 const QString kNight = QStringLiteral("Night");
+const QString kHistoryKey = QStringLiteral("View/WindHistoryMinutes");
+constexpr int kDefaultHistoryMinutes = 30;
 
 } // namespace
 
@@ -16,7 +20,16 @@ SColorScheme::Mode CViewSettings::ReadColorMode(const QSettings& settings)
                                                               : SColorScheme::Mode::kDay;
 }
 
-void CViewSettings::Write(QSettings& settings, SColorScheme::Mode mode)
+int CViewSettings::ReadHistoryMinutes(const QSettings& settings)
+{
+    bool number = false;
+    const int minutes = settings.value(kHistoryKey).toInt(&number);
+    return number && (minutes == 0 || CWindHistoryPanel::IsSpan(minutes)) ? minutes
+                                                                          : kDefaultHistoryMinutes;
+}
+
+void CViewSettings::Write(QSettings& settings, SColorScheme::Mode mode, int historyMinutes)
 {
     settings.setValue(kColorModeKey, mode == SColorScheme::Mode::kNight ? kNight : kDay);
+    settings.setValue(kHistoryKey, historyMinutes);
 }

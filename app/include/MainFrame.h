@@ -6,6 +6,8 @@
 #include <QMainWindow>
 
 class CLogPanel;
+class CNumberChoice;
+class CWindHistoryPanel;
 class CNavigationPanel;
 class QDockWidget;
 class QLabel;
@@ -34,6 +36,9 @@ public:
     void ShowBoatFile(const QString& path);
     // Checks View, Night by the mode, without telling ColorModeChosen.
     void ShowColorMode(SColorScheme::Mode mode);
+    // View, Wind History: the span of the live wind history in minutes, 0 for none shown.
+    int HistoryMinutes() const;
+    void SetHistoryMinutes(int minutes);
 
 signals:
     void AboutRequested();
@@ -54,6 +59,7 @@ private:
     void OnBoatFileCommand();
     void ShowMode(CInstrumentPresenter::Mode mode);
     void ShowStatusBar();
+    void ShowHistorySpan(int minutes);
     // The window grows to show what the mode added, unless it fills the screen.
     void FitToContents();
 
@@ -72,6 +78,9 @@ private:
     QLabel* m_boatFile = nullptr;
     QAction* m_forgetBoatFile = nullptr;
     QAction* m_night = nullptr;
+    CNumberChoice* m_historySpan = nullptr;
+    CWindHistoryPanel* m_historyPanel = nullptr;
+    QDockWidget* m_historyDock = nullptr;
     QProgressBar* m_progress = nullptr;
     CLogPanel* m_logPanel = nullptr;
     QDockWidget* m_logDock = nullptr;
