@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 
@@ -94,6 +95,8 @@ void CStripPlot::Measure()
         for (const float knots : *series)
             highest = std::max(highest, knots);
     m_speedAxis = RoundAxis(0, std::max(1.0f, highest), 4, DecimalSteps(highest));
+    m_anyInstruments = std::any_of(m_series.instrumentKnots.begin(), m_series.instrumentKnots.end(),
+        [](float knots) { return !std::isnan(knots); });
     // The lane holds all but the rarest outliers, which it draws at its edges.
     std::vector<float> directions;
     for (const std::vector<float>* series : {&m_series.direction, &m_series.instrumentDirection})
@@ -251,8 +254,11 @@ void CStripPlot::DrawPicture(QPainter& painter) const
     const QString computed = tr("computed"), instruments = tr("instruments");
     const QFontMetrics metrics = fontMetrics();
     int x = speed.right();
-    for (const auto& [text, colour] : {std::pair {instruments, colours.plotInstruments},
-             std::pair {computed, colours.plotComputed}}) {
+    for (const auto& [text, colour, shown] :
+        {std::tuple {instruments, colours.plotInstruments, m_anyInstruments},
+            std::tuple {computed, colours.plotComputed, true}}) {
+        if (!shown)
+            continue;
         x -= metrics.horizontalAdvance(text);
         painter.setPen(QColor(colour));
         painter.drawText(x, speed.top() - metrics.descent() - 1, text);
@@ -285,14 +291,19 @@ void CStripPlot::DrawLane(QPainter& painter, const QRect& lane, const QString& t
     painter.drawText(lane.left(), lane.top() - metrics.descent() - 1, title);
     painter.setPen(QColor(colours.plotGrid));
     painter.drawRect(lane.adjusted(0, 0, -1, -1));
+    // Upwards, each label a line above the one before or left out.
+    int lastTextY = INT_MAX;
     for (const double tick : axis.Ticks()) {
         const int y = lane.bottom() - qRound(axis.Share(tick) * (lane.height() - 1));
         painter.setPen(QColor(colours.plotGrid));
         painter.drawLine(lane.left(), y, lane.right(), y);
-        painter.setPen(QColor(colours.plotText));
-        const QString text = degrees ? Degrees(tick) : QString::number(tick);
         const int textY
             = std::clamp(y + metrics.ascent() / 2, lane.top() + metrics.ascent(), lane.bottom());
+        if (lastTextY - textY < metrics.height())
+            continue;
+        lastTextY = textY;
+        painter.setPen(QColor(colours.plotText));
+        const QString text = degrees ? Degrees(tick) : QString::number(tick);
         painter.drawText(lane.left() - 4 - metrics.horizontalAdvance(text), textY, text);
     }
 }

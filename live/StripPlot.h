@@ -84,6 +84,7 @@ private:
     // The first and last rows' times, when every row has one and they differ.
     std::optional<std::pair<double, double>> m_timeSpan;
     bool m_anyDirection = false;
+    bool m_anyInstruments = false;
     // The lanes and the log drawn at the widget's size and pixel ratio, the same for every row.
     QImage m_picture;
     std::optional<std::size_t> m_marker;
