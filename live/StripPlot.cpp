@@ -81,7 +81,8 @@ void CStripPlot::SetSeries(SPlotSeries series)
     m_marker.reset();
     Measure();
     m_picture = QImage();
-    ReadAt(std::nullopt);
+    // The pointer reads the new rows where it stands.
+    ReadAt(m_pointer);
     update();
 }
 

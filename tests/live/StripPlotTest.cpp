@@ -225,6 +225,9 @@ void StripPlotTest::pointerReadsItsRow()
     QTest::mouseMove(
         &plot, QPoint(lane.left() + qRound(25 * (lane.width() - 1) / 99.0), lane.center().y()));
     QTRY_COMPARE(plot.Reading(), QStringLiteral("00:00:25  11.2 kn  117\u00B0"));
+    // New rows, as the live history draws each second, read where the pointer stands.
+    plot.SetLog(SteadyLog(100));
+    QCOMPARE(plot.Reading(), QStringLiteral("00:00:25  11.2 kn  117\u00B0"));
     // Off the lanes, nothing.
     QTest::mouseMove(&plot, QPoint(lane.center().x(), plot.height() - 1));
     QTRY_COMPARE(plot.Reading(), QString());
