@@ -74,6 +74,7 @@ private slots:
     void textsReachAA();
     void nightIsRedOnBlack();
     void nightSwitchesTheShownWindow();
+    void logoByNight();
     void nightRemembered();
 
 private:
@@ -232,6 +233,29 @@ void ColorModeTest::nightSwitchesTheShownWindow()
 
     Night()->trigger();
     QTRY_COMPARE(painted(), day);
+}
+
+void ColorModeTest::logoByNight()
+{
+    // Its pixels: how many are bluer than red, and how many bright red.
+    const auto count = [this] {
+        const QImage logo = m_window.Control(IDC_LOGO)->grab().toImage();
+        int blue = 0, red = 0;
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x) {
+                const QColor pixel = logo.pixelColor(x, y);
+                blue += pixel.blue() > pixel.red();
+                red += pixel.red() > 100 && pixel.green() < pixel.red() / 4 && pixel.blue() == 0;
+            }
+        return std::pair {blue, red};
+    };
+    const auto [dayBlue, dayRed] = count();
+    QVERIFY(dayBlue > 0);
+    ChooseNight();
+    const auto [nightBlue, nightRed] = count();
+    QCOMPARE(nightBlue, 0);
+    // The letters, once dark blue.
+    QVERIFY2(nightRed > dayRed, qPrintable(QStringLiteral("%1 %2").arg(nightRed).arg(dayRed)));
 }
 
 void ColorModeTest::nightRemembered()
