@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class CLogData;
-#include <optional>
 
 // A log or a span of time at a glance: the true wind speed above and its direction below, both as
 // computed and as the instruments gave them, over the clock, with a log's shown row marked.
@@ -36,8 +36,8 @@ public:
     // The area of the two lanes, in the widget's pixels.
     QRect SpeedLane() const;
     QRect DirectionLane() const;
-    // The lanes' axes, the direction's in unwrapped degrees, and the time's in the log's seconds
-    // when its rows have times.
+    // The lanes' axes, the direction's in unwrapped degrees, and the time's in the rows' seconds
+    // when they have times.
     const SPlotAxis& SpeedAxis() const { return m_speedAxis; }
     const SPlotAxis& DirectionAxis() const { return m_directionAxis; }
     std::optional<SPlotAxis> TimeAxis() const;
