@@ -57,6 +57,7 @@ CStripPlot::CStripPlot(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setAccessibleName(tr("True wind over the log"));
+    Measure();
 }
 
 QSize CStripPlot::sizeHint() const
@@ -115,6 +116,10 @@ void CStripPlot::Measure()
     // At least 20 degrees, so that a steady wind does not fill the lane with its noise.
     const double middle = (low + high) / 2, half = std::max(10.0, (high - low) / 2);
     m_directionAxis = RoundAxis(middle - half, middle + half, 5, DegreeSteps());
+    // Written across the lane it leaves empty, and told to screen readers.
+    setAccessibleDescription(m_series.Rows() == 0 ? tr("No true wind")
+            : m_anyDirection                      ? QString()
+                             : tr("No direction: no heading came with the wind"));
 
     m_timeSpan = m_series.span;
     const std::vector<double>& seconds = m_series.seconds;
@@ -269,13 +274,13 @@ void CStripPlot::DrawPicture(QPainter& painter) const
     }
 
     if (m_series.Rows() == 0) {
-        DrawEmpty(painter, speed, tr("No true wind"));
+        DrawEmpty(painter, speed, accessibleDescription());
         return;
     }
     DrawSeries(painter, speed, m_series.instrumentKnots, m_speedAxis, colours.plotInstruments);
     DrawSeries(painter, speed, m_series.knots, m_speedAxis, colours.plotComputed);
     if (!m_anyDirection) {
-        DrawEmpty(painter, direction, tr("No direction: no heading came with the wind"));
+        DrawEmpty(painter, direction, accessibleDescription());
         return;
     }
     DrawSeries(

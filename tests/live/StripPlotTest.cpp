@@ -19,9 +19,11 @@ using NmeaTest::Checked;
 const QColor kComputed(0, 0, 255);
 
 // A log of rows at a second each, but for a pause of a minute before the row `pausedBefore`: a
-// 10 knot apparent wind, angle(row) degrees off the bow, while making 5 knots on a heading of 0.
+// 10 knot apparent wind, angle(row) degrees off the bow, while making 5 knots on a heading of 0,
+// or of none known.
 template <typename Angle>
-std::shared_ptr<const CLogData> LogOf(int rows, Angle angle, int pausedBefore = -1)
+std::shared_ptr<const CLogData> LogOf(
+    int rows, Angle angle, int pausedBefore = -1, bool headings = true)
 {
     std::string log;
     for (int i = 0; i < rows; ++i) {
@@ -29,7 +31,8 @@ std::shared_ptr<const CLogData> LogOf(int rows, Angle angle, int pausedBefore = 
         char time[16];
         std::snprintf(time, sizeof time, "%02d%02d%02d", t / 3600 % 24, t / 60 % 60, t % 60);
         log += Checked(std::string("GPRMC,") + time + ",A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A")
-            + "\n" + Checked("HCHDT,0.0,T") + "\n" + Checked("VWVHW,0.0,T,,M,5.0,N,9.3,K") + "\n"
+            + "\n" + (headings ? Checked("HCHDT,0.0,T") + "\n" : std::string())
+            + Checked(headings ? "VWVHW,0.0,T,,M,5.0,N,9.3,K" : "VWVHW,,T,,M,5.0,N,9.3,K") + "\n"
             + Checked("WIMWV," + angle(i) + ",R,10.0,N,A") + "\n";
     }
     char name[] = "/tmp/quorvane-plot-XXXXXX";
@@ -67,6 +70,7 @@ private slots:
     void windVaryingInAColumnStaysInItsBand();
     void pauseIsAGap();
     void pointerReadsItsRow();
+    void emptyLaneSaysWhy();
 };
 
 void StripPlotTest::steadyWindIsOneDevicePixelThick_data()
@@ -231,6 +235,32 @@ void StripPlotTest::pointerReadsItsRow()
     // Off the lanes, nothing.
     QTest::mouseMove(&plot, QPoint(lane.center().x(), plot.height() - 1));
     QTRY_COMPARE(plot.Reading(), QString());
+}
+
+void StripPlotTest::emptyLaneSaysWhy()
+{
+    CStripPlot plot;
+    plot.resize(500, 200);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(plot.accessibleDescription(), QStringLiteral("No true wind"));
+    plot.SetLog(LogOf(50, [](int) { return std::string("090"); }, -1, false));
+    QCOMPARE(plot.accessibleDescription(),
+        QStringLiteral("No direction: no heading came with the wind"));
+    // The speed drawn, the direction lane bare.
+    const QImage image = plot.grab().toImage();
+    const qreal ratio = plot.devicePixelRatioF();
+    const auto computedIn = [&](const QRect& lane) {
+        int pixels = 0;
+        for (int y = qRound(lane.top() * ratio) + 1; y < qRound(lane.bottom() * ratio); ++y)
+            for (int x = qRound(lane.left() * ratio) + 1; x < qRound(lane.right() * ratio); ++x)
+                pixels += image.pixelColor(x, y) == kComputed;
+        return pixels;
+    };
+    QVERIFY(computedIn(plot.SpeedLane()) > 0);
+    QCOMPARE(computedIn(plot.DirectionLane()), 0);
+    plot.SetLog(SteadyLog(50));
+    QCOMPARE(plot.accessibleDescription(), QString());
 }
 
 QUORVANE_TEST_MAIN(StripPlotTest)
