@@ -32,6 +32,7 @@ SColorScheme Day()
     s.computeFace = qRgb(173, 235, 255);
     s.computeText = qRgb(0, 0, 50);
     s.computeDisabledText = qRgb(128, 128, 128);
+    s.computeBevelTint = qRgb(255, 255, 255);
     s.diagramBackground = qRgb(255, 255, 255);
     s.diagramEdge = qRgb(0, 0, 0);
     s.boatSpeedPen = qRgb(255, 0, 0);
@@ -86,6 +87,7 @@ SColorScheme Night()
     s.computeFace = qRgb(70, 0, 0);
     s.computeText = qRgb(255, 90, 70);
     s.computeDisabledText = qRgb(130, 30, 20);
+    s.computeBevelTint = qRgb(150, 0, 0);
     s.diagramBackground = qRgb(0, 0, 0);
     s.diagramEdge = qRgb(110, 0, 0);
     s.boatSpeedPen = qRgb(230, 0, 0);

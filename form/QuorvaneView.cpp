@@ -304,6 +304,7 @@ void CQuorvaneView::ApplyColors()
     ApplyFormColors(m_controls, colours);
     m_btnCompute->SetColors(QColor(colours.computeFace), QColor(colours.computeText),
         QColor(colours.computeDisabledText), 2);
+    m_btnCompute->SetBevelTint(QColor(colours.computeBevelTint));
 }
 
 void CQuorvaneView::changeEvent(QEvent* event)

@@ -28,7 +28,7 @@ struct SColorScheme
     // what they belong to, on the panels and in the fields (base).
     QRgb formBackground, panel, panelEdge, field;
     QRgb formText, vesselText, apparentText, trueText;
-    QRgb computeFace, computeText, computeDisabledText;
+    QRgb computeFace, computeText, computeDisabledText, computeBevelTint;
 
     // The diagram: the three vectors, their labels and the two angle sectors, the boat's outline
     // and the handles at the corners.

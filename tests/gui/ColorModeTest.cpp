@@ -74,6 +74,7 @@ private slots:
     void textsReachAA();
     void nightIsRedOnBlack();
     void nightSwitchesTheShownWindow();
+    void computeByNight();
     void logoByNight();
     void nightRemembered();
 
@@ -233,6 +234,24 @@ void ColorModeTest::nightSwitchesTheShownWindow()
 
     Night()->trigger();
     QTRY_COMPARE(painted(), day);
+}
+
+void ColorModeTest::computeByNight()
+{
+    QWidget* compute = m_window.Control(IDC_COMPUTE);
+    compute->setFocus();
+    ChooseNight();
+    // Its face, bevel, caption and focus rectangle.
+    const QImage button = compute->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x) {
+            const QColor pixel = button.pixelColor(x, y);
+            colours << pixel.rgb();
+            QVERIFY2(pixel.red() >= pixel.green() && pixel.red() >= pixel.blue(),
+                qPrintable(QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(pixel.name())));
+        }
+    QVERIFY(colours.size() > 3);
 }
 
 void ColorModeTest::logoByNight()
