@@ -1,8 +1,8 @@
 #include "AboutDlg.h"
 
 #include "AboutTemplate.h"
+#include "ColorScheme.h"
 #include "DialogBuilder.h"
-#include "Palette.h"
 #include "ShellCommands.h"
 
 #include <QLabel>
@@ -44,9 +44,10 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
 {
     setFont(CDialogUnits::DialogFont());
+    const SColorScheme& scheme = SColorScheme::For(palette());
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, QColor(Palette::kFormBackground));
-    colors.setColor(QPalette::WindowText, QColor(Palette::kBlack));
+    colors.setColor(QPalette::Window, QColor(scheme.formBackground));
+    colors.setColor(QPalette::WindowText, QColor(scheme.formText));
     setPalette(colors);
 
     const CDialogBuilder builder(kAboutTemplate);

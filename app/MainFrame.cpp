@@ -7,7 +7,9 @@
 #include "Maker.h"
 #include "MessageBox.h"
 #include "NavigationPanel.h"
+#include "NumberChoice.h"
 #include "ShellCommands.h"
+#include "WindHistoryPanel.h"
 
 #include <QDir>
 #include <QDockWidget>
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -35,7 +38,45 @@ CMainFrame::CMainFrame(QWidget* parent)
     , m_instrumentSource(CConnectDialog::DefaultSource())
 {
     setWindowTitle(QString::fromUtf8(kAppTitle));
+    m_night = new QAction(tr("&Night"), this);
+    m_night->setObjectName(QStringLiteral("night"));
+    m_night->setCheckable(true);
+    m_night->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    connect(m_night, &QAction::toggled, this, [this](bool night) {
+        emit ColorModeChosen(night ? SColorScheme::Mode::kNight : SColorScheme::Mode::kDay);
+    });
+    CNumberChoice::Entries spans {{0, tr("&Off")}};
+    for (const int minutes : CWindHistoryPanel::kMinutes)
+        spans.emplace_back(minutes, tr("&%1 Minutes").arg(minutes));
+    m_historySpan = new CNumberChoice(spans, this);
+    connect(m_historySpan, &CNumberChoice::Chosen, this, &CMainFrame::ShowHistorySpan);
     CreateMenu();
+}
+
+int CMainFrame::HistoryMinutes() const
+{
+    return m_historySpan->Value();
+}
+
+void CMainFrame::SetHistoryMinutes(int minutes)
+{
+    m_historySpan->SetValue(minutes);
+    ShowHistorySpan(m_historySpan->Value());
+}
+
+void CMainFrame::ShowHistorySpan(int minutes)
+{
+    m_historyPanel->SetMinutes(minutes);
+    const CInstrumentPresenter::Mode mode
+        = m_instruments ? m_instruments->GetMode() : CInstrumentPresenter::Mode::kTyped;
+    m_historyDock->setVisible(minutes > 0 && mode == CInstrumentPresenter::Mode::kLive);
+    FitToContents(mode);
+}
+
+void CMainFrame::ShowColorMode(SColorScheme::Mode mode)
+{
+    const QSignalBlocker blocker(m_night);
+    m_night->setChecked(mode == SColorScheme::Mode::kNight);
 }
 
 void CMainFrame::CreateMenu()
@@ -84,6 +125,9 @@ void CMainFrame::AddInstruments(CInstrumentPresenter& instruments)
     auto* view = new QMenu(tr("V&iew"), this);
     view->addAction(instruments.HoldAction());
     view->addMenu(tr("&Damping"))->addActions(instruments.DampingChoice()->actions());
+    view->addMenu(tr("&Wind History"))->addActions(m_historySpan->actions());
+    view->addSeparator();
+    view->addAction(m_night);
     menuBar()->insertMenu(m_help, view);
 
     CreateInstrumentBars();
@@ -125,6 +169,14 @@ void CMainFrame::CreateInstrumentBars()
     m_logDock->setWidget(m_logPanel);
     addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
 
+    m_historyPanel = new CWindHistoryPanel;
+    m_historyDock = new QDockWidget(tr("Wind History"), this);
+    m_historyDock->setObjectName(QStringLiteral("windHistory"));
+    m_historyDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_historyDock->setTitleBarWidget(new QWidget(m_historyDock));
+    m_historyDock->setWidget(m_historyPanel);
+    addDockWidget(Qt::BottomDockWidgetArea, m_historyDock);
+
     m_navigationPanel = new CNavigationPanel;
     m_navigationDock = new QDockWidget(tr("Navigation"), this);
     m_navigationDock->setObjectName(QStringLiteral("navigation"));
@@ -155,6 +207,8 @@ void CMainFrame::ConnectInstruments()
 
     connect(instruments, &CInstrumentPresenter::NavigationShown, m_navigationPanel,
         &CNavigationPanel::Show);
+    connect(instruments, &CInstrumentPresenter::WindHistoryShown, m_historyPanel,
+        &CWindHistoryPanel::Show);
     connect(instruments, &CInstrumentPresenter::RowChanged, m_logPanel, &CLogPanel::ShowRow);
     connect(
         instruments, &CInstrumentPresenter::PlayingChanged, m_logPanel, &CLogPanel::ShowPlaying);
@@ -169,6 +223,10 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
 {
     using Mode = CInstrumentPresenter::Mode;
     const bool instruments = mode != Mode::kTyped;
+    // Taken before a bar or a dock is shown: a dock shown may grow the window at once.
+    if (instruments && !m_typedSize.isValid() && isVisible()
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_typedSize = size();
     m_instrumentBar->setVisible(instruments);
     m_status->setVisible(instruments);
     m_boatFile->setVisible(instruments && !m_boatFilePath.isEmpty());
@@ -179,6 +237,7 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
     m_logPanel->SetLog(mode == Mode::kLog ? m_instruments->Log() : nullptr);
     m_logPanel->ShowPlaying(false);
     m_logDock->setVisible(mode == Mode::kLog);
+    m_historyDock->setVisible(mode == Mode::kLive && m_historySpan->Value() > 0);
     m_navigationDock->setVisible(mode == Mode::kLive || mode == Mode::kLog);
     ShowTitle();
     FitToContents(mode);
@@ -212,8 +271,6 @@ void CMainFrame::FitToContents(CInstrumentPresenter::Mode mode)
     }
     if (!isVisible() || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    if (!m_typedSize.isValid())
-        m_typedSize = size();
     // The frame's decorations count too: all of it stays on the screen.
     const QRect screen = this->screen()->availableGeometry();
     const QSize decorations = frameGeometry().size() - size();

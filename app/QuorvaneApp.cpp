@@ -14,6 +14,7 @@
 #include "QuorvaneView.h"
 #include "SteadyClock.h"
 #include "Strings.h"
+#include "ViewSettings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -93,6 +94,9 @@ bool CQuorvaneApp::InitInstance(
     connect(m_frame.get(), &CMainFrame::BoatFileChosen, this, &CQuorvaneApp::UseBoatFile);
     connect(m_frame.get(), &CMainFrame::BoatFileForgotten, this, &CQuorvaneApp::ForgetBoatFile);
     connect(m_frame.get(), &CMainFrame::CalibrationChosen, this, &CQuorvaneApp::Calibrate);
+    connect(m_frame.get(), &CMainFrame::ColorModeChosen, this, &CQuorvaneApp::SetColorMode);
+    SetColorMode(CViewSettings::ReadColorMode(settings));
+    m_frame->SetHistoryMinutes(CViewSettings::ReadHistoryMinutes(settings));
     m_view->OnInitialUpdate();
     // A value the settings do not hold stays as the form starts.
     if (const std::optional<SEnteredValues> inputs
@@ -166,6 +170,7 @@ void CQuorvaneApp::ExitInstance()
         CInstrumentSettings::Write(
             settings, m_frame->InstrumentSource(), m_instruments->Damping(), m_boat->Path());
     settings.setValue(kGeometryKey, m_frame->TypedGeometry());
+    CViewSettings::Write(settings, m_colorMode, m_frame->HistoryMinutes());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
 }
@@ -194,6 +199,13 @@ void CQuorvaneApp::ForgetBoatFile()
     m_boat->Forget();
     m_instruments->SetReadingRules(m_boat->Rules());
     m_frame->ShowBoatFile(QString());
+}
+
+void CQuorvaneApp::SetColorMode(SColorScheme::Mode mode)
+{
+    m_colorMode = mode;
+    QApplication::setPalette(SColorScheme::Of(mode).ApplicationPalette());
+    m_frame->ShowColorMode(mode);
 }
 
 void CQuorvaneApp::ShowAboutBox()

@@ -421,8 +421,9 @@ int main(int argc, char* argv[])
     const quint16 port
         = quint16(status.section(QStringLiteral(" \u00B7 "), 0, 0).section(':', -1).toUInt());
     std::printf("Quorvane live benchmark, offscreen, window %dx%d, %.0f s at each rate, a "
-                "sentence a datagram\n",
-        quorvane.MainFrame()->width(), quorvane.MainFrame()->height(), seconds);
+                "sentence a datagram, the wind history of %d minutes shown\n",
+        quorvane.MainFrame()->width(), quorvane.MainFrame()->height(), seconds,
+        quorvane.MainFrame()->HistoryMinutes());
     for (const int rate : {10, 1000})
         PrintLatency(rate, Measure(quorvane, port, rate, seconds));
     return 0;

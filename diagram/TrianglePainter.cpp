@@ -1,8 +1,8 @@
 #include "TrianglePainter.h"
 
 #include "Angles.h"
+#include "ColorScheme.h"
 #include "NumericCast.h"
-#include "Palette.h"
 #include "WindTriangle.h"
 
 #include <QPainter>
@@ -30,9 +30,11 @@ SLogicalRect HandleSquare(const SCornerPoint& corner)
 
 } // namespace
 
-CTrianglePainter::CTrianglePainter(const CBoxMapping& mapping, const CWindTriangle& triangle)
+CTrianglePainter::CTrianglePainter(
+    const CBoxMapping& mapping, const CWindTriangle& triangle, const SColorScheme& colours)
     : m_mapping(mapping)
     , m_triangle(triangle)
+    , m_colours(colours)
 { }
 
 QPen CTrianglePainter::DevicePen(QRgb colour, int logicalWidth) const
@@ -66,8 +68,8 @@ void CTrianglePainter::DrawSectors(QPainter& painter) const
     if (!port && m_triangle.m_side != CWindTriangle::kStarboard)
         return;
 
-    painter.setBrush(QColor(Palette::kTrueSector));
-    painter.setPen(DevicePen(Palette::kTruePen, kVectorWidth));
+    painter.setBrush(QColor(m_colours.trueSector));
+    painter.setPen(DevicePen(m_colours.truePen, kVectorWidth));
     const double t = m_triangle.m_trueAngle * CWindTriangle::kRadiansPerDegree;
     const int s = TruncateToInt(r * std::sin(t)), c = TruncateToInt(r * std::cos(t));
     if (port) {
@@ -79,7 +81,7 @@ void CTrianglePainter::DrawSectors(QPainter& painter) const
         if (!std::isnan(t))
             DrawSector(painter, {b.x - r, b.y + r - 1, b.x + r - 1, b.y - r}, {b.x + s, b.y + c},
                 {b.x, b.y + r});
-        painter.setPen(DevicePen(Palette::kTrueSector, 4 * m_triangle.m_scale + 5));
+        painter.setPen(DevicePen(m_colours.trueSector, 4 * m_triangle.m_scale + 5));
         painter.drawLine(
             m_mapping.ToDevice(b.x - 3, b.y + r - 3), m_mapping.ToDevice(b.x - 3, b.y));
     }
@@ -87,8 +89,8 @@ void CTrianglePainter::DrawSectors(QPainter& painter) const
     const double angle = m_triangle.m_appAngle * CWindTriangle::kRadiansPerDegree;
     if (std::isnan(angle))
         return;
-    painter.setBrush(QColor(Palette::kApparentSector));
-    painter.setPen(DevicePen(Palette::kApparentSector, 1));
+    painter.setBrush(QColor(m_colours.apparentSector));
+    painter.setPen(DevicePen(m_colours.apparentSector, 1));
     const int sa = TruncateToInt(r * std::sin(angle)), ca = TruncateToInt(r * std::cos(angle));
     const SLogicalRect disc = {a.x - r, a.y + r, a.x + r, a.y - r};
     if (port)
@@ -102,23 +104,23 @@ void CTrianglePainter::DrawFigure(QPainter& painter) const
     QPolygon hull;
     for (const SCornerPoint& point : m_triangle.m_hullPoints)
         hull << m_mapping.ToDevice(point);
-    const QPen outline(QColor(Palette::kBlack), 1);
+    const QPen outline(QColor(m_colours.hullOutline), 1);
     painter.setPen(outline);
-    painter.setBrush(QColor(Palette::kBoatFill));
+    painter.setBrush(QColor(m_colours.boatFill));
     painter.drawPolygon(hull);
 
     const QPoint a = m_mapping.ToDevice(m_triangle.m_ptBoat);
     const QPoint b = m_mapping.ToDevice(m_triangle.m_ptSpeed);
     const QPoint c = m_mapping.ToDevice(m_triangle.m_ptWind);
-    painter.setPen(DevicePen(Palette::kBoatSpeedPen, kVectorWidth));
+    painter.setPen(DevicePen(m_colours.boatSpeedPen, kVectorWidth));
     painter.drawLine(a, b);
-    painter.setPen(DevicePen(Palette::kTruePen, kVectorWidth));
+    painter.setPen(DevicePen(m_colours.truePen, kVectorWidth));
     painter.drawLine(b, c);
-    painter.setPen(DevicePen(Palette::kApparentPen, kVectorWidth));
+    painter.setPen(DevicePen(m_colours.apparentPen, kVectorWidth));
     painter.drawLine(c, a);
 
     painter.setPen(outline);
-    painter.setBrush(QColor(Palette::kHandle));
+    painter.setBrush(QColor(m_colours.handle));
     for (const SCornerPoint* corner :
         {&m_triangle.m_ptSpeed, &m_triangle.m_ptWind, &m_triangle.m_ptBoat})
         painter.drawEllipse(m_mapping.ToDevice(HandleSquare(*corner)));

@@ -6,6 +6,7 @@
 #include <QRect>
 
 class CWindTriangle;
+struct SColorScheme;
 class QPainter;
 
 // Paints a wind triangle through a mapping of the box: the two angle sectors, and the figure of
@@ -14,7 +15,8 @@ class CTrianglePainter
 {
 public:
     // The triangle's hull points must have been placed at its boat point.
-    CTrianglePainter(const CBoxMapping& mapping, const CWindTriangle& triangle);
+    CTrianglePainter(
+        const CBoxMapping& mapping, const CWindTriangle& triangle, const SColorScheme& colours);
 
     void DrawSectors(QPainter& painter) const;
     void DrawFigure(QPainter& painter) const;
@@ -31,4 +33,5 @@ private:
 
     const CBoxMapping& m_mapping;
     const CWindTriangle& m_triangle;
+    const SColorScheme& m_colours;
 };

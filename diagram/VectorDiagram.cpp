@@ -1,10 +1,10 @@
 #include "VectorDiagram.h"
 
 #include "BoxMapping.h"
+#include "ColorScheme.h"
 #include "CursorDisplay.h"
 #include "DiagramAccessible.h"
 #include "InvertingLayer.h"
-#include "Palette.h"
 #include "TriangleDrag.h"
 #include "TrianglePainter.h"
 #include "VectorLabels.h"
@@ -116,12 +116,12 @@ void CVectorDiagram::paintEvent(QPaintEvent* event)
     painter.drawImage(
         area, m_image, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     if (m_greyed)
-        painter.fillRect(area, QColor::fromRgba(Palette::kStaleWash));
+        painter.fillRect(area, QColor::fromRgba(SColorScheme::For(palette()).staleWash));
 }
 
 void CVectorDiagram::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
         RedrawWhenIdle();
     QWidget::changeEvent(event);
 }
@@ -253,10 +253,11 @@ void CVectorDiagram::ClearImage()
     }
     // At two device pixels a pixel the frame leaves the last device row and column, which would
     // keep whatever an earlier box drew there.
-    m_image.fill(Palette::kWhite);
+    const SColorScheme& colours = SColorScheme::For(palette());
+    m_image.fill(colours.diagramBackground);
     QPainter painter(&m_image);
-    painter.setPen(QPen(QColor(Palette::kBlack), 1));
-    painter.setBrush(QColor(Palette::kWhite));
+    painter.setPen(QPen(QColor(colours.diagramEdge), 1));
+    painter.setBrush(QColor(colours.diagramBackground));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -266,11 +267,12 @@ void CVectorDiagram::Render()
     if (!m_blank) {
         PlaceHull();
         const CBoxMapping mapping = Mapping();
-        const CTrianglePainter figure(mapping, m_triangle);
+        const SColorScheme& colours = SColorScheme::For(palette());
+        const CTrianglePainter figure(mapping, m_triangle, colours);
         QPainter painter(&m_image);
         figure.DrawSectors(painter);
         figure.DrawFigure(painter);
-        m_labels->Draw(painter, mapping, m_triangle, font(), !m_greyed);
+        m_labels->Draw(painter, mapping, m_triangle, font(), colours, !m_greyed);
     }
     m_needsRender = false;
 }
@@ -286,12 +288,12 @@ void CVectorDiagram::BeginDragDraw()
 
 QRect CVectorDiagram::RedrawFigure(const CWindTriangle& triangle)
 {
-    // Out: the figure inverted once more, and its labels whited out where they stood.
+    // Out: the figure inverted once more, and its labels erased where they stood.
     QRect changed = m_figureArea | m_labels->Cells();
     m_invertingLayer->Revert(m_image);
     {
         QPainter painter(&m_image);
-        m_labels->Erase(painter);
+        m_labels->Erase(painter, SColorScheme::For(palette()));
     }
     m_triangle = triangle;
     return changed | InvertFigure();
@@ -301,12 +303,14 @@ QRect CVectorDiagram::InvertFigure()
 {
     PlaceHull();
     const CBoxMapping mapping = Mapping();
-    const CTrianglePainter figure(mapping, m_triangle);
+    const SColorScheme& colours = SColorScheme::For(palette());
+    const SColorScheme layerColours = colours.ForInvertingLayer();
+    const CTrianglePainter figure(mapping, m_triangle, layerColours);
     m_figureArea = figure.FigureBounds();
     m_invertingLayer->Invert(
         m_image, m_figureArea, [&](QPainter& painter) { figure.DrawFigure(painter); });
     QPainter painter(&m_image);
-    m_labels->Draw(painter, mapping, m_triangle, font(), !m_greyed);
+    m_labels->Draw(painter, mapping, m_triangle, font(), colours, !m_greyed);
     return m_figureArea | m_labels->Cells();
 }
 

@@ -1,8 +1,8 @@
 #include "VectorLabels.h"
 
 #include "BoxMapping.h"
+#include "ColorScheme.h"
 #include "FieldText.h"
-#include "Palette.h"
 #include "WindTriangle.h"
 
 #include <QPainter>
@@ -14,7 +14,7 @@ namespace {
 struct LabelStyle
 {
     double CWindTriangle::* value;
-    QRgb colour;
+    QRgb SColorScheme::* colour;
     const char* format;
     bool trueWind;
 };
@@ -41,17 +41,19 @@ bool Inside(const SLogicalRect& cell, int extent)
 } // namespace
 
 void CVectorLabels::Draw(QPainter& painter, const CBoxMapping& mapping,
-    const CWindTriangle& triangle, const QFont& font, bool trueWindKnown)
+    const CWindTriangle& triangle, const QFont& font, const SColorScheme& colours,
+    bool trueWindKnown)
 {
     // In drawing order: the two angles the other way round from m_labels.
-    static constexpr std::pair<Index, LabelStyle> kStyles[] = {
-        {kBoatSpeed, {&CWindTriangle::m_boatSpeed, Palette::kBoatSpeedLabel, "%3.1f", false}},
-        {kAppSpeed, {&CWindTriangle::m_appSpeed, Palette::kApparentLabel, "%3.1f", false}},
-        {kTrueSpeed, {&CWindTriangle::m_trueSpeed, Palette::kTrueLabel, "%3.1f", true}},
-        {kAppAngle, {&CWindTriangle::m_appAngle, Palette::kApparentLabel, kAngleFormat, false}},
-        {kTrueAngle, {&CWindTriangle::m_trueAngle, Palette::kTrueLabel, kAngleFormat, true}},
+    static const std::pair<Index, LabelStyle> kStyles[] = {
+        {kBoatSpeed, {&CWindTriangle::m_boatSpeed, &SColorScheme::boatSpeedLabel, "%3.1f", false}},
+        {kAppSpeed, {&CWindTriangle::m_appSpeed, &SColorScheme::apparentLabel, "%3.1f", false}},
+        {kTrueSpeed, {&CWindTriangle::m_trueSpeed, &SColorScheme::trueLabel, "%3.1f", true}},
+        {kAppAngle,
+            {&CWindTriangle::m_appAngle, &SColorScheme::apparentLabel, kAngleFormat, false}},
+        {kTrueAngle, {&CWindTriangle::m_trueAngle, &SColorScheme::trueLabel, kAngleFormat, true}},
     };
-    // Text ignores the inverting mode: it is written in its colour, and erased in white.
+    // Text ignores the inverting mode: it is written in its colour, and erased in the background's.
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setFont(font);
@@ -82,19 +84,19 @@ void CVectorLabels::Draw(QPainter& painter, const CBoxMapping& mapping,
         Separate(label, taken, speed ? &hull : nullptr, triangle.m_extent);
         taken.push_back(LogicalCell(label));
         const QPoint topLeft = mapping.ToDevice(label.x, label.y);
-        painter.setPen(QColor(style.colour));
+        painter.setPen(QColor(colours.*style.colour));
         painter.drawStaticText(topLeft, label.glyphs);
         label.cell = QRect(topLeft, pixels).adjusted(-1, -1, 1, 1);
     }
     painter.setCompositionMode(mode);
 }
 
-void CVectorLabels::Erase(QPainter& painter) const
+void CVectorLabels::Erase(QPainter& painter, const SColorScheme& colours) const
 {
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (const SVectorLabel& label : m_labels)
-        painter.fillRect(label.cell, QColor(Palette::kWhite));
+        painter.fillRect(label.cell, QColor(colours.diagramBackground));
     painter.setCompositionMode(mode);
 }
 

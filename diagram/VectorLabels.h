@@ -10,6 +10,7 @@
 
 class CBoxMapping;
 class CWindTriangle;
+struct SColorScheme;
 class QPainter;
 
 // The five speeds and angles written beside the figure, each remembered where it was written so
@@ -24,9 +25,9 @@ public:
     // writes it in its colour; a true wind not known is written as unknown. The triangle's hull
     // points must have been placed.
     void Draw(QPainter& painter, const CBoxMapping& mapping, const CWindTriangle& triangle,
-        const QFont& font, bool trueWindKnown = true);
-    // Whites out each label's cell where it was last written.
-    void Erase(QPainter& painter) const;
+        const QFont& font, const SColorScheme& colours, bool trueWindKnown = true);
+    // Fills each label's cell where it was last written with the background.
+    void Erase(QPainter& painter, const SColorScheme& colours) const;
     // The cells of the labels as last written, in the box's pixels.
     QRect Cells() const;
     const SVectorLabel& Label(Index index) const { return m_labels[index]; }

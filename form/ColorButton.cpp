@@ -19,6 +19,12 @@ void CColorButton::SetColors(
     update();
 }
 
+void CColorButton::SetBevelTint(const QColor& tint)
+{
+    m_bevelTint = tint;
+    update();
+}
+
 void CColorButton::paintEvent(QPaintEvent*)
 {
     State state;
@@ -64,7 +70,10 @@ void CColorButton::DrawBevel(QPainter& painter, QRect rect, int width) const
 {
     const int levels = std::abs(width);
     for (int i = 0; i < levels; ++i) {
-        const auto grey = [](int value) { return QColor(value, value, value); };
+        const auto grey = [this](int value) {
+            return QColor(value * m_bevelTint.red() / 255, value * m_bevelTint.green() / 255,
+                value * m_bevelTint.blue() / 255);
+        };
         const QColor light = levels == 1 ? grey(255) : grey(192 + 63 / (i + 1));
         const QColor dark = levels == 1 ? grey(128) : grey(255 / (i + 2));
 
@@ -118,7 +127,7 @@ void CColorButton::DrawFocusRect(QPainter& painter, QRect rect) const
         return;
     const auto dot = [&](int x, int y) {
         if ((x - rect.left() + y - rect.top()) % 2 == 0)
-            painter.fillRect(x, y, 1, 1, Qt::white);
+            painter.fillRect(x, y, 1, 1, m_bevelTint);
     };
 
     painter.save();

@@ -1,11 +1,10 @@
 #include "FormColors.h"
 
+#include "ColorScheme.h"
 #include "ControlIds.h"
-#include "Palette.h"
 
 #include <QLineEdit>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -14,11 +13,11 @@ namespace {
 constexpr int kSelfColoured[]
     = {IDC_COMPUTE, IDC_DIAGRAM_BOX, IDC_LOGO, IDC_VESSEL_PANEL, IDC_WIND_PANEL, IDC_OUTPUT_PANEL};
 
-enum class Backdrop { Form, Panel, White };
+enum class Backdrop { Form, Panel, Field };
 
 struct ControlColors
 {
-    std::optional<QRgb> text;
+    QRgb SColorScheme::* text;
     Backdrop backdrop;
 };
 
@@ -32,46 +31,36 @@ ControlColors ColorsOf(int id)
     case IDC_SCALE_LABEL:
     case IDC_DRAG_HINT:
     case IDC_FIT_NOTE:
-        return {Palette::kBlack, Backdrop::Form};
+        return {&SColorScheme::formText, Backdrop::Form};
     case IDC_VESSEL_SPEED_LABEL:
     case IDC_HEADING_LABEL:
-        return {Palette::kVesselText, Backdrop::Panel};
+        return {&SColorScheme::vesselText, Backdrop::Panel};
     case IDC_VESSEL_SPEED:
     case IDC_HEADING:
-        return {Palette::kVesselText, Backdrop::White};
+        return {&SColorScheme::vesselText, Backdrop::Field};
     case IDC_APP_SPEED_LABEL:
     case IDC_APP_ANGLE_LABEL:
     case IDC_PORT:
     case IDC_STARBOARD:
-        return {Palette::kApparentText, Backdrop::Panel};
+        return {&SColorScheme::apparentText, Backdrop::Panel};
     case IDC_APP_SPEED:
     case IDC_APP_ANGLE:
-        return {Palette::kApparentText, Backdrop::White};
+        return {&SColorScheme::apparentText, Backdrop::Field};
     case IDC_TRUE_SPEED_LABEL:
     case IDC_TRUE_ANGLE_LABEL:
     case IDC_TRUE_DIR_LABEL:
     case IDC_TRUE_SPEED:
     case IDC_TRUE_ANGLE:
     case IDC_TRUE_DIR:
-        return {Palette::kTrueText, Backdrop::Panel};
+        return {&SColorScheme::trueText, Backdrop::Panel};
     default:
-        return {std::nullopt, Backdrop::Panel};
+        return {nullptr, Backdrop::Panel};
     }
 }
 
 } // namespace
 
-void MarkStale(int id, QWidget* control, bool stale)
-{
-    const std::optional<QRgb> text = stale ? Palette::kStaleText : ColorsOf(id).text;
-    if (!text)
-        return;
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, QColor(*text));
-    control->setPalette(palette);
-}
-
-void ApplyFormColors(const QHash<int, QWidget*>& controls, const QColor& formBackground)
+void ApplyFormColors(const QHash<int, QWidget*>& controls, const SColorScheme& colours)
 {
     for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
         QWidget* control = it.value();
@@ -80,17 +69,27 @@ void ApplyFormColors(const QHash<int, QWidget*>& controls, const QColor& formBac
             continue;
         const ControlColors colors = ColorsOf(it.key());
         const bool isField = qobject_cast<QLineEdit*>(control) != nullptr;
-        const QColor backdrop = colors.backdrop == Backdrop::Form
-            ? formBackground
-            : QColor(colors.backdrop == Backdrop::White ? Palette::kWhite : Palette::kPanel);
+        const QRgb backdrop = colors.backdrop == Backdrop::Form ? colours.formBackground
+            : colors.backdrop == Backdrop::Field                ? colours.field
+                                                                : colours.panel;
         QPalette palette = control->palette();
-        palette.setColor(isField ? QPalette::Base : control->backgroundRole(), backdrop);
+        palette.setColor(isField ? QPalette::Base : control->backgroundRole(), QColor(backdrop));
         if (colors.text) {
             for (QPalette::ColorRole role :
                 {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-                palette.setColor(role, QColor(*colors.text));
+                palette.setColor(role, QColor(colours.*colors.text));
         }
         control->setPalette(palette);
         control->setAutoFillBackground(!isField);
     }
+}
+
+void MarkStale(int id, QWidget* control, bool stale, const SColorScheme& colours)
+{
+    const ControlColors colors = ColorsOf(id);
+    if (!colors.text)
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, QColor(stale ? colours.disabledText : colours.*(colors.text)));
+    control->setPalette(palette);
 }

@@ -2,6 +2,7 @@
 
 #include "Announcement.h"
 #include "ColorButton.h"
+#include "ColorScheme.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "DialogBuilder.h"
@@ -10,7 +11,6 @@
 #include "FormTemplate.h"
 #include "InputHint.h"
 #include "NumEdit.h"
-#include "Palette.h"
 #include "RadioGroup.h"
 #include "ResultField.h"
 #include "VectorDiagram.h"
@@ -29,10 +29,6 @@ constexpr int kScaleRadios[] = {IDC_SCALE_10, IDC_SCALE_20, IDC_SCALE_30, IDC_SC
 constexpr int kInputFields[] = {IDC_APP_ANGLE, IDC_APP_SPEED, IDC_VESSEL_SPEED, IDC_HEADING};
 constexpr int kOutputFields[] = {IDC_TRUE_SPEED, IDC_TRUE_ANGLE, IDC_TRUE_DIR};
 constexpr int kPanels[] = {IDC_VESSEL_PANEL, IDC_WIND_PANEL, IDC_OUTPUT_PANEL};
-// The Compute button's face and its texts, enabled and not.
-constexpr QRgb kComputeFace = qRgb(173, 235, 255);
-constexpr QRgb kComputeText = qRgb(0, 0, 50);
-constexpr QRgb kComputeDisabledText = qRgb(128, 128, 128);
 
 // Each field is named for screen readers by its label and described by its unit.
 struct FieldWords
@@ -206,10 +202,7 @@ void CQuorvaneView::ConnectCommands()
 
 void CQuorvaneView::OnInitialUpdate()
 {
-    SetBackgroundColor(QColor(Palette::kFormBackground));
-    ApplyFormColors(m_controls, BackgroundColor());
-    m_btnCompute->SetColors(
-        QColor(kComputeFace), QColor(kComputeText), QColor(kComputeDisabledText), 2);
+    ApplyColors();
     m_btnCompute->setDefault(true);
     CWindTriangle initial;
     initial.ReadBackCorners();
@@ -272,9 +265,15 @@ void CQuorvaneView::SetStale(bool stale)
     if (stale == m_stale)
         return;
     m_stale = stale;
-    for (int id : kInputFields)
-        MarkStale(id, GetDlgItem(id), stale);
+    MarkInputsStale();
     m_diagram->SetGreyed(stale);
+}
+
+void CQuorvaneView::MarkInputsStale()
+{
+    const SColorScheme& colours = SColorScheme::For(palette());
+    for (int id : kInputFields)
+        MarkStale(id, GetDlgItem(id), m_stale, colours);
 }
 
 bool CQuorvaneView::eventFilter(QObject* watched, QEvent* event)
@@ -313,12 +312,31 @@ void CQuorvaneView::LayoutBox()
     m_diagram->setFont(labels);
 }
 
+void CQuorvaneView::ApplyColors()
+{
+    const SColorScheme& colours = SColorScheme::For(palette());
+    SetBackgroundColor(QColor(colours.formBackground));
+    ApplyFormColors(m_controls, colours);
+    MarkInputsStale();
+    m_btnCompute->SetColors(QColor(colours.computeFace), QColor(colours.computeText),
+        QColor(colours.computeDisabledText), 2);
+    m_btnCompute->SetBevelTint(QColor(colours.computeBevelTint));
+}
+
+void CQuorvaneView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        ApplyColors();
+    CColorFormView::changeEvent(event);
+}
+
 void CQuorvaneView::OnDraw(QPainter& painter)
 {
     // The panels start half a font height below their area, like a group box's frame.
     const int halfHeight = Form()->fontMetrics().height() / 2;
-    painter.setPen(QPen(QColor(Palette::kBlack), 1));
-    painter.setBrush(QColor(Palette::kPanel));
+    const SColorScheme& colours = SColorScheme::For(palette());
+    painter.setPen(QPen(QColor(colours.panelEdge), 1));
+    painter.setBrush(QColor(colours.panel));
     for (int id : kPanels) {
         const QRect area = GetDlgItem(id)->geometry();
         painter.drawRect(area.adjusted(0, halfHeight, -1, -1));

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // A picture drawn from its SVG at the screen's pixel ratio, at its own size or scaled down to
-// fit the widget, centred.
+// fit the widget, centred. By night it is drawn in reds on black, its light parts dark.
 class CSvgPicture : public QWidget
 {
     Q_OBJECT
@@ -18,7 +18,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The picture as drawn by night, at the widget's size and pixel ratio.
+    const QImage& NightPicture();
+
     QSvgRenderer m_renderer;
+    QImage m_night;
 };

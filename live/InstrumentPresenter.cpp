@@ -249,6 +249,8 @@ void CInstrumentPresenter::Refresh()
     SetStatus(parts);
     if (!Held())
         Show(reading);
+    if (const CLiveWindHistory* history = m_session->WindHistory())
+        emit WindHistoryShown(*history, now);
 }
 
 void CInstrumentPresenter::Show(const SInstrumentReading& reading)

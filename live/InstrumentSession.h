@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+class CLiveWindHistory;
+
 // What the window on the boat shows: live instruments or a recorded log. The presenter asks the
 // session for the wind to show at a time on the clock, and shows it unless the form is held.
 class CInstrumentSession : public QObject
@@ -22,6 +24,8 @@ public:
     virtual void SetDamping(double seconds) = 0;
     // What the status line says of the session at the time, part by part: the source first.
     virtual QStringList StatusParts(double now) = 0;
+    // The true winds of the last hour, for a session that keeps them.
+    virtual const CLiveWindHistory* WindHistory() const { return nullptr; }
 
 signals:
     // Something has come to show or to tell.

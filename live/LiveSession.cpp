@@ -4,6 +4,8 @@
 #include "ReaderText.h"
 #include "SteadySeconds.h"
 
+#include <cmath>
+
 CLiveSession::CLiveSession(const SEndpoint& source, const SReadingRules& rules,
     double dampingSeconds, const CClock& clock, QObject* parent)
     : CInstrumentSession(parent)
@@ -50,6 +52,7 @@ void CLiveSession::TakeBatch()
         m_version += slot.sum.Count();
     }
     if (batch.newest) {
+        AddToHistory(*batch.newest);
         // With damping, the mean differs from the newest input and needs its own solve.
         m_wind = m_damper.MeanIsNewest()
             ? *batch.newest
@@ -61,6 +64,14 @@ void CLiveSession::TakeBatch()
     else if (!batch.arrivals.empty())
         m_notice.clear();
     emit Updated();
+}
+
+void CLiveSession::AddToHistory(const SShownWind& wind)
+{
+    const CWindTriangle& triangle = wind.triangle;
+    const double knots = wind.fields ? wind.fields->trueSpeed : triangle.m_trueSpeed;
+    const double direction = wind.fields ? wind.fields->trueDirection : triangle.m_trueDir;
+    m_history.Add(m_clock.Now(), knots, wind.headingKnown ? direction : NAN);
 }
 
 SInstrumentReading CLiveSession::Reading(double now)

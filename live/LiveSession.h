@@ -3,6 +3,7 @@
 #include "ActivityMonitor.h"
 #include "InstrumentFeed.h"
 #include "InstrumentSession.h"
+#include "LiveWindHistory.h"
 #include "ScaleHysteresis.h"
 #include "WindDamper.h"
 
@@ -36,9 +37,12 @@ public:
     // The source, the sentences of the last second, the age of the last apparent wind, and what
     // the source said last while no sentence has come since: a connection made or lost.
     QStringList StatusParts(double now) override;
+    const CLiveWindHistory* WindHistory() const override { return &m_history; }
 
 private:
     void TakeBatch();
+    // The true wind as the form shows it, undamped.
+    void AddToHistory(const SShownWind& wind);
 
     const CClock& m_clock;
     double m_maxAge;
@@ -48,6 +52,7 @@ private:
     CWindDamper m_damper;
     CScaleHysteresis m_scale;
     std::optional<SShownWind> m_wind;
+    CLiveWindHistory m_history;
     QString m_notice;
     quint64 m_version = 0;
 };

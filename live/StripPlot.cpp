@@ -1,35 +1,48 @@
 #include "StripPlot.h"
 
 #include "Angles.h"
-#include "Palette.h"
+#include "ColorScheme.h"
+#include "LogData.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 constexpr int kLaneGap = 6;
-// The instruments' own true wind beside the computed one (Palette::kTruePen), the grid and the
-// mark of the shown row.
-constexpr QRgb kInstrumentPlot = qRgb(230, 120, 0);
-constexpr QRgb kPlotGrid = qRgb(200, 200, 200);
-constexpr QRgb kPlotMarker = qRgb(200, 0, 0);
+// Rows further apart than this had no true wind between them.
+constexpr double kGapSeconds = 10;
 
 QString Degrees(double degrees)
 {
     return QStringLiteral("%1\u00B0").arg(WrapDegrees(degrees), 3, 'f', 0, QLatin1Char('0'));
 }
 
-// The least and the greatest of some values, and the last of them.
+// The time of day of a log's clock, to the second or the minute.
+QString ClockTime(double seconds, bool withSeconds)
+{
+    const auto day = static_cast<long long>(std::floor(seconds)) % 86400;
+    const QString minutes = QStringLiteral("%1:%2")
+                                .arg(day / 3600, 2, 10, QLatin1Char('0'))
+                                .arg(day / 60 % 60, 2, 10, QLatin1Char('0'));
+    return withSeconds ? minutes + QStringLiteral(":%1").arg(day % 60, 2, 10, QLatin1Char('0'))
+                       : minutes;
+}
+
+// The least and the greatest of some values, and the first and last of them.
 struct SRange
 {
-    float low = INFINITY, high = -INFINITY, last = NAN;
+    float low = INFINITY, high = -INFINITY, first = NAN, last = NAN;
 
     bool Empty() const { return low > high; }
     void Add(float value)
     {
+        if (Empty())
+            first = value;
         low = std::min(low, value);
         high = std::max(high, value);
         last = value;
@@ -43,29 +56,106 @@ CStripPlot::CStripPlot(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     setAccessibleName(tr("True wind over the log"));
+    Measure();
 }
 
 QSize CStripPlot::sizeHint() const
 {
-    return {600, fontMetrics().height() * 14};
+    return {600, fontMetrics().height() * 15};
 }
 
 QSize CStripPlot::minimumSizeHint() const
 {
-    return {200, fontMetrics().height() * 8};
+    return {200, fontMetrics().height() * 9};
 }
 
-void CStripPlot::SetLog(std::shared_ptr<const CLogData> log)
+void CStripPlot::SetLog(const std::shared_ptr<const CLogData>& log)
 {
-    m_log = std::move(log);
+    SetSeries(log ? SeriesOf(*log) : SPlotSeries());
     m_marker = 0;
-    // In steps of 5 knots.
-    m_speedScale = std::max(5.0, m_log ? std::ceil(m_log->HighestKnots() / 5.0) * 5 : 0.0);
-    const double mean = m_log ? m_log->MeanDirection().value_or(180) : 180;
-    m_directionCentre = WrapDegrees(std::round(mean / 10) * 10);
+}
+
+void CStripPlot::SetSeries(SPlotSeries series)
+{
+    m_series = std::move(series);
+    m_marker.reset();
+    Measure();
     m_picture = QImage();
+    // The pointer reads the new rows where it stands.
+    ReadAt(m_pointer);
     update();
+}
+
+void CStripPlot::Measure()
+{
+    UnwrapDegrees(m_series.direction);
+    UnwrapBeside(m_series.instrumentDirection, m_series.direction);
+
+    float highest = 0;
+    for (const std::vector<float>* series : {&m_series.knots, &m_series.instrumentKnots})
+        for (const float knots : *series)
+            highest = std::max(highest, knots);
+    m_speedAxis = RoundAxis(0, std::max(1.0f, highest), 4, DecimalSteps(highest));
+    m_anyInstruments = std::any_of(m_series.instrumentKnots.begin(), m_series.instrumentKnots.end(),
+        [](float knots) { return !std::isnan(knots); });
+    // The lane holds all but the rarest outliers, which it draws at its edges.
+    std::vector<float> directions;
+    for (const std::vector<float>* series : {&m_series.direction, &m_series.instrumentDirection})
+        std::copy_if(series->begin(), series->end(), std::back_inserter(directions),
+            [](float value) { return !std::isnan(value); });
+    m_anyDirection = !directions.empty();
+    const auto quantile = [&directions](double share) {
+        const auto at = directions.begin()
+            + static_cast<std::ptrdiff_t>(share * static_cast<double>(directions.size() - 1));
+        std::nth_element(directions.begin(), at, directions.end());
+        return static_cast<double>(*at);
+    };
+    const double low = m_anyDirection ? quantile(0.005) : 170;
+    const double high = m_anyDirection ? quantile(0.995) : 190;
+    // At least 20 degrees, so that a steady wind does not fill the lane with its noise.
+    const double middle = (low + high) / 2, half = std::max(10.0, (high - low) / 2);
+    m_directionAxis = RoundAxis(middle - half, middle + half, 5, DegreeSteps());
+    // Written across the lane it leaves empty, and told to screen readers.
+    setAccessibleDescription(m_series.Rows() == 0 ? tr("No true wind")
+            : m_anyDirection                      ? QString()
+                             : tr("No direction: no heading came with the wind"));
+
+    m_timeSpan = m_series.span;
+    const std::vector<double>& seconds = m_series.seconds;
+    if (!m_timeSpan && !seconds.empty() && seconds.back() > seconds.front())
+        m_timeSpan = std::pair {seconds.front(), seconds.back()};
+    if (seconds.empty())
+        m_timeSpan.reset();
+}
+
+std::optional<SPlotAxis> CStripPlot::TimeAxis() const
+{
+    if (!m_timeSpan)
+        return std::nullopt;
+    // As many ticks as their labels leave room for.
+    const int label = fontMetrics().horizontalAdvance(QStringLiteral("88:88:88")) * 2;
+    const int most = std::max(1, SpeedLane().width() / label);
+    SPlotAxis axis = RoundAxis(m_timeSpan->first, m_timeSpan->second, most, ClockSteps());
+    // The ticks within the log, the axis itself its span.
+    const double step = axis.step;
+    axis.low = std::ceil(m_timeSpan->first / step) * step;
+    axis.high = std::floor(m_timeSpan->second / step) * step;
+    return axis;
+}
+
+double CStripPlot::Place(std::size_t row) const
+{
+    if (m_timeSpan)
+        return (m_series.seconds[row] - m_timeSpan->first)
+            / (m_timeSpan->second - m_timeSpan->first);
+    return (row + 0.5) / static_cast<double>(m_series.Rows());
+}
+
+bool CStripPlot::GapBefore(std::size_t row) const
+{
+    return m_timeSpan && row > 0 && m_series.seconds[row] - m_series.seconds[row - 1] > kGapSeconds;
 }
 
 void CStripPlot::SetMarker(std::size_t row)
@@ -78,7 +168,7 @@ void CStripPlot::SetMarker(std::size_t row)
 
 void CStripPlot::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
         m_picture = QImage();
     QWidget::changeEvent(event);
 }
@@ -90,15 +180,34 @@ int CStripPlot::Margin() const
 
 QRect CStripPlot::SpeedLane() const
 {
-    const int title = fontMetrics().height();
-    const QRect area = rect().adjusted(Margin(), title, -4, -fontMetrics().height() / 2);
-    return {area.left(), area.top(), area.width(), (area.height() - kLaneGap - title) / 2};
+    const int line = fontMetrics().height();
+    // A title line above each lane, and the clock's line below them.
+    const QRect area = rect().adjusted(Margin(), line, -8, -line - 4);
+    return {area.left(), area.top(), area.width(), (area.height() - kLaneGap - line) / 2};
 }
 
 QRect CStripPlot::DirectionLane() const
 {
     const QRect speed = SpeedLane();
     return speed.translated(0, speed.height() + kLaneGap + fontMetrics().height());
+}
+
+std::size_t CStripPlot::RowAt(int x) const
+{
+    if (m_series.Rows() == 0)
+        return 0;
+    const QRect lane = SpeedLane();
+    const double share = std::clamp(double(x - lane.left()) / std::max(lane.width(), 1), 0.0, 1.0);
+    const std::size_t rows = m_series.Rows();
+    if (!m_timeSpan)
+        return std::min(static_cast<std::size_t>(share * rows), rows - 1);
+    const double seconds = m_timeSpan->first + share * (m_timeSpan->second - m_timeSpan->first);
+    const std::vector<double>& times = m_series.seconds;
+    auto after = std::lower_bound(times.begin(), times.end(), seconds);
+    if (after == times.end()
+        || (after != times.begin() && seconds - *std::prev(after) < *after - seconds))
+        --after;
+    return static_cast<std::size_t>(after - times.begin());
 }
 
 void CStripPlot::paintEvent(QPaintEvent*)
@@ -112,84 +221,148 @@ void CStripPlot::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_picture);
-    if (!m_log || m_log->Rows() == 0)
+    if (m_series.Rows() == 0)
         return;
-    // The shown row, over both lanes.
+    const SColorScheme& colours = SColorScheme::For(palette());
     const QRect speed = SpeedLane(), direction = DirectionLane();
-    const double share = (m_marker + 0.5) / static_cast<double>(m_log->Rows());
-    const int at = speed.left() + static_cast<int>(share * speed.width());
-    painter.setPen(QPen(QColor(kPlotMarker), 2));
-    painter.drawLine(at, speed.top(), at, direction.bottom());
+    const auto across = [&](std::size_t row) {
+        return speed.left() + static_cast<int>(Place(row) * (speed.width() - 1));
+    };
+    // The shown row, over both lanes.
+    if (m_marker && *m_marker < m_series.Rows()) {
+        painter.setPen(QPen(QColor(colours.plotMarker), 2));
+        const int marker = across(*m_marker);
+        painter.drawLine(marker, speed.top(), marker, direction.bottom());
+    }
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (!m_pointer)
+        return;
+    // The pointer's row and what it reads, right of the direction lane's title.
+    painter.setPen(QPen(QColor(colours.plotText), 1, Qt::DotLine));
+    const int at = across(RowAt(*m_pointer));
+    painter.drawLine(at, speed.top(), at, direction.bottom());
+    const QFontMetrics metrics = fontMetrics();
+    painter.setPen(QColor(colours.plotText));
+    painter.drawText(direction.right() - metrics.horizontalAdvance(m_reading),
+        direction.top() - metrics.descent() - 1, m_reading);
 }
 
 void CStripPlot::DrawPicture(QPainter& painter) const
 {
-    painter.fillRect(rect(), QColor(Palette::kWhite));
+    const SColorScheme& colours = SColorScheme::For(palette());
+    painter.fillRect(rect(), QColor(colours.plotBackground));
     const QRect speed = SpeedLane(), direction = DirectionLane();
-    DrawLane(painter, speed, tr("True wind speed, knots"),
-        {QString::number(m_speedScale, 'f', 0), QString::number(m_speedScale / 2, 'f', 0),
-            QStringLiteral("0")});
-    const double centre = m_directionCentre;
-    DrawLane(painter, direction, tr("True wind direction"),
-        {Degrees(centre + 180), Degrees(centre + 90), Degrees(centre), Degrees(centre - 90),
-            Degrees(centre - 180)});
+    DrawGaps(painter, speed);
+    DrawGaps(painter, direction);
+    DrawLane(painter, speed, tr("True wind speed, knots"), m_speedAxis, false);
+    DrawLane(painter, direction, tr("True wind direction"), m_directionAxis, true);
+    DrawTimeAxis(painter);
 
-    // The legend, right of the titles.
+    // The legend, right of the speed lane's title.
     const QString computed = tr("computed"), instruments = tr("instruments");
     const QFontMetrics metrics = fontMetrics();
-    int x = width() - 4;
-    for (const auto& [text, colour] :
-        {std::pair {instruments, kInstrumentPlot}, std::pair {computed, Palette::kTruePen}}) {
+    int x = speed.right();
+    for (const auto& [text, colour, shown] :
+        {std::tuple {instruments, colours.plotInstruments, m_anyInstruments},
+            std::tuple {computed, colours.plotComputed, true}}) {
+        if (!shown)
+            continue;
         x -= metrics.horizontalAdvance(text);
         painter.setPen(QColor(colour));
-        painter.drawText(x, metrics.ascent(), text);
-        x -= metrics.horizontalAdvance(QStringLiteral("  "));
+        painter.drawText(x, speed.top() - metrics.descent() - 1, text);
+        painter.fillRect(x - metrics.height(), speed.top() - metrics.height() / 2 - 1,
+            metrics.height() * 3 / 4, 2, QColor(colour));
+        x -= metrics.height() + metrics.horizontalAdvance(QStringLiteral("  "));
     }
 
-    if (!m_log || m_log->Rows() == 0)
+    if (m_series.Rows() == 0) {
+        DrawEmpty(painter, speed, accessibleDescription());
         return;
-    using Point = CLogData::SPlotPoint;
-    const double shift = 180 - centre;
+    }
+    DrawSeries(painter, speed, m_series.instrumentKnots, m_speedAxis, colours.plotInstruments);
+    DrawSeries(painter, speed, m_series.knots, m_speedAxis, colours.plotComputed);
+    if (!m_anyDirection) {
+        DrawEmpty(painter, direction, accessibleDescription());
+        return;
+    }
     DrawSeries(
-        painter, speed, &Point::instrumentKnots, m_speedScale, std::nullopt, kInstrumentPlot);
-    DrawSeries(painter, speed, &Point::knots, m_speedScale, std::nullopt, Palette::kTruePen);
-    DrawSeries(painter, direction, &Point::instrumentDirection, 360, shift, kInstrumentPlot);
-    DrawSeries(painter, direction, &Point::direction, 360, shift, Palette::kTruePen);
+        painter, direction, m_series.instrumentDirection, m_directionAxis, colours.plotInstruments);
+    DrawSeries(painter, direction, m_series.direction, m_directionAxis, colours.plotComputed);
 }
 
-void CStripPlot::DrawLane(
-    QPainter& painter, const QRect& lane, const QString& title, const QStringList& ticks) const
+void CStripPlot::DrawLane(QPainter& painter, const QRect& lane, const QString& title,
+    const SPlotAxis& axis, bool degrees) const
 {
     const QFontMetrics metrics = fontMetrics();
-    painter.setPen(QColor(Palette::kBlack));
+    const SColorScheme& colours = SColorScheme::For(palette());
+    painter.setPen(QColor(colours.plotText));
     painter.drawText(lane.left(), lane.top() - metrics.descent() - 1, title);
-    painter.setPen(QColor(kPlotGrid));
+    painter.setPen(QColor(colours.plotGrid));
     painter.drawRect(lane.adjusted(0, 0, -1, -1));
-    for (int i = 0; i < ticks.size(); ++i) {
-        const int y = lane.top() + (lane.height() - 1) * i / (ticks.size() - 1);
-        painter.setPen(QColor(kPlotGrid));
+    // Upwards, each label a line above the one before or left out.
+    int lastTextY = INT_MAX;
+    for (const double tick : axis.Ticks()) {
+        const int y = lane.bottom() - qRound(axis.Share(tick) * (lane.height() - 1));
+        painter.setPen(QColor(colours.plotGrid));
         painter.drawLine(lane.left(), y, lane.right(), y);
-        painter.setPen(QColor(Palette::kBlack));
         const int textY
             = std::clamp(y + metrics.ascent() / 2, lane.top() + metrics.ascent(), lane.bottom());
-        painter.drawText(lane.left() - 4 - metrics.horizontalAdvance(ticks[i]), textY, ticks[i]);
+        if (lastTextY - textY < metrics.height())
+            continue;
+        lastTextY = textY;
+        painter.setPen(QColor(colours.plotText));
+        const QString text = degrees ? Degrees(tick) : QString::number(tick);
+        painter.drawText(lane.left() - 4 - metrics.horizontalAdvance(text), textY, text);
     }
 }
 
-void CStripPlot::DrawSeries(QPainter& painter, const QRect& lane,
-    float CLogData::SPlotPoint::* member, double top, std::optional<double> shift,
-    QRgb colour) const
+void CStripPlot::DrawTimeAxis(QPainter& painter) const
 {
-    const bool wraps = shift.has_value();
-    const auto valueOf = [&](const CLogData::SPlotPoint& point) {
-        const float v = point.*member;
-        return wraps && !std::isnan(v) ? static_cast<float>(WrapDegrees(v + *shift)) : v;
-    };
-    const std::vector<CLogData::SPlotPoint>& points = m_log->Plot();
+    const std::optional<SPlotAxis> axis = TimeAxis();
+    if (!axis)
+        return;
+    const SColorScheme& colours = SColorScheme::For(palette());
+    const QRect speed = SpeedLane(), direction = DirectionLane();
+    const QFontMetrics metrics = fontMetrics();
+    const double span = m_timeSpan->second - m_timeSpan->first;
+    for (const double tick : axis->Ticks()) {
+        const int x
+            = speed.left() + qRound((tick - m_timeSpan->first) / span * (speed.width() - 1));
+        painter.setPen(QColor(colours.plotGrid));
+        painter.drawLine(x, speed.top(), x, speed.bottom());
+        painter.drawLine(x, direction.top(), x, direction.bottom() + 3);
+        const QString text = ClockTime(tick, axis->step < 60);
+        const int left = std::clamp(
+            x - metrics.horizontalAdvance(text) / 2, 0, width() - metrics.horizontalAdvance(text));
+        painter.setPen(QColor(colours.plotText));
+        painter.drawText(left, direction.bottom() + 3 + metrics.ascent(), text);
+    }
+}
+
+void CStripPlot::DrawGaps(QPainter& painter, const QRect& lane) const
+{
+    const QColor gap(SColorScheme::For(palette()).plotGap);
+    for (std::size_t row = 1; row < m_series.Rows(); ++row) {
+        if (!GapBefore(row))
+            continue;
+        const int from = lane.left() + qRound(Place(row - 1) * (lane.width() - 1)) + 1;
+        const int to = lane.left() + qRound(Place(row) * (lane.width() - 1));
+        painter.fillRect(QRect(QPoint(from, lane.top()), QPoint(to - 1, lane.bottom())), gap);
+    }
+}
+
+void CStripPlot::DrawEmpty(QPainter& painter, const QRect& lane, const QString& why) const
+{
+    painter.setPen(QColor(SColorScheme::For(palette()).plotText));
+    painter.drawText(lane, Qt::AlignCenter | Qt::TextWordWrap, why);
+}
+
+void CStripPlot::DrawSeries(QPainter& painter, const QRect& lane, const std::vector<float>& values,
+    const SPlotAxis& axis, QRgb colour) const
+{
     const qreal ratio = devicePixelRatioF();
     painter.save();
     // From here on in device pixels.
@@ -199,90 +372,66 @@ void CStripPlot::DrawSeries(QPainter& painter, const QRect& lane,
     const QRect device(qRound(lane.left() * ratio), qRound(lane.top() * ratio),
         qRound(lane.width() * ratio), qRound(lane.height() * ratio));
     const auto y = [&](double v) {
-        const double share = std::clamp(v / top, 0.0, 1.0);
+        const double share = std::clamp(axis.Share(v), 0.0, 1.0);
         return device.bottom() - qRound(share * (device.height() - 1));
     };
-    const std::size_t rows = points.size();
-    const std::size_t columns = static_cast<std::size_t>(std::max(device.width(), 1));
-    if (rows <= columns) {
-        QPoint previous;
-        bool havePrevious = false;
-        for (std::size_t i = 0; i < rows; ++i) {
-            const float v = valueOf(points[i]);
-            if (std::isnan(v)) {
-                havePrevious = false;
-                continue;
-            }
-            const QPoint point(
-                device.left() + static_cast<int>((2 * i + 1) * columns / (2 * rows)), y(v));
-            const bool jumps
-                = wraps && havePrevious && std::abs(point.y() - previous.y()) > device.height() / 2;
-            if (havePrevious && !jumps)
-                painter.drawLine(previous, point);
-            else
-                painter.drawPoint(point);
-            previous = point;
-            havePrevious = true;
+    const auto columnOf = [&](std::size_t row) {
+        return device.left() + static_cast<int>(Place(row) * (device.width() - 1));
+    };
+    // The column being gathered, and the last value of the one before when it joins.
+    SRange column;
+    int columnX = 0;
+    std::optional<QPoint> joined;
+    const auto drawColumn = [&] {
+        if (column.Empty())
+            return;
+        if (joined)
+            painter.drawLine(*joined, QPoint(columnX, y(column.first)));
+        painter.drawLine(columnX, y(column.low), columnX, y(column.high));
+        joined = QPoint(columnX, y(column.last));
+    };
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        const float value = values[row];
+        const int x = columnOf(row);
+        if (std::isnan(value) || GapBefore(row) || x != columnX) {
+            drawColumn();
+            column = SRange();
+            columnX = x;
+            if (std::isnan(value) || GapBefore(row))
+                joined.reset();
         }
-        painter.restore();
-        return;
+        if (!std::isnan(value))
+            column.Add(value);
     }
-    float last = NAN;
-    for (std::size_t column = 0; column < columns; ++column) {
-        SRange range, turned;
-        for (std::size_t i = column * rows / columns; i < (column + 1) * rows / columns; ++i) {
-            const float v = valueOf(points[i]);
-            if (std::isnan(v))
-                continue;
-            range.Add(v);
-            turned.Add(std::fmod(v + 180.0f, 360.0f));
-        }
-        const int x = device.left() + static_cast<int>(column);
-        if (range.Empty()) {
-            last = NAN;
-            continue;
-        }
-        // Only values more than half the lane apart can be nearer across north; the turned
-        // values' rounding makes a span of less look shorter that way by a hair.
-        const float span = range.high - range.low;
-        if (wraps && span > 180 && turned.high - turned.low < span) {
-            // Across north: from the least up to 360, and from 0 up to the greatest.
-            painter.drawLine(x, y(turned.low + 180), x, y(360));
-            painter.drawLine(x, y(0), x, y(turned.high - 180));
-        } else {
-            // Joined to the column before, unless the line would cross the lane to get there.
-            if (!std::isnan(last) && (!wraps || std::abs(last - range.low) < 180)) {
-                range.low = std::min(range.low, last);
-                range.high = std::max(range.high, last);
-            }
-            painter.drawLine(x, y(range.low), x, y(range.high));
-        }
-        last = range.last;
-    }
+    drawColumn();
     painter.restore();
 }
 
 void CStripPlot::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        PickAt(event->position().toPoint().x());
+    if (event->button() == Qt::LeftButton && m_series.Rows() > 0)
+        emit RowPicked(RowAt(event->position().toPoint().x()));
 }
 
 void CStripPlot::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        PickAt(event->position().toPoint().x());
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton && m_series.Rows() > 0)
+        emit RowPicked(RowAt(at.x()));
+    const bool over = at.y() >= SpeedLane().top() && at.y() <= DirectionLane().bottom()
+        && at.x() >= SpeedLane().left() && at.x() <= SpeedLane().right();
+    ReadAt(over ? std::optional<int>(at.x()) : std::nullopt);
 }
 
 void CStripPlot::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_log || m_log->Rows() == 0)
+    if (m_series.Rows() == 0)
         return QWidget::keyPressEvent(event);
-    const auto rows = static_cast<std::ptrdiff_t>(m_log->Rows());
+    const auto rows = static_cast<std::ptrdiff_t>(m_series.Rows());
     const std::ptrdiff_t pixel
         = std::max<std::ptrdiff_t>(rows / std::max(SpeedLane().width(), 1), 1);
     const std::ptrdiff_t tenth = std::max<std::ptrdiff_t>(rows / 10, 1);
-    const auto marker = static_cast<std::ptrdiff_t>(m_marker);
+    const auto marker = static_cast<std::ptrdiff_t>(m_marker.value_or(0));
     std::ptrdiff_t row = 0;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -321,13 +470,25 @@ void CStripPlot::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
-void CStripPlot::PickAt(int x)
+void CStripPlot::leaveEvent(QEvent* event)
 {
-    if (!m_log || m_log->Rows() == 0)
-        return;
-    const QRect lane = SpeedLane();
-    const double share = std::clamp(double(x - lane.left()) / std::max(lane.width(), 1), 0.0, 1.0);
-    const std::size_t row
-        = std::min(static_cast<std::size_t>(share * m_log->Rows()), m_log->Rows() - 1);
-    emit RowPicked(row);
+    ReadAt(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+void CStripPlot::ReadAt(std::optional<int> x)
+{
+    m_pointer = m_series.Rows() > 0 ? x : std::nullopt;
+    m_reading.clear();
+    if (m_pointer) {
+        const std::size_t row = RowAt(*m_pointer);
+        QStringList parts;
+        parts << (m_series.seconds.empty() ? tr("line %1").arg(m_series.lines[row])
+                                           : ClockTime(m_series.seconds[row], true));
+        parts << tr("%1 kn").arg(m_series.knots[row], 0, 'f', 1);
+        if (!std::isnan(m_series.direction[row]))
+            parts << Degrees(m_series.direction[row]);
+        m_reading = parts.join(QStringLiteral("  "));
+    }
+    update();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ColorScheme.h"
 #include "InstrumentPresenter.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
 
 class CLogPanel;
+class CNumberChoice;
+class CWindHistoryPanel;
 class CNavigationPanel;
 class QDockWidget;
 class QLabel;
@@ -35,6 +38,11 @@ public:
     // The window's geometry for the next run: laid out as in typed use, at the size it had before
     // instruments or a log made it grow.
     QByteArray TypedGeometry();
+    // Checks View, Night by the mode, without telling ColorModeChosen.
+    void ShowColorMode(SColorScheme::Mode mode);
+    // View, Wind History: the span of the live wind history in minutes, 0 for none shown.
+    int HistoryMinutes() const;
+    void SetHistoryMinutes(int minutes);
 
 signals:
     void AboutRequested();
@@ -45,6 +53,8 @@ signals:
     void BoatFileForgotten();
     // The user chose logs to calibrate the instruments from.
     void CalibrationChosen(const QStringList& logs);
+    // The user turned View, Night on or off.
+    void ColorModeChosen(SColorScheme::Mode mode);
 
 private:
     void CreateMenu();
@@ -57,6 +67,7 @@ private:
     void OnCalibrateCommand();
     void ShowMode(CInstrumentPresenter::Mode mode);
     void ShowStatusBar();
+    void ShowHistorySpan(int minutes);
     // The log open or the live source, before the program's name.
     void ShowTitle();
     // The window grows to show what the mode added, unless it fills the screen, and stays on the
@@ -77,6 +88,10 @@ private:
     QString m_boatFilePath;
     QLabel* m_boatFile = nullptr;
     QAction* m_forgetBoatFile = nullptr;
+    QAction* m_night = nullptr;
+    CNumberChoice* m_historySpan = nullptr;
+    CWindHistoryPanel* m_historyPanel = nullptr;
+    QDockWidget* m_historyDock = nullptr;
     QProgressBar* m_progress = nullptr;
     CLogPanel* m_logPanel = nullptr;
     QDockWidget* m_logDock = nullptr;

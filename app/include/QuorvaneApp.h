@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorScheme.h"
 #include "QuorvaneDoc.h"
 #include "ReadingOptions.h"
 #include "RecentFileList.h"
@@ -50,6 +51,9 @@ public:
     void ForgetBoatFile();
     // The calibration of the logs in a dialog of its own, from the rules in use.
     void Calibrate(const QStringList& logs);
+    // The application's palette, and with it every window's colours, by day or by night.
+    void SetColorMode(SColorScheme::Mode mode);
+    SColorScheme::Mode ColorMode() const { return m_colorMode; }
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CQuorvaneView* View() const { return m_view; }
@@ -71,6 +75,7 @@ private:
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;
     bool m_settingsWritable = true;
+    SColorScheme::Mode m_colorMode = SColorScheme::Mode::kDay;
     std::unique_ptr<CMainFrame> m_frame;
     CQuorvaneView* m_view = nullptr;
     CInstrumentPresenter* m_instruments = nullptr;

@@ -7,6 +7,7 @@ class QPainter;
 
 // A push button that draws itself: a solid face, a bevel of grey lines whose depth and direction
 // follow a signed width, a coloured caption, a pressed look, a focus rectangle and a disabled look.
+// The bevel's greys and the focus rectangle's dots may be tinted, as by night.
 class CColorButton : public QPushButton
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
     // bevelWidth: the number of bevel levels; positive is raised, negative sunken, 0 none.
     void SetColors(
         const QColor& face, const QColor& text, const QColor& disabledText, int bevelWidth);
+    // White, the default, leaves the greys grey.
+    void SetBevelTint(const QColor& tint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,4 +39,5 @@ private:
     QColor m_faceColor = Qt::lightGray;
     QColor m_disabledTextColor = Qt::gray;
     int m_bevelWidth = 0;
+    QColor m_bevelTint = Qt::white;
 };

@@ -77,6 +77,7 @@ signals:
 
 protected:
     void OnDraw(QPainter& painter) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -85,8 +86,12 @@ private:
     void NameControls();
     void PlaceReferenceMark();
     void ConnectCommands();
+    // The form's colours in the scheme of its palette, by day or by night.
+    void ApplyColors();
     void ResizeParentToFit();
     void SetStale(bool stale);
+    // The inputs' text in its colour, or in the disabled shade while stale.
+    void MarkInputsStale();
     // The diagram box as large as the form's room beside the fields allows, never smaller than
     // the template's, with the lines under it and its labels following.
     void LayoutBox();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QActionGroup>
+#include "NumberChoice.h"
 
 // View, Damping: no damping, or the mean over 2, 5 or 10 s, one of them checked.
-class CDampingChoice : public QActionGroup
+class CDampingChoice : public CNumberChoice
 {
     Q_OBJECT
 
@@ -15,14 +15,7 @@ public:
     explicit CDampingChoice(QObject* parent = nullptr);
 
     // One of kSeconds.
-    int Seconds() const { return m_seconds; }
+    int Seconds() const { return Value(); }
     // Checks the choice; any other number than those of kSeconds chooses no damping.
-    void SetSeconds(int seconds);
-
-signals:
-    // The user chose it in the menu.
-    void Chosen(int seconds);
-
-private:
-    int m_seconds = 0;
+    void SetSeconds(int seconds) { SetValue(seconds); }
 };

@@ -12,6 +12,7 @@
 #include <optional>
 
 class CClock;
+class CLiveWindHistory;
 class CInstrumentSession;
 class CLogData;
 class CLogSession;
@@ -93,6 +94,8 @@ signals:
     void Noted(const QString& note);
     // What goes beside the form with each wind shown, all unknown while nothing is fresh.
     void NavigationShown(const SNavigation& navigation);
+    // The live session's true winds up to the clock's time, with each refresh.
+    void WindHistoryShown(const CLiveWindHistory& history, double now);
 
 private:
     void CreateActions();

@@ -411,6 +411,26 @@
         <source>Calibrate from Logs</source>
         <translation>Aus Aufzeichnungen kalibrieren</translation>
     </message>
+    <message>
+        <source>&amp;Night</source>
+        <translation>&amp;Nachtmodus</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Minutes</source>
+        <translation>&amp;%1 Minuten</translation>
+    </message>
+    <message>
+        <source>Wind History</source>
+        <translation>Windverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Wind History</source>
+        <translation>&amp;Windverlauf</translation>
+    </message>
 </context>
 <context>
     <name>CNavigationPanel</name>
@@ -861,6 +881,22 @@ Ihre Adresse ist %1</translation>
         <source>instruments</source>
         <translation>Instrumente</translation>
     </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 kn</translation>
+    </message>
+    <message>
+        <source>No true wind</source>
+        <translation>Kein wahrer Wind</translation>
+    </message>
+    <message>
+        <source>No direction: no heading came with the wind</source>
+        <translation>Keine Richtung: Mit dem Wind kam kein Kurs</translation>
+    </message>
 </context>
 <context>
     <name>CTriangleWords</name>
@@ -895,6 +931,49 @@ Ihre Adresse ist %1</translation>
     <message>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
         <translation>Fahrt %1 Knoten. Scheinbarer Wind %2 Knoten, %3 Grad vom Bug %4. Wahrer Wind nicht bekannt.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindHistoryPanel</name>
+    <message>
+        <source>No true wind in the span yet</source>
+        <translation>Noch kein wahrer Wind in der Spanne</translation>
+    </message>
+    <message>
+        <source>Speed: mean %1 kn, least %2, most %3</source>
+        <translation>Geschwindigkeit: Mittel %1 kn, kleinste %2, größte %3</translation>
+    </message>
+    <message>
+        <source>Direction: mean %1, from %2 to %3</source>
+        <translation>Richtung: Mittel %1, von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Direction unknown: no heading came with the wind</source>
+        <translation>Richtung unbekannt: Mit dem Wind kam kein Kurs</translation>
+    </message>
+    <message>
+        <source>Steady since the start</source>
+        <translation>Beständig seit Beginn</translation>
+    </message>
+    <message>
+        <source>Veered %1 since the start</source>
+        <translation>Seit Beginn um %1 rechtsgedreht</translation>
+    </message>
+    <message>
+        <source>Backed %1 since the start</source>
+        <translation>Seit Beginn um %1 linksgedreht</translation>
+    </message>
+    <message>
+        <source>Wind history</source>
+        <translation>Windverlauf</translation>
+    </message>
+    <message>
+        <source>True wind over the span</source>
+        <translation>Wahrer Wind über die Spanne</translation>
+    </message>
+    <message>
+        <source>True wind of the last %1 minutes</source>
+        <translation>Wahrer Wind der letzten %1 Minuten</translation>
     </message>
 </context>
 </TS>

@@ -411,6 +411,26 @@
         <source>Calibrate from Logs</source>
         <translation>Calibrar con registros</translation>
     </message>
+    <message>
+        <source>&amp;Night</source>
+        <translation>Modo &amp;nocturno</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Minutes</source>
+        <translation>&amp;%1 minutos</translation>
+    </message>
+    <message>
+        <source>Wind History</source>
+        <translation>Historial del viento</translation>
+    </message>
+    <message>
+        <source>&amp;Wind History</source>
+        <translation>&amp;Historial del viento</translation>
+    </message>
 </context>
 <context>
     <name>CNavigationPanel</name>
@@ -861,6 +881,22 @@ Su dirección es %1</translation>
         <source>instruments</source>
         <translation>instrumentos</translation>
     </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 kn</translation>
+    </message>
+    <message>
+        <source>No true wind</source>
+        <translation>Sin viento real</translation>
+    </message>
+    <message>
+        <source>No direction: no heading came with the wind</source>
+        <translation>Sin dirección: no llegó rumbo con el viento</translation>
+    </message>
 </context>
 <context>
     <name>CTriangleWords</name>
@@ -895,6 +931,49 @@ Su dirección es %1</translation>
     <message>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
         <translation>Velocidad del barco %1 nudos. Viento aparente %2 nudos, %3 grados desde la proa %4. Viento real desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindHistoryPanel</name>
+    <message>
+        <source>No true wind in the span yet</source>
+        <translation>Aún no hay viento real en el intervalo</translation>
+    </message>
+    <message>
+        <source>Speed: mean %1 kn, least %2, most %3</source>
+        <translation>Velocidad: media %1 kn, mínima %2, máxima %3</translation>
+    </message>
+    <message>
+        <source>Direction: mean %1, from %2 to %3</source>
+        <translation>Dirección: media %1, de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Direction unknown: no heading came with the wind</source>
+        <translation>Dirección desconocida: no llegó rumbo con el viento</translation>
+    </message>
+    <message>
+        <source>Steady since the start</source>
+        <translation>Estable desde el inicio</translation>
+    </message>
+    <message>
+        <source>Veered %1 since the start</source>
+        <translation>Rolado %1 a la derecha desde el inicio</translation>
+    </message>
+    <message>
+        <source>Backed %1 since the start</source>
+        <translation>Rolado %1 a la izquierda desde el inicio</translation>
+    </message>
+    <message>
+        <source>Wind history</source>
+        <translation>Historial del viento</translation>
+    </message>
+    <message>
+        <source>True wind over the span</source>
+        <translation>Viento real en el intervalo</translation>
+    </message>
+    <message>
+        <source>True wind of the last %1 minutes</source>
+        <translation>Viento real de los últimos %1 minutos</translation>
     </message>
 </context>
 </TS>

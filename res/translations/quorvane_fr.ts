@@ -411,6 +411,26 @@
         <source>Calibrate from Logs</source>
         <translation>Étalonner d&apos;après des enregistrements</translation>
     </message>
+    <message>
+        <source>&amp;Night</source>
+        <translation>Mode &amp;nuit</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Minutes</source>
+        <translation>&amp;%1 minutes</translation>
+    </message>
+    <message>
+        <source>Wind History</source>
+        <translation>Historique du vent</translation>
+    </message>
+    <message>
+        <source>&amp;Wind History</source>
+        <translation>&amp;Historique du vent</translation>
+    </message>
 </context>
 <context>
     <name>CNavigationPanel</name>
@@ -861,6 +881,22 @@ Son adresse est %1</translation>
         <source>instruments</source>
         <translation>instruments</translation>
     </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 kn</source>
+        <translation>%1 nd</translation>
+    </message>
+    <message>
+        <source>No true wind</source>
+        <translation>Aucun vent réel</translation>
+    </message>
+    <message>
+        <source>No direction: no heading came with the wind</source>
+        <translation>Aucune direction : aucun cap n’est venu avec le vent</translation>
+    </message>
 </context>
 <context>
     <name>CTriangleWords</name>
@@ -895,6 +931,49 @@ Son adresse est %1</translation>
     <message>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
         <translation>Vitesse du bateau %1 nœuds. Vent apparent %2 nœuds, %3 degrés par rapport à l&apos;étrave %4. Vent réel inconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>CWindHistoryPanel</name>
+    <message>
+        <source>No true wind in the span yet</source>
+        <translation>Pas encore de vent réel dans la période</translation>
+    </message>
+    <message>
+        <source>Speed: mean %1 kn, least %2, most %3</source>
+        <translation>Vitesse : moyenne %1 nd, minimum %2, maximum %3</translation>
+    </message>
+    <message>
+        <source>Direction: mean %1, from %2 to %3</source>
+        <translation>Direction : moyenne %1, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>Direction unknown: no heading came with the wind</source>
+        <translation>Direction inconnue : aucun cap n’est venu avec le vent</translation>
+    </message>
+    <message>
+        <source>Steady since the start</source>
+        <translation>Stable depuis le début</translation>
+    </message>
+    <message>
+        <source>Veered %1 since the start</source>
+        <translation>Tourné de %1 à droite depuis le début</translation>
+    </message>
+    <message>
+        <source>Backed %1 since the start</source>
+        <translation>Tourné de %1 à gauche depuis le début</translation>
+    </message>
+    <message>
+        <source>Wind history</source>
+        <translation>Historique du vent</translation>
+    </message>
+    <message>
+        <source>True wind over the span</source>
+        <translation>Vent réel sur la période</translation>
+    </message>
+    <message>
+        <source>True wind of the last %1 minutes</source>
+        <translation>Vent réel des %1 dernières minutes</translation>
     </message>
 </context>
 </TS>

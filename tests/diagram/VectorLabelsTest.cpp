@@ -2,6 +2,7 @@
 // another, and no speed over the boat's outline, in the window's box and in a box grown with it.
 #include "VectorLabels.h"
 #include "BoxMapping.h"
+#include "ColorScheme.h"
 #include "ControlIds.h"
 #include "QuorvaneApp.h"
 #include "QuorvaneView.h"
@@ -79,7 +80,7 @@ QString VectorLabelsTest::Collisions(
     CVectorLabels labels;
     {
         QPainter painter(&image);
-        labels.Draw(painter, mapping, triangle, font);
+        labels.Draw(painter, mapping, triangle, font, SColorScheme::Of(SColorScheme::Mode::kDay));
     }
     QPolygon hull;
     for (const SCornerPoint& point : triangle.m_hullPoints)

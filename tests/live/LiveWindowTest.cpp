@@ -15,6 +15,7 @@
 #include "NmeaTestSupport.h"
 #include "ReaderText.h"
 #include "StripPlot.h"
+#include "WindHistoryPanel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -28,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
@@ -122,6 +125,8 @@ private slots:
     void logPanelByKeyboard();
     void titleNamesTheSource();
     void windowGivesBackWhatItTook();
+    void windHistoryOverTheSpan();
+    void windHistorySpanChosenAndKept();
 
 private:
     using Mode = CInstrumentPresenter::Mode;
@@ -1083,6 +1088,73 @@ void LiveWindowTest::windowGivesBackWhatItTook()
     m_window.Exit();
     Restart();
     QCOMPARE(m_window.App().MainFrame()->size(), typed);
+}
+
+void LiveWindowTest::windHistoryOverTheSpan()
+{
+    auto* history = Find<CWindHistoryPanel>();
+    QVERIFY(ConnectUdp() > 0);
+    QTRY_VERIFY(history->isVisible());
+    QCOMPARE(history->Summary()->text(), QStringLiteral("No true wind in the span yet"));
+    // Seventy seconds on a heading of 090 and seventy on 100, in the same apparent wind: the
+    // true wind turns with the heading, 10 degrees to the right.
+    QStringList directions;
+    QString speed;
+    for (const double heading : {90.0, 100.0}) {
+        for (int second = 0; second < 70; ++second) {
+            SendTaken(WindLines(45, heading));
+            m_window.Clock().Step(1);
+        }
+        directions << m_window.Field(IDC_TRUE_DIR)->text();
+        speed = m_window.Field(IDC_TRUE_SPEED)->text().trimmed();
+    }
+    QTRY_VERIFY(history->Summary()->text().contains(QStringLiteral("Veered")));
+    const QString summary = history->Summary()->text();
+    QVERIFY2(summary.startsWith(QStringLiteral("Speed: mean %1 kn, least %1, most %1").arg(speed)),
+        qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("from %1 to %2").arg(directions[0], directions[1])),
+        qPrintable(summary));
+    QVERIFY2(
+        summary.endsWith(QStringLiteral("Veered 10\u00B0 since the start")), qPrintable(summary));
+    QCOMPARE(history->Plot()->SpeedAxis().step > 0, true);
+    QVERIFY(history->Plot()->TimeAxis());
+}
+
+void LiveWindowTest::windHistorySpanChosenAndKept()
+{
+    QVERIFY(ConnectUdp() > 0);
+    auto* history = Find<CWindHistoryPanel>();
+    QTRY_VERIFY(history->isVisible());
+    QCOMPARE(history->Minutes(), 30);
+    // View, Wind History, reached by Alt and a letter at each level.
+    QMenu* spans = nullptr;
+    for (QAction* menu : m_window.App().MainFrame()->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->menu() && item->text() == QStringLiteral("&Wind History"))
+                spans = item->menu();
+    QVERIFY(spans);
+    QCOMPARE(spans->actions().size(), 4);
+    for (QAction* span : spans->actions())
+        QVERIFY2(span->text().startsWith(QLatin1Char('&')), qPrintable(span->text()));
+    spans->actions()[1]->trigger();
+    QCOMPARE(history->Minutes(), 10);
+    QVERIFY(history->isVisible());
+    spans->actions()[0]->trigger();
+    QVERIFY(!history->isVisible());
+
+    m_window.Exit();
+    Restart();
+    QVERIFY(ConnectUdp() > 0);
+    QVERIFY(!Find<CWindHistoryPanel>()->isVisible());
+    QCOMPARE(m_window.App().MainFrame()->HistoryMinutes(), 0);
+    // Any value but a span offered shows the default one.
+    m_window.Exit();
+    {
+        QSettings settings(SettingsFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("View/WindHistoryMinutes"), 45);
+    }
+    Restart();
+    QCOMPARE(m_window.App().MainFrame()->HistoryMinutes(), 30);
 }
 
 QUORVANE_TEST_MAIN(LiveWindowTest)

@@ -5,6 +5,7 @@
 #include "SteppedClock.h"
 #include "TestMain.h"
 
+#include "ColorScheme.h"
 #include "ControlIds.h"
 #include "InstrumentPresenter.h"
 #include "InstrumentSession.h"
@@ -291,11 +292,19 @@ void PresenterTest::staleShowsNothingAsCurrent()
     QVERIFY2(box->text(QAccessible::Description).endsWith(QStringLiteral("True wind not known.")),
         qPrintable(box->text(QAccessible::Description)));
 
-    // Its inputs, old, turn grey; the next wind brings back their colours.
+    // Its inputs, old, turn to the shade of disabled text; the next wind brings back their
+    // colours.
     for (int id : kInputs) {
         const QColor shown = Field(id)->palette().color(QPalette::Text);
         QVERIFY2(shown != fresh[id], qPrintable(Field(id)->accessibleName()));
-        QCOMPARE(shown, QColor(128, 128, 128));
+        QCOMPARE(shown, QColor(SColorScheme::Of(SColorScheme::Mode::kDay).disabledText));
+    }
+    // The night's colours, chosen while the inputs are old, keep them marked.
+    for (const SColorScheme::Mode mode : {SColorScheme::Mode::kNight, SColorScheme::Mode::kDay}) {
+        QApplication::setPalette(SColorScheme::Of(mode).ApplicationPalette());
+        for (int id : kInputs)
+            QTRY_COMPARE(Field(id)->palette().color(QPalette::Text),
+                QColor(SColorScheme::Of(mode).disabledText));
     }
     m_session->Give(50);
     for (int id : kInputs)

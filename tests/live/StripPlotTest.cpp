@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include <memory>
 #include <unistd.h>
@@ -17,16 +18,21 @@ using NmeaTest::Checked;
 
 const QColor kComputed(0, 0, 255);
 
-// A log of rows at a second each: a 10 knot apparent wind, angle(row) degrees off the bow, while
-// making 5 knots on a heading of 0.
-template <typename Angle> std::shared_ptr<const CLogData> LogOf(int rows, Angle angle)
+// A log of rows at a second each, but for a pause of a minute before the row `pausedBefore`: a
+// 10 knot apparent wind, angle(row) degrees off the bow, while making 5 knots on a heading of 0,
+// or of none known.
+template <typename Angle>
+std::shared_ptr<const CLogData> LogOf(
+    int rows, Angle angle, int pausedBefore = -1, bool headings = true)
 {
     std::string log;
     for (int i = 0; i < rows; ++i) {
+        const int t = pausedBefore >= 0 && i >= pausedBefore ? i + 60 : i;
         char time[16];
-        std::snprintf(time, sizeof time, "%02d%02d%02d", i / 3600 % 24, i / 60 % 60, i % 60);
+        std::snprintf(time, sizeof time, "%02d%02d%02d", t / 3600 % 24, t / 60 % 60, t % 60);
         log += Checked(std::string("GPRMC,") + time + ",A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A")
-            + "\n" + Checked("HCHDT,0.0,T") + "\n" + Checked("VWVHW,0.0,T,,M,5.0,N,9.3,K") + "\n"
+            + "\n" + (headings ? Checked("HCHDT,0.0,T") + "\n" : std::string())
+            + Checked(headings ? "VWVHW,0.0,T,,M,5.0,N,9.3,K" : "VWVHW,,T,,M,5.0,N,9.3,K") + "\n"
             + Checked("WIMWV," + angle(i) + ",R,10.0,N,A") + "\n";
     }
     char name[] = "/tmp/quorvane-plot-XXXXXX";
@@ -62,6 +68,9 @@ private slots:
     void steadyWindIsOneDevicePixelThick();
     void clickPicksTheRowUnderIt();
     void windVaryingInAColumnStaysInItsBand();
+    void pauseIsAGap();
+    void pointerReadsItsRow();
+    void emptyLaneSaysWhy();
 };
 
 void StripPlotTest::steadyWindIsOneDevicePixelThick_data()
@@ -106,7 +115,7 @@ void StripPlotTest::steadyWindIsOneDevicePixelThick()
         QCOMPARE(heights.size(), 1);
     }
 
-    // At the height of 11.18 knots, and of 117 degrees on a lane from 297 up to 297.
+    // At the height of 11.18 knots on a lane from 0 to 15 knots, at ticks of 5.
     const QRect speed = plot.SpeedLane();
     const int speedY = [&] {
         for (int y = 0; y < image.height(); ++y)
@@ -115,10 +124,13 @@ void StripPlotTest::steadyWindIsOneDevicePixelThick()
         return -1;
     }();
     const double share = (speed.bottom() + 1 - speedY / ratio) / speed.height();
-    QVERIFY2(
-        std::abs(share - 11.18 / plot.SpeedScale()) < 0.02, qPrintable(QString::number(share)));
-    QCOMPARE(plot.SpeedScale(), 15.0);
-    QCOMPARE(plot.DirectionCentre(), 120.0);
+    QVERIFY2(std::abs(share - 11.18 / 15) < 0.02, qPrintable(QString::number(share)));
+    QCOMPARE(plot.SpeedAxis().high, 15.0);
+    QCOMPARE(plot.SpeedAxis().step, 5.0);
+    // 117 degrees, 10 either side at the least, from 105 to 130 at ticks of 5.
+    QCOMPARE(plot.DirectionAxis().low, 105.0);
+    QCOMPARE(plot.DirectionAxis().high, 130.0);
+    QCOMPARE(plot.DirectionAxis().step, 5.0);
 }
 
 void StripPlotTest::clickPicksTheRowUnderIt()
@@ -132,7 +144,7 @@ void StripPlotTest::clickPicksTheRowUnderIt()
     const QRect lane = plot.DirectionLane();
     // In the middle of the row's stretch of the lane.
     for (const std::size_t row : {0, 25, 99}) {
-        const int x = lane.left() + qRound((row + 0.5) * lane.width() / 100);
+        const int x = lane.left() + qRound(row * (lane.width() - 1) / 99.0);
         QTest::mouseClick(&plot, Qt::LeftButton, {}, QPoint(x, lane.center().y()));
         QCOMPARE(picked.last().first().value<std::size_t>(), row);
     }
@@ -146,19 +158,20 @@ void StripPlotTest::clickPicksTheRowUnderIt()
 void StripPlotTest::windVaryingInAColumnStaysInItsBand()
 {
     // The apparent wind 85.0 to 94.9 degrees off the bow, ten rows a pixel or more: true winds
-    // from about 113 to 121 degrees, far from north on a lane centred on 120.
+    // from about 113 to 121 degrees, on a lane from 105 to 130.
     CStripPlot plot;
     plot.resize(500, 200);
     plot.SetLog(LogOf(5000, [](int row) { return std::to_string(85 + row % 100 / 10.0); }));
     plot.show();
     QVERIFY(QTest::qWaitForWindowExposed(&plot));
-    QCOMPARE(plot.DirectionCentre(), 120.0);
+    QCOMPARE(plot.DirectionAxis().low, 105.0);
+    QCOMPARE(plot.DirectionAxis().high, 130.0);
     const QImage image = plot.grab().toImage();
     const qreal ratio = plot.devicePixelRatioF();
     const QRect lane = plot.DirectionLane();
-    // 113 and 121 degrees on the lane from 300 up to 300, with a pixel either side.
+    // 113 and 121 degrees, with a pixel either side.
     const auto y = [&](double degrees) {
-        return qRound((lane.bottom() + 1 - (degrees - 300 + 360) / 360 * lane.height()) * ratio);
+        return qRound((lane.bottom() + 1 - (degrees - 105) / 25 * lane.height()) * ratio);
     };
     const int top = y(121) - 2, bottom = y(113) + 2;
     int outside = 0, inside = 0;
@@ -171,6 +184,83 @@ void StripPlotTest::windVaryingInAColumnStaysInItsBand()
     }
     QVERIFY(inside > 0);
     QCOMPARE(outside, 0);
+}
+
+void StripPlotTest::pauseIsAGap()
+{
+    // 40 rows, a minute's pause, 40 more: the pause takes 60 of the log's 139 seconds.
+    CStripPlot plot;
+    plot.resize(500, 200);
+    plot.SetLog(LogOf(80, [](int) { return std::string("090"); }, 40));
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    const QImage image = plot.grab().toImage();
+    const qreal ratio = plot.devicePixelRatioF();
+    const QRect lane = plot.SpeedLane();
+    const auto x = [&](double seconds) {
+        return qRound((lane.left() + seconds / 139 * (lane.width() - 1)) * ratio);
+    };
+    const auto computedIn = [&](int column) {
+        for (int y = qRound(lane.top() * ratio) + 1; y < qRound(lane.bottom() * ratio); ++y)
+            if (image.pixelColor(column, y) == kComputed)
+                return true;
+        return false;
+    };
+    for (int column = x(41); column < x(98); ++column)
+        QVERIFY2(!computedIn(column), qPrintable(QString::number(column)));
+    QVERIFY(computedIn(x(20)));
+    QVERIFY(computedIn(x(120)));
+    // The clock under the lanes, at round times within the log.
+    const std::optional<SPlotAxis> time = plot.TimeAxis();
+    QVERIFY(time);
+    QCOMPARE(std::fmod(time->low, time->step), 0.0);
+    QVERIFY(time->high > time->low && time->high - time->low <= 139);
+}
+
+void StripPlotTest::pointerReadsItsRow()
+{
+    CStripPlot plot;
+    plot.resize(500, 200);
+    plot.SetLog(SteadyLog(100));
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(plot.Reading(), QString());
+    const QRect lane = plot.SpeedLane();
+    QTest::mouseMove(
+        &plot, QPoint(lane.left() + qRound(25 * (lane.width() - 1) / 99.0), lane.center().y()));
+    QTRY_COMPARE(plot.Reading(), QStringLiteral("00:00:25  11.2 kn  117\u00B0"));
+    // New rows, as the live history draws each second, read where the pointer stands.
+    plot.SetLog(SteadyLog(100));
+    QCOMPARE(plot.Reading(), QStringLiteral("00:00:25  11.2 kn  117\u00B0"));
+    // Off the lanes, nothing.
+    QTest::mouseMove(&plot, QPoint(lane.center().x(), plot.height() - 1));
+    QTRY_COMPARE(plot.Reading(), QString());
+}
+
+void StripPlotTest::emptyLaneSaysWhy()
+{
+    CStripPlot plot;
+    plot.resize(500, 200);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(plot.accessibleDescription(), QStringLiteral("No true wind"));
+    plot.SetLog(LogOf(50, [](int) { return std::string("090"); }, -1, false));
+    QCOMPARE(plot.accessibleDescription(),
+        QStringLiteral("No direction: no heading came with the wind"));
+    // The speed drawn, the direction lane bare.
+    const QImage image = plot.grab().toImage();
+    const qreal ratio = plot.devicePixelRatioF();
+    const auto computedIn = [&](const QRect& lane) {
+        int pixels = 0;
+        for (int y = qRound(lane.top() * ratio) + 1; y < qRound(lane.bottom() * ratio); ++y)
+            for (int x = qRound(lane.left() * ratio) + 1; x < qRound(lane.right() * ratio); ++x)
+                pixels += image.pixelColor(x, y) == kComputed;
+        return pixels;
+    };
+    QVERIFY(computedIn(plot.SpeedLane()) > 0);
+    QCOMPARE(computedIn(plot.DirectionLane()), 0);
+    plot.SetLog(SteadyLog(50));
+    QCOMPARE(plot.accessibleDescription(), QString());
 }
 
 QUORVANE_TEST_MAIN(StripPlotTest)
