@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "ConnectDialog.h"
+#include "InstrumentDisplay.h"
 #include "LogPanel.h"
 #include "Maker.h"
 #include "MessageBox.h"
@@ -72,11 +73,16 @@ void CMainFrame::AddInstruments(CInstrumentPresenter& instruments)
     m_recentEnd = m_file->insertSeparator(m_exit);
 
     auto* view = new QMenu(tr("V&iew"), this);
+    view->setObjectName(QStringLiteral("view"));
     view->addAction(instruments.HoldAction());
     view->addMenu(tr("&Damping"))->addActions(instruments.DampingChoice()->actions());
     menuBar()->insertMenu(m_help, view);
 
     CreateInstrumentBars();
+    m_instrumentDisplay = new CInstrumentDisplay(instruments, this);
+    m_instrumentDisplay->AddTo(*view);
+    connect(m_instrumentDisplay, &CInstrumentDisplay::UnitsChanged, m_navigationPanel,
+        &CNavigationPanel::SetUnits);
     ConnectInstruments();
     ShowMode(instruments.GetMode());
 }

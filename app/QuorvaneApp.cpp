@@ -3,8 +3,10 @@
 #include "AboutDlg.h"
 #include "AppTitle.h"
 #include "BoatRules.h"
+#include "DisplaySettings.h"
 #include "FormSettings.h"
 #include "FrameGeometry.h"
+#include "InstrumentDisplay.h"
 #include "InstrumentPresenter.h"
 #include "InstrumentSettings.h"
 #include "LogFile.h"
@@ -90,6 +92,7 @@ bool CQuorvaneApp::InitInstance(
     m_instruments->SetReadingRules(m_boat->Rules());
     m_instruments->SetDamping(CInstrumentSettings::ReadDamping(settings));
     m_frame->AddInstruments(*m_instruments);
+    CDisplaySettings::Read(settings, *m_frame->InstrumentDisplay());
     m_frame->SetInstrumentSource(CInstrumentSettings::ReadSource(settings));
     m_frame->SetRecentLogs(m_recentFiles.Files());
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
@@ -159,6 +162,7 @@ void CQuorvaneApp::ExitInstance()
     if (m_instruments)
         CInstrumentSettings::Write(
             settings, m_frame->InstrumentSource(), m_instruments->Damping(), m_boat->Path());
+    CDisplaySettings::Write(settings, *m_frame->InstrumentDisplay());
     settings.setValue(kGeometryKey, m_frame->saveGeometry());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);

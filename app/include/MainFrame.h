@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class CInstrumentDisplay;
 class CLogPanel;
 class CNavigationPanel;
 class QDockWidget;
@@ -31,6 +32,8 @@ public:
     void SetInstrumentSource(const QString& source) { m_instrumentSource = source; }
     // The boat file whose corrections are in use, empty for none: its name in the status line.
     void ShowBoatFile(const QString& path);
+    // The instrument view and the units of the values shown.
+    CInstrumentDisplay* InstrumentDisplay() const { return m_instrumentDisplay; }
 
 signals:
     void AboutRequested();
@@ -71,4 +74,5 @@ private:
     QDockWidget* m_logDock = nullptr;
     CNavigationPanel* m_navigationPanel = nullptr;
     QDockWidget* m_navigationDock = nullptr;
+    CInstrumentDisplay* m_instrumentDisplay = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DampingChoice.h"
+#include "InstrumentValues.h"
 #include "Navigation.h"
 #include "StreamProcessor.h"
 
@@ -89,6 +90,10 @@ signals:
     void Noted(const QString& note);
     // What goes beside the form with each wind shown, all unknown while nothing is fresh.
     void NavigationShown(const SNavigation& navigation);
+    // The values of each wind shown, for the instrument view; nothing once no session is shown.
+    void InstrumentsShown(const std::optional<SInstrumentValues>& values);
+    // The values last shown are no longer fresh.
+    void InstrumentsStale();
 
 private:
     void CreateActions();

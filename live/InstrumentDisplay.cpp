@@ -1,0 +1,148 @@
+#include "InstrumentDisplay.h"
+
+#include "InstrumentPresenter.h"
+#include "InstrumentView.h"
+#include "MenuChoice.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+CInstrumentDisplay::CInstrumentDisplay(CInstrumentPresenter& presenter, QWidget* frame)
+    : QObject(frame)
+    , m_window(new QWidget(frame, Qt::Window))
+    , m_view(new CInstrumentView(m_window))
+{
+    m_window->setWindowTitle(tr("Quorvane Instruments"));
+    m_window->setObjectName(QStringLiteral("instrumentWindow"));
+    auto* layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_view);
+    m_window->resize(m_window->sizeHint().expandedTo({960, 540}));
+    m_window->installEventFilter(this);
+
+    m_show = new QAction(tr("&Instruments"), this);
+    m_show->setObjectName(QStringLiteral("showInstruments"));
+    m_show->setCheckable(true);
+    m_show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(m_show, &QAction::toggled, m_window, &QWidget::setVisible);
+    m_fullScreen = new QAction(tr("&Full Screen Instruments"), this);
+    m_fullScreen->setObjectName(QStringLiteral("fullScreenInstruments"));
+    m_fullScreen->setCheckable(true);
+    m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(m_fullScreen, &QAction::toggled, this, &CInstrumentDisplay::SetFullScreen);
+    m_leaveFullScreen = new QAction(tr("Leave Full Screen"), this);
+    m_leaveFullScreen->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(m_leaveFullScreen, &QAction::triggered, m_fullScreen,
+        [this] { m_fullScreen->setChecked(false); });
+    CreateChoices();
+
+    // F11 and the choices work in the instrument window as in the frame.
+    m_window->addActions({m_fullScreen, m_leaveFullScreen, m_windMenu->menuAction(),
+        m_boatMenu->menuAction(), m_roseMenu->menuAction()});
+    m_window->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(&presenter, &CInstrumentPresenter::InstrumentsShown, m_view, &CInstrumentView::Show);
+    connect(
+        &presenter, &CInstrumentPresenter::InstrumentsStale, m_view, &CInstrumentView::ShowStale);
+}
+
+CInstrumentDisplay::~CInstrumentDisplay() = default;
+
+void CInstrumentDisplay::CreateChoices()
+{
+    m_windUnits
+        = new CMenuChoice({{tr("&Knots"), int(SpeedUnit::kKnots)},
+                              {tr("&Metres per Second"), int(SpeedUnit::kMetresPerSecond)},
+                              {tr("K&ilometres per Hour"), int(SpeedUnit::kKilometresPerHour)},
+                              {tr("&Beaufort"), int(SpeedUnit::kBeaufort)}},
+            this);
+    m_boatUnits
+        = new CMenuChoice({{tr("&Knots"), int(SpeedUnit::kKnots)},
+                              {tr("K&ilometres per Hour"), int(SpeedUnit::kKilometresPerHour)}},
+            this);
+    m_rose = new CMenuChoice({{tr("&Head Up"), 0}, {tr("&North Up"), 1}}, this);
+    m_windMenu = new QMenu(tr("&Wind Speed Unit"), m_window);
+    m_windMenu->addActions(m_windUnits->actions());
+    m_boatMenu = new QMenu(tr("B&oat Speed Unit"), m_window);
+    m_boatMenu->addActions(m_boatUnits->actions());
+    m_roseMenu = new QMenu(tr("Wind &Rose"), m_window);
+    m_roseMenu->addActions(m_rose->actions());
+
+    connect(m_windUnits, &CMenuChoice::Chosen, this, &CInstrumentDisplay::ShowUnits);
+    connect(m_boatUnits, &CMenuChoice::Chosen, this, &CInstrumentDisplay::ShowUnits);
+    connect(m_rose, &CMenuChoice::Chosen, this, [this] { m_view->SetRoseNorthUp(RoseNorthUp()); });
+}
+
+void CInstrumentDisplay::AddTo(QMenu& menu)
+{
+    menu.addSeparator();
+    menu.addActions({m_show, m_fullScreen});
+    menu.addMenu(m_windMenu);
+    menu.addMenu(m_boatMenu);
+    menu.addMenu(m_roseMenu);
+}
+
+SpeedUnit CInstrumentDisplay::WindUnit() const
+{
+    return SpeedUnit(m_windUnits->Value());
+}
+
+SpeedUnit CInstrumentDisplay::BoatUnit() const
+{
+    return SpeedUnit(m_boatUnits->Value());
+}
+
+bool CInstrumentDisplay::RoseNorthUp() const
+{
+    return m_rose->Value() == 1;
+}
+
+void CInstrumentDisplay::SetWindUnit(SpeedUnit unit)
+{
+    m_windUnits->SetValue(int(unit));
+    ShowUnits();
+}
+
+void CInstrumentDisplay::SetBoatUnit(SpeedUnit unit)
+{
+    m_boatUnits->SetValue(int(unit));
+    ShowUnits();
+}
+
+void CInstrumentDisplay::SetRoseNorthUp(bool northUp)
+{
+    m_rose->SetValue(northUp ? 1 : 0);
+    m_view->SetRoseNorthUp(northUp);
+}
+
+void CInstrumentDisplay::ShowUnits()
+{
+    m_view->SetUnits(WindUnit(), BoatUnit());
+    emit UnitsChanged(WindUnit(), BoatUnit());
+}
+
+void CInstrumentDisplay::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen) {
+        m_window->showFullScreen();
+        m_window->raise();
+        m_window->activateWindow();
+    } else if (m_window->isFullScreen()) {
+        m_window->showNormal();
+    }
+}
+
+bool CInstrumentDisplay::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window closed or shown by the desktop, its menu entries follow.
+    if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        m_show->setChecked(m_window->isVisible());
+        if (!m_window->isVisible())
+            m_fullScreen->setChecked(false);
+    } else if (watched == m_window && event->type() == QEvent::WindowStateChange) {
+        m_fullScreen->setChecked(m_window->isFullScreen());
+    }
+    return QObject::eventFilter(watched, event);
+}
