@@ -5,7 +5,7 @@
 #include "MenuChoice.h"
 
 #include <QAction>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -26,21 +26,17 @@ CInstrumentDisplay::CInstrumentDisplay(CInstrumentPresenter& presenter, QWidget*
     m_show->setObjectName(QStringLiteral("showInstruments"));
     m_show->setCheckable(true);
     m_show->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    connect(m_show, &QAction::toggled, m_window, &QWidget::setVisible);
+    connect(m_show, &QAction::toggled, this, &CInstrumentDisplay::ShowWindow);
     m_fullScreen = new QAction(tr("&Full Screen Instruments"), this);
     m_fullScreen->setObjectName(QStringLiteral("fullScreenInstruments"));
     m_fullScreen->setCheckable(true);
     m_fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     connect(m_fullScreen, &QAction::toggled, this, &CInstrumentDisplay::SetFullScreen);
-    m_leaveFullScreen = new QAction(tr("Leave Full Screen"), this);
-    m_leaveFullScreen->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(m_leaveFullScreen, &QAction::triggered, m_fullScreen,
-        [this] { m_fullScreen->setChecked(false); });
     CreateChoices();
 
     // F11 and the choices work in the instrument window as in the frame.
-    m_window->addActions({m_fullScreen, m_leaveFullScreen, m_windMenu->menuAction(),
-        m_boatMenu->menuAction(), m_roseMenu->menuAction()});
+    m_window->addActions({m_fullScreen, m_windMenu->menuAction(), m_boatMenu->menuAction(),
+        m_roseMenu->menuAction()});
     m_window->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(&presenter, &CInstrumentPresenter::InstrumentsShown, m_view, &CInstrumentView::Show);
@@ -123,6 +119,18 @@ void CInstrumentDisplay::ShowUnits()
     emit UnitsChanged(WindUnit(), BoatUnit());
 }
 
+void CInstrumentDisplay::ShowWindow(bool shown)
+{
+    if (!shown) {
+        m_window->hide();
+        return;
+    }
+    // Chosen from the frame's menu, it comes forward with the keyboard, for Tab and F11.
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
 void CInstrumentDisplay::SetFullScreen(bool fullScreen)
 {
     if (fullScreen) {
@@ -143,6 +151,11 @@ bool CInstrumentDisplay::eventFilter(QObject* watched, QEvent* event)
             m_fullScreen->setChecked(false);
     } else if (watched == m_window && event->type() == QEvent::WindowStateChange) {
         m_fullScreen->setChecked(m_window->isFullScreen());
+    } else if (watched == m_window && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && m_window->isFullScreen()) {
+        // Escape leaves the full screen, as a film player's does.
+        m_fullScreen->setChecked(false);
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

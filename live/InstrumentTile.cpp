@@ -19,16 +19,17 @@ int FittingPixelSize(QFont font, const QString& text, const QSizeF& room)
 
 } // namespace
 
-CInstrumentTile::CInstrumentTile(
-    const QString& caption, const QString& widestNumber, QWidget* parent)
+CInstrumentTile::CInstrumentTile(const QString& caption, const QString& longestCaption,
+    const QString& widestNumber, QWidget* parent)
     : QWidget(parent)
     , m_caption(caption)
+    , m_longestCaption(longestCaption)
     , m_widestNumber(widestNumber)
     , m_number(QStringLiteral("---"))
 {
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(caption);
-    setMinimumSize(fontMetrics().horizontalAdvance(caption) + 8, fontMetrics().height() * 4);
+    setMinimumSize(fontMetrics().horizontalAdvance(longestCaption) + 8, fontMetrics().height() * 4);
 }
 
 void CInstrumentTile::Show(const QString& number, const QString& unit, const QString& words)
@@ -65,7 +66,7 @@ void CInstrumentTile::paintEvent(QPaintEvent*)
     // The caption and the unit take a fifth of the height each, the number the rest.
     const double line = box.height() / 5;
     QFont small = font();
-    small.setPixelSize(FittingPixelSize(small, m_caption, {box.width() * 0.9, line}));
+    small.setPixelSize(FittingPixelSize(small, m_longestCaption, {box.width() * 0.9, line * 0.8}));
     painter.setFont(small);
     painter.setPen(palette().color(QPalette::WindowText));
     const QRectF captionBox(box.left() + 6, box.top() + 2, box.width() - 12, line);

@@ -8,7 +8,9 @@
 class CInstrumentTile : public QWidget
 {
 public:
-    CInstrumentTile(const QString& caption, const QString& widestNumber, QWidget* parent = nullptr);
+    // The longest caption of the tiles side by side sizes the captions and units of all alike.
+    CInstrumentTile(const QString& caption, const QString& longestCaption,
+        const QString& widestNumber, QWidget* parent = nullptr);
 
     void Show(const QString& number, const QString& unit, const QString& words);
     void SetStale(bool stale);
@@ -20,6 +22,7 @@ protected:
 
 private:
     QString m_caption;
+    QString m_longestCaption;
     // Sizes the number's font, so that it does not jump as the values change.
     QString m_widestNumber;
     QString m_number;

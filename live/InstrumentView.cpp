@@ -74,11 +74,16 @@ CInstrumentView::CInstrumentView(QWidget* parent)
     m_staleLine->setFont(bold);
     m_staleLine->hide();
 
+    QString longestCaption;
+    for (const STileWords& tile : kTiles)
+        if (fontMetrics().horizontalAdvance(tr(tile.caption))
+            > fontMetrics().horizontalAdvance(longestCaption))
+            longestCaption = tr(tile.caption);
     auto* tiles = new QGridLayout;
     tiles->setSpacing(4);
     for (int value = 0; value < kValueCount; ++value) {
-        m_tiles[value] = new CInstrumentTile(
-            tr(kTiles[value].caption), QString::fromLatin1(kTiles[value].widestNumber), this);
+        m_tiles[value] = new CInstrumentTile(tr(kTiles[value].caption), longestCaption,
+            QString::fromLatin1(kTiles[value].widestNumber), this);
         tiles->addWidget(m_tiles[value], value / kTileColumns, value % kTileColumns);
     }
     auto* body = new QHBoxLayout;

@@ -4,7 +4,6 @@
 #include "FieldText.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -138,18 +137,12 @@ void CWindRose::paintEvent(QPaintEvent*)
     // The boat, its bow at the bow's turn.
     const double bow = BowTurn();
     const QPointF hull[] = {{0, -0.4}, {0.12, -0.12}, {0.11, 0.3}, {-0.11, 0.3}, {-0.12, -0.12}};
-    QPainterPath boat;
-    for (const QPointF& corner : hull) {
-        const QPointF at = Polar(centre, std::hypot(corner.x(), corner.y()) * radius,
+    QPolygonF boat;
+    for (const QPointF& corner : hull)
+        boat << Polar(centre, std::hypot(corner.x(), corner.y()) * radius,
             bow + RadiansToDegrees(std::atan2(corner.x(), -corner.y())));
-        if (boat.isEmpty())
-            boat.moveTo(at);
-        else
-            boat.lineTo(at);
-    }
-    boat.closeSubpath();
     painter.setBrush(Colour(QPalette::Button));
-    painter.drawPath(boat);
+    painter.drawPolygon(boat);
     if (!m_winds)
         return;
 

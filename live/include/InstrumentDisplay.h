@@ -49,13 +49,13 @@ protected:
 private:
     void CreateChoices();
     void ShowUnits();
+    void ShowWindow(bool shown);
     void SetFullScreen(bool fullScreen);
 
     QWidget* m_window;
     CInstrumentView* m_view;
     QAction* m_show;
     QAction* m_fullScreen;
-    QAction* m_leaveFullScreen;
     CMenuChoice* m_windUnits = nullptr;
     CMenuChoice* m_boatUnits = nullptr;
     CMenuChoice* m_rose = nullptr;

@@ -128,10 +128,6 @@
         <translation>&amp;Vollbild-Instrumente</translation>
     </message>
     <message>
-        <source>Leave Full Screen</source>
-        <translation>Vollbild verlassen</translation>
-    </message>
-    <message>
         <source>&amp;Knots</source>
         <translation>&amp;Knoten</translation>
     </message>

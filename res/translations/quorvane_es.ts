@@ -128,10 +128,6 @@
         <translation>Instrumentos a &amp;pantalla completa</translation>
     </message>
     <message>
-        <source>Leave Full Screen</source>
-        <translation>Salir de pantalla completa</translation>
-    </message>
-    <message>
         <source>&amp;Knots</source>
         <translation>&amp;Nudos</translation>
     </message>

@@ -128,10 +128,6 @@
         <translation>Instruments en &amp;plein écran</translation>
     </message>
     <message>
-        <source>Leave Full Screen</source>
-        <translation>Quitter le plein écran</translation>
-    </message>
-    <message>
         <source>&amp;Knots</source>
         <translation>&amp;Nœuds</translation>
     </message>
