@@ -6,19 +6,18 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
-#include <QVBoxLayout>
 
 CInstrumentDisplay::CInstrumentDisplay(CInstrumentPresenter& presenter, QWidget* frame)
     : QObject(frame)
-    , m_window(new QWidget(frame, Qt::Window))
+    , m_window(new QMainWindow(frame))
     , m_view(new CInstrumentView(m_window))
 {
+    // A main window of its own, so that screen readers take it for one.
     m_window->setWindowTitle(tr("Quorvane Instruments"));
     m_window->setObjectName(QStringLiteral("instrumentWindow"));
-    auto* layout = new QVBoxLayout(m_window);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_view);
+    m_window->setCentralWidget(m_view);
     m_window->resize(m_window->sizeHint().expandedTo({960, 540}));
     m_window->installEventFilter(this);
 

@@ -8,6 +8,7 @@ class CInstrumentPresenter;
 class CInstrumentView;
 class CMenuChoice;
 class QAction;
+class QMainWindow;
 class QMenu;
 class QWidget;
 
@@ -26,7 +27,7 @@ public:
     // The entries at the end of the menu; the window's context menu offers them too.
     void AddTo(QMenu& menu);
 
-    QWidget* Window() const { return m_window; }
+    QMainWindow* Window() const { return m_window; }
     CInstrumentView* View() const { return m_view; }
     QAction* ShowAction() const { return m_show; }
     QAction* FullScreenAction() const { return m_fullScreen; }
@@ -52,7 +53,7 @@ private:
     void ShowWindow(bool shown);
     void SetFullScreen(bool fullScreen);
 
-    QWidget* m_window;
+    QMainWindow* m_window;
     CInstrumentView* m_view;
     QAction* m_show;
     QAction* m_fullScreen;
