@@ -92,6 +92,8 @@ bool CQuorvaneApp::InitInstance(
     m_instruments->SetReadingRules(m_boat->Rules());
     m_instruments->SetDamping(CInstrumentSettings::ReadDamping(settings));
     m_frame->AddInstruments(*m_instruments);
+    connect(m_frame->InstrumentDisplay(), &CInstrumentDisplay::UnitsChanged, m_view,
+        [this](SpeedUnit wind) { m_view->SetSpeedUnit(wind); });
     CDisplaySettings::Read(settings, *m_frame->InstrumentDisplay());
     m_frame->SetInstrumentSource(CInstrumentSettings::ReadSource(settings));
     m_frame->SetRecentLogs(m_recentFiles.Files());

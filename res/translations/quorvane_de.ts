@@ -710,8 +710,8 @@ Trotzdem lesen?</translation>
         <translation>Kein Platz mehr in diesem Feld</translation>
     </message>
     <message>
-        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
-        <translation>Wahrer Wind %1 Knoten, %2 Grad vom Bug, Richtung %3 Grad</translation>
+        <source>True wind %1 %2, %3 degrees off the bow, direction %4 degrees</source>
+        <translation>Wahrer Wind %1 %2, %3 Grad vom Bug, Richtung %4 Grad</translation>
     </message>
     <message>
         <source>Digits and a decimal point only: for a wind from port, choose Port</source>

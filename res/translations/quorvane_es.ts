@@ -710,8 +710,8 @@ Read it all the same?</source>
         <translation>No cabe más en este campo</translation>
     </message>
     <message>
-        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
-        <translation>Viento real %1 nudos, %2 grados desde la proa, dirección %3 grados</translation>
+        <source>True wind %1 %2, %3 degrees off the bow, direction %4 degrees</source>
+        <translation>Viento real %1 %2, %3 grados desde la proa, dirección %4 grados</translation>
     </message>
     <message>
         <source>Digits and a decimal point only: for a wind from port, choose Port</source>

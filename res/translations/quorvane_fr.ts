@@ -710,8 +710,8 @@ Le lire quand même ?</translation>
         <translation>Plus de place dans ce champ</translation>
     </message>
     <message>
-        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
-        <translation>Vent réel %1 nœuds, %2 degrés par rapport à l&apos;étrave, direction %3 degrés</translation>
+        <source>True wind %1 %2, %3 degrees off the bow, direction %4 degrees</source>
+        <translation>Vent réel %1 %2, %3 degrés par rapport à l&apos;étrave, direction %4 degrés</translation>
     </message>
     <message>
         <source>Digits and a decimal point only: for a wind from port, choose Port</source>

@@ -465,17 +465,23 @@ void NavigationWindowTest::valuesFollowTheUnitsChosen_data()
     // wind, drift and VMG, from the CSV's row: 11.98, 16.20 and 6.00 knots, 12.26, 0.83, 3.23.
     QTest::addColumn<QStringList>("view");
     QTest::addColumn<QStringList>("panel");
+    // The form's true wind speed, the mark beside it and its description.
+    QTest::addColumn<QStringList>("form");
     QTest::newRow("knots") << "Knots" << "Knots" << QStringList {"12.0 kn", "16.2 kn", "6.0 kn"}
-                           << QStringList {"12.3 kn", "0.8 kn", "3.2 kn"};
+                           << QStringList {"12.3 kn", "0.8 kn", "3.2 kn"}
+                           << QStringList {"12.0", "", "Knots"};
     QTest::newRow("metres per second")
         << "Metres per Second" << "Knots" << QStringList {"6.2 m/s", "8.3 m/s", "6.0 kn"}
-        << QStringList {"6.3 m/s", "0.8 kn", "3.2 kn"};
+        << QStringList {"6.3 m/s", "0.8 kn", "3.2 kn"}
+        << QStringList {" 6.2", "m/s", "Metres per second"};
     QTest::newRow("kilometres per hour") << "Kilometres per Hour" << "Kilometres per Hour"
                                          << QStringList {"22.2 km/h", "30.0 km/h", "11.1 km/h"}
-                                         << QStringList {"22.7 km/h", "1.5 km/h", "6.0 km/h"};
+                                         << QStringList {"22.7 km/h", "1.5 km/h", "6.0 km/h"}
+                                         << QStringList {"22.2", "km/h", "Kilometres per hour"};
     QTest::newRow("Beaufort") << "Beaufort" << "Kilometres per Hour"
                               << QStringList {"4 Bft", "4 Bft", "11.1 km/h"}
-                              << QStringList {"4 Bft", "1.5 km/h", "6.0 km/h"};
+                              << QStringList {"4 Bft", "1.5 km/h", "6.0 km/h"}
+                              << QStringList {"   4", "Bft", "Beaufort"};
 }
 
 void NavigationWindowTest::valuesFollowTheUnitsChosen()
@@ -484,6 +490,7 @@ void NavigationWindowTest::valuesFollowTheUnitsChosen()
     QFETCH(QString, boatUnit);
     QFETCH(QStringList, view);
     QFETCH(QStringList, panel);
+    QFETCH(QStringList, form);
     Start({}, kBoat);
     OpenLog(kReach);
     ShowRow(0);
@@ -501,8 +508,18 @@ void NavigationWindowTest::valuesFollowTheUnitsChosen()
         return QStringList {PanelField("Ground wind speed")->text(),
             PanelField("Current drift")->text(), PanelField("VMG")->text()};
     };
+    const auto formShown = [this] {
+        const QLineEdit* field = Field(IDC_TRUE_SPEED);
+        QString mark;
+        for (const QLabel* label : View()->findChildren<QLabel*>())
+            if (label->isVisible() && label->geometry().top() == field->geometry().top()
+                && label->geometry().left() > field->geometry().right())
+                mark = label->text();
+        return QStringList {field->text(), mark, field->accessibleDescription()};
+    };
     QCOMPARE(shown(), view);
     QCOMPARE(panelShown(), panel);
+    QCOMPARE(formShown(), form);
     // The form's entry stays in knots.
     QCOMPARE(Field(IDC_VESSEL_SPEED)->text(), QStringLiteral(" 6.0"));
     QCOMPARE(Field(IDC_APP_SPEED)->text(), QStringLiteral("16.2"));
@@ -513,6 +530,7 @@ void NavigationWindowTest::valuesFollowTheUnitsChosen()
     ShowRow(0);
     QCOMPARE(shown(), view);
     QCOMPARE(panelShown(), panel);
+    QCOMPARE(formShown(), form);
 }
 
 void NavigationWindowTest::directionIsMarkedTrueOrMagnetic()
