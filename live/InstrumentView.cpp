@@ -35,8 +35,11 @@ constexpr STileWords kTiles[] = {
 
 constexpr int kTileColumns = 3;
 
+// A true wind in a calm has no angle.
 SKnown<double> Known(double value)
 {
+    if (!std::isfinite(value))
+        return {std::nullopt, Missing::kCalm};
     return {value, Missing::kNothing};
 }
 
@@ -149,10 +152,10 @@ void CInstrumentView::Refresh()
         ? Known(fields.trueDirection)
         : SKnown<double> {std::nullopt, Missing::kNoHeading};
     ShowSpeed(kTrueSpeed, Known(fields.trueSpeed), m_windUnit);
-    ShowAngle(kTrueAngle, fields.trueAngle, side);
+    ShowAngle(kTrueAngle, Known(fields.trueAngle), side);
     ShowDirection(kTrueDirection, trueDirection, m_values->reference);
     ShowSpeed(kApparentSpeed, Known(fields.inputs.appSpeed), m_windUnit);
-    ShowAngle(kApparentAngle, fields.inputs.appAngle, side);
+    ShowAngle(kApparentAngle, Known(fields.inputs.appAngle), side);
     ShowSpeed(kBoatSpeed, Known(fields.inputs.boatSpeed), m_boatUnit);
     const SNavigation& navigation = m_values->navigation;
     ShowSpeed(kVmg, navigation.vmg, m_boatUnit);
@@ -180,9 +183,13 @@ void CInstrumentView::ShowSpeed(Value value, const SKnown<double>& knots, SpeedU
         QStringLiteral("%1 %2").arg(number, CSpeedText::Words(unit)));
 }
 
-void CInstrumentView::ShowAngle(Value value, double angle, int side)
+void CInstrumentView::ShowAngle(Value value, const SKnown<double>& angle, int side)
 {
-    const QString number = QString::number(std::lround(angle));
+    if (!angle.value) {
+        ShowMissing(value, angle.missing);
+        return;
+    }
+    const QString number = QString::number(std::lround(*angle.value));
     const bool starboard = side == CWindTriangle::kStarboard;
     //: Beside an angle off the bow on the instrument view: degrees, and the side, short.
     const QString unit = starboard ? tr("\u00B0 stbd") : tr("\u00B0 port");

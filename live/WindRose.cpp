@@ -88,8 +88,9 @@ void CWindRose::Describe()
     const bool northUp = m_orientation == Orientation::kNorthUp && m_winds && m_winds->heading;
     QStringList words {northUp ? tr("North up") : tr("Head up")};
     if (m_winds) {
-        words << tr("Apparent wind %1").arg(AngleWords(m_winds->apparentAngle))
-              << tr("True wind %1").arg(AngleWords(m_winds->trueAngle));
+        words << tr("Apparent wind %1").arg(AngleWords(m_winds->apparentAngle));
+        if (std::isfinite(m_winds->trueAngle))
+            words << tr("True wind %1").arg(AngleWords(m_winds->trueAngle));
         if (m_winds->trueDirection)
             words << tr("from %1").arg(
                 QString::fromStdString(FormatDirection(*m_winds->trueDirection)));
@@ -152,6 +153,9 @@ void CWindRose::paintEvent(QPaintEvent*)
     mark.setPixelSize(std::max(1, int(letter * 1.2)));
     painter.setFont(mark);
     const auto pointer = [&](double angle, QPalette::ColorRole role, const QString& name) {
+        // A calm has no true wind angle.
+        if (!std::isfinite(angle))
+            return;
         const double at = bow + angle;
         const QColor colour = Colour(role);
         painter.setPen(QPen(colour, line * 3, Qt::SolidLine, Qt::RoundCap));

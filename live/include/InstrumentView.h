@@ -51,7 +51,7 @@ public:
 private:
     void Refresh();
     void ShowSpeed(Value value, const SKnown<double>& knots, SpeedUnit unit);
-    void ShowAngle(Value value, double angle, int side);
+    void ShowAngle(Value value, const SKnown<double>& angle, int side);
     void ShowDirection(Value value, const SKnown<double>& degrees, DirectionReference reference);
     void ShowMissing(Value value, Missing missing);
 

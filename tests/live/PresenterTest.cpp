@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -301,6 +302,14 @@ void PresenterTest::instrumentViewFollowsTheSession()
     QCOMPARE(view.Number(CInstrumentView::kTrueDirection), QStringLiteral("---"));
     QCOMPARE(description("True wind direction"), QStringLiteral("Unknown: No heading"));
     QCOMPARE(view.Rose().BowTurn(), 0.0);
+
+    // A calm, whose true wind has no angle.
+    SInstrumentValues calm;
+    calm.fields.trueAngle = std::numeric_limits<double>::quiet_NaN();
+    display->View()->Show(calm);
+    QCOMPARE(view.Number(CInstrumentView::kTrueAngle), QStringLiteral("---"));
+    QCOMPARE(description("True wind angle"), QStringLiteral("Unknown: Calm"));
+    QVERIFY(!view.Rose().accessibleDescription().contains("True wind"));
 
     m_presenter->Disconnect();
     QVERIFY(!view.IsStale());
