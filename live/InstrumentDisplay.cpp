@@ -136,8 +136,9 @@ void CInstrumentDisplay::SetFullScreen(bool fullScreen)
         m_window->showFullScreen();
         m_window->raise();
         m_window->activateWindow();
-    } else if (m_window->isFullScreen()) {
-        m_window->showNormal();
+    } else {
+        // Not showNormal(), which would show again a window closed while full screen.
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
     }
 }
 

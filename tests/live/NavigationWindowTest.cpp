@@ -443,15 +443,26 @@ void NavigationWindowTest::instrumentViewGivesEachValueWithItsUnit()
     QCOMPARE(view->Unit(V::kTrueDirection), QStringLiteral("° M"));
     QCOMPARE(view->Number(V::kGroundDirection), QStringLiteral("---"));
 
-    // F11 fills the screen with the view and leaves it again; closing the window unchecks it.
+    // F11 fills the screen with the view and leaves it again; closing the window unchecks both,
+    // and F11 shows it again full screen.
     QAction* fullScreen = Display()->FullScreenAction();
+    QWidget* window = Display()->Window();
     QCOMPARE(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
     fullScreen->trigger();
-    QTRY_VERIFY(Display()->Window()->isFullScreen());
+    QTRY_VERIFY(window->isFullScreen());
     fullScreen->trigger();
-    QTRY_VERIFY(!Display()->Window()->isFullScreen());
-    Display()->Window()->close();
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(window->isVisible());
+    fullScreen->trigger();
+    QTRY_VERIFY(window->isFullScreen());
+    window->close();
+    QVERIFY(!window->isVisible());
     QVERIFY(!show->isChecked());
+    QVERIFY(!fullScreen->isChecked());
+    fullScreen->trigger();
+    QTRY_VERIFY(window->isVisible() && window->isFullScreen());
+    QVERIFY(show->isChecked());
+    window->close();
 
     Instruments()->CloseLog();
     QCOMPARE(view->Number(V::kTrueSpeed), QStringLiteral("---"));
