@@ -7,8 +7,10 @@
 #include "WindRose.h"
 
 #include <QBoxLayout>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,9 +74,6 @@ CInstrumentView::CInstrumentView(QWidget* parent)
     m_staleLine->setAutoFillBackground(true);
     m_staleLine->setBackgroundRole(QPalette::Highlight);
     m_staleLine->setForegroundRole(QPalette::HighlightedText);
-    QFont bold = m_staleLine->font();
-    bold.setBold(true);
-    m_staleLine->setFont(bold);
     m_staleLine->hide();
 
     QString longestCaption;
@@ -96,6 +95,16 @@ CInstrumentView::CInstrumentView(QWidget* parent)
     layout->addWidget(m_staleLine);
     layout->addLayout(body, 1);
     Refresh();
+}
+
+void CInstrumentView::resizeEvent(QResizeEvent* event)
+{
+    // The line on stale values is read from the helm as the digits are.
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(std::max(QFontInfo(font()).pixelSize(), height() / 24));
+    m_staleLine->setFont(bold);
+    QWidget::resizeEvent(event);
 }
 
 void CInstrumentView::Show(const std::optional<SInstrumentValues>& values)

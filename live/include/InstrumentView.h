@@ -48,6 +48,9 @@ public:
     QString Unit(Value value) const;
     const CWindRose& Rose() const { return *m_rose; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Refresh();
     void ShowSpeed(Value value, const SKnown<double>& knots, SpeedUnit unit);
