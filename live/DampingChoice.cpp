@@ -8,24 +8,14 @@ bool CDampingChoice::IsChoice(int seconds)
 }
 
 CDampingChoice::CDampingChoice(QObject* parent)
-    : QActionGroup(parent)
-{
-    for (const int seconds : kSeconds) {
-        QAction* action
-            = addAction(seconds == 0 ? tr("&No Damping") : tr("&%1 Seconds").arg(seconds));
-        action->setCheckable(true);
-        action->setData(seconds);
-        action->setChecked(seconds == m_seconds);
-    }
-    connect(this, &QActionGroup::triggered, this, [this](QAction* action) {
-        m_seconds = action->data().toInt();
-        emit Chosen(m_seconds);
-    });
-}
+    : CMenuChoice(Choices(), parent)
+{ }
 
-void CDampingChoice::SetSeconds(int seconds)
+QList<std::pair<QString, int>> CDampingChoice::Choices()
 {
-    m_seconds = IsChoice(seconds) ? seconds : 0;
-    for (QAction* action : actions())
-        action->setChecked(action->data().toInt() == m_seconds);
+    QList<std::pair<QString, int>> choices;
+    for (const int seconds : kSeconds)
+        choices.append(
+            {seconds == 0 ? tr("&No Damping") : tr("&%1 Seconds").arg(seconds), seconds});
+    return choices;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QActionGroup>
+#include "MenuChoice.h"
 
 // View, Damping: no damping, or the mean over 2, 5 or 10 s, one of them checked.
-class CDampingChoice : public QActionGroup
+class CDampingChoice : public CMenuChoice
 {
     Q_OBJECT
 
@@ -15,14 +15,11 @@ public:
     explicit CDampingChoice(QObject* parent = nullptr);
 
     // One of kSeconds.
-    int Seconds() const { return m_seconds; }
+    int Seconds() const { return Value(); }
     // Checks the choice; any other number than those of kSeconds chooses no damping.
-    void SetSeconds(int seconds);
-
-signals:
-    // The user chose it in the menu.
-    void Chosen(int seconds);
+    void SetSeconds(int seconds) { SetValue(IsChoice(seconds) ? seconds : 0); }
 
 private:
-    int m_seconds = 0;
+    // The menu's entries, for the constructor.
+    static QList<std::pair<QString, int>> Choices();
 };
