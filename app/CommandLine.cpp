@@ -79,8 +79,9 @@ QString CCommandLine::Apply(const QString& option, const QString& value)
     if (option == kLiveOption) {
         std::string error;
         const std::optional<SEndpoint> source = ParseSource(value.toStdString(), error);
-        if (!source || !source->IsNetwork())
-            return QStringLiteral("--live takes udp://[ADDRESS:]PORT or tcp://HOST:PORT, not '%1'")
+        if (!source || !source->IsLive())
+            return QStringLiteral("--live takes udp://[ADDRESS:]PORT, tcp://HOST:PORT or "
+                                  "serial://DEVICE[?baud=N], not '%1'")
                 .arg(value);
         m_liveSource = value;
         return {};
@@ -108,8 +109,9 @@ QString CCommandLine::HelpText(const QString& programName)
                        .arg(programName);
     text += HelpLines(QStringLiteral("--live SOURCE"),
         QStringLiteral("read the instruments live: udp://[ADDRESS:]PORT (datagrams to a numeric "
-                       "address, 127.0.0.1 unless given) or tcp://HOST:PORT (a client of a "
-                       "multiplexer); the true wind shows --- when nothing is fresh"));
+                       "address, 127.0.0.1 unless given), tcp://HOST:PORT (a client of a "
+                       "multiplexer) or serial://DEVICE[?baud=N] (a serial port, 4800 baud "
+                       "unless given); the true wind shows --- when nothing is fresh"));
     for (const SReadingOption& option : kReadingOptions) {
         QString names = QString::fromUtf8(option.name);
         if (option.valueName)

@@ -1,6 +1,8 @@
 #include "MainFrame.h"
 
+#include "AppTitle.h"
 #include "ConnectDialog.h"
+#include "ElidedLabel.h"
 #include "InstrumentDisplay.h"
 #include "LogPanel.h"
 #include "Maker.h"
@@ -13,10 +15,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +35,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
     , m_instrumentSource(CConnectDialog::DefaultSource())
 {
+    setWindowTitle(QString::fromUtf8(kAppTitle));
     CreateMenu();
 }
 
@@ -43,8 +50,8 @@ void CMainFrame::CreateMenu()
     QAction* helpFile = help->addAction(tr("&Help and True Wind Discussion"), this,
         [this] { CShellCommands::OnHelpFile(centralWidget()); });
     helpFile->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(
-        QString::fromUtf8(kMakerWebMenuText), this, [] { CShellCommands::OnVisitWebSite(); });
+    help->addAction(QString::fromUtf8(kMakerWebMenuText), this,
+        [this] { CShellCommands::OnVisitWebSite(centralWidget()); });
     help->addAction(tr("&About Quorvane..."), this, &CMainFrame::AboutRequested);
 }
 
@@ -94,10 +101,11 @@ void CMainFrame::CreateInstrumentBars()
     m_instrumentBar->setMovable(false);
     m_instrumentBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_instrumentBar->addAction(m_instruments->HoldAction());
+    // A toolbar's buttons take no focus of their own; Hold is reached by Tab as well.
+    m_instrumentBar->widgetForAction(m_instruments->HoldAction())->setFocusPolicy(Qt::TabFocus);
     addToolBar(m_instrumentBar);
 
-    m_status = new QLabel(this);
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status = new CElidedLabel(this);
     m_progress = new QProgressBar(this);
     m_progress->setAccessibleName(tr("Opening the log"));
     m_progress->setMaximumWidth(m_status->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
@@ -132,7 +140,12 @@ void CMainFrame::ConnectInstruments()
 {
     CInstrumentPresenter* instruments = m_instruments;
     connect(instruments, &CInstrumentPresenter::ModeChanged, this, &CMainFrame::ShowMode);
-    connect(instruments, &CInstrumentPresenter::StatusChanged, m_status, &QLabel::setText);
+    // The whole line stays in the tooltip when the window is too narrow for it.
+    connect(
+        instruments, &CInstrumentPresenter::StatusChanged, m_status, [this](const QString& status) {
+            m_status->setText(status);
+            m_status->setToolTip(status);
+        });
     connect(
         instruments, &CInstrumentPresenter::LogProgress, this, [this](qint64 bytes, qint64 size) {
             m_progress->setRange(0, 100);
@@ -170,7 +183,16 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
     m_logPanel->ShowPlaying(false);
     m_logDock->setVisible(mode == Mode::kLog);
     m_navigationDock->setVisible(mode == Mode::kLive || mode == Mode::kLog);
-    FitToContents();
+    ShowTitle();
+    FitToContents(mode);
+}
+
+void CMainFrame::ShowTitle()
+{
+    const QString log = m_instruments->LogPath();
+    const QString shown = log.isEmpty() ? m_instruments->LiveSource() : QFileInfo(log).fileName();
+    const QString app = QString::fromUtf8(kAppTitle);
+    setWindowTitle(shown.isEmpty() ? app : QStringLiteral("%1 \u2014 %2").arg(shown, app));
 }
 
 void CMainFrame::ShowStatusBar()
@@ -180,11 +202,39 @@ void CMainFrame::ShowStatusBar()
         || !bar->currentMessage().isEmpty());
 }
 
-void CMainFrame::FitToContents()
+void CMainFrame::FitToContents(CInstrumentPresenter::Mode mode)
 {
+    // The bars and docks that the mode hid or showed give up or take their room now, not at the
+    // next layout.
+    layout()->activate();
+    if (mode == CInstrumentPresenter::Mode::kTyped) {
+        if (m_typedSize.isValid())
+            resize(m_typedSize);
+        m_typedSize = QSize();
+        return;
+    }
     if (!isVisible() || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    resize(size().expandedTo(sizeHint()));
+    if (!m_typedSize.isValid())
+        m_typedSize = size();
+    // The frame's decorations count too: all of it stays on the screen.
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize decorations = frameGeometry().size() - size();
+    resize(size().expandedTo(sizeHint()).boundedTo(screen.size() - decorations));
+    QRect frame = frameGeometry();
+    if (frame.bottom() > screen.bottom())
+        frame.moveBottom(screen.bottom());
+    if (frame.right() > screen.right())
+        frame.moveRight(screen.right());
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top())));
+    move(frame.topLeft());
+}
+
+QByteArray CMainFrame::TypedGeometry()
+{
+    ShowMode(CInstrumentPresenter::Mode::kTyped);
+    return saveGeometry();
 }
 
 void CMainFrame::OnConnectCommand()

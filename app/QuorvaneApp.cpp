@@ -73,16 +73,10 @@ bool CQuorvaneApp::InitInstance(
     m_recentFiles.ReadList(settings);
     m_previewPages = settings.value(kPreviewPagesKey, 0).toInt();
 
-    if (file.isEmpty()) {
+    QString error;
+    const bool opened = file.isEmpty() || m_document.OnOpenDocument(file, &error);
+    if (m_document.PathName().isEmpty())
         m_document.OnNewDocument();
-    } else {
-        QString error;
-        if (!m_document.OnOpenDocument(file, &error)) {
-            ShowWarning(nullptr, CannotOpen(file, error));
-            return false;
-        }
-        m_recentFiles.Add(m_document.PathName());
-    }
 
     m_frame = std::make_unique<CMainFrame>();
     m_view = new CQuorvaneView(*m_clock, m_frame.get());
@@ -99,6 +93,7 @@ bool CQuorvaneApp::InitInstance(
     m_frame->SetRecentLogs(m_recentFiles.Files());
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
     connect(m_frame.get(), &CMainFrame::LogChosen, this, &CQuorvaneApp::OpenLog);
+    connect(m_instruments, &CInstrumentPresenter::LogRead, this, &CQuorvaneApp::KeepRecentLog);
     connect(m_frame.get(), &CMainFrame::BoatFileChosen, this, &CQuorvaneApp::UseBoatFile);
     connect(m_frame.get(), &CMainFrame::BoatFileForgotten, this, &CQuorvaneApp::ForgetBoatFile);
     m_view->OnInitialUpdate();
@@ -109,15 +104,17 @@ bool CQuorvaneApp::InitInstance(
     // A geometry that cannot be used leaves the window fitted to the form.
     RestoreFrameGeometry(*m_frame, settings.value(kGeometryKey).toByteArray());
 
-    m_frame->setWindowTitle(QString::fromUtf8(kAppTitle));
     m_frame->showNormal();
     const QString boat
         = boatFile.isEmpty() ? CInstrumentSettings::ReadBoatFile(settings) : boatFile;
     if (!boat.isEmpty())
         UseBoatFile(boat);
-    if (!m_document.PathName().isEmpty())
+    // Told over the window, which goes on with a new document.
+    if (!opened)
+        ShowWarning(m_frame.get(), CannotOpen(file, error));
+    else if (!m_document.PathName().isEmpty())
         ReadLog();
-    return true;
+    return opened;
 }
 
 bool CQuorvaneApp::OpenLog(const QString& path)
@@ -129,8 +126,6 @@ bool CQuorvaneApp::OpenLog(const QString& path)
         ShowWarning(m_frame.get(), CannotOpen(path, error));
         return false;
     }
-    m_recentFiles.Add(m_document.PathName());
-    m_frame->SetRecentLogs(m_recentFiles.Files());
     return ReadLog();
 }
 
@@ -154,6 +149,15 @@ bool CQuorvaneApp::ReadLog()
     return m_instruments->OpenLog(path);
 }
 
+void CQuorvaneApp::KeepRecentLog(const QString& path, bool usable)
+{
+    if (usable)
+        m_recentFiles.Add(path);
+    else
+        m_recentFiles.Remove(path);
+    m_frame->SetRecentLogs(m_recentFiles.Files());
+}
+
 void CQuorvaneApp::ExitInstance()
 {
     if (!m_settingsWritable)
@@ -165,7 +169,7 @@ void CQuorvaneApp::ExitInstance()
         CInstrumentSettings::Write(
             settings, m_frame->InstrumentSource(), m_instruments->Damping(), m_boat->Path());
     CDisplaySettings::Write(settings, *m_frame->InstrumentDisplay());
-    settings.setValue(kGeometryKey, m_frame->saveGeometry());
+    settings.setValue(kGeometryKey, m_frame->TypedGeometry());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())
         CFormSettings::Write(settings, *inputs, m_view->Triangle().m_scale);
 }

@@ -6,12 +6,10 @@
 #include "Strings.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
-#include <QUrl>
 #include <QWidget>
 
 void CShellCommands::OnHelpFile(QWidget* owner)
@@ -23,23 +21,33 @@ void CShellCommands::OnHelpFile(QWidget* owner)
             owner, tr("Quorvane.pdf not found.  File must be in same folder as %1").arg(program));
         return;
     }
-    // xdg-open hands the document to the desktop's PDF viewer, and its exit status tells whether
-    // anything could open it. It may run until the viewer closes, and outlive the window.
+    OpenOnDesktop(document, owner,
+        tr("No program to open Quorvane.pdf was found.\nThe help document is %1")
+            .arg(QDir::toNativeSeparators(document)));
+}
+
+void CShellCommands::OnVisitWebSite(QWidget* owner)
+{
+    const QString address = QStringLiteral("https://") + QString::fromUtf8(kMakerWebAddress);
+    OpenOnDesktop(address, owner,
+        tr("No program to open the web site was found.\nIts address is %1").arg(address));
+}
+
+void CShellCommands::OpenOnDesktop(const QString& target, QWidget* owner, const QString& notOpened)
+{
+    // xdg-open hands the target to the desktop's program for it, and its exit status tells
+    // whether anything could open it. It may run until that program closes, and outlive the
+    // window.
     auto* opener = new QProcess;
     const QPointer<QWidget> window(owner);
-    const auto done = [opener, window, document](bool opened) {
+    const auto done = [opener, window, notOpened](bool opened) {
         opener->deleteLater();
         if (opened || !window)
             return;
         // The message box runs an event loop of its own, which must not start inside the
         // process's signal: Qt may delete the process there while it still emits.
         QMetaObject::invokeMethod(
-            window.data(),
-            [window, document] {
-                ShowWarning(window,
-                    tr("No program to open Quorvane.pdf was found.\nThe help document is %1")
-                        .arg(QDir::toNativeSeparators(document)));
-            },
+            window.data(), [window, notOpened] { ShowWarning(window, notOpened); },
             Qt::QueuedConnection);
     };
     QObject::connect(
@@ -51,13 +59,7 @@ void CShellCommands::OnHelpFile(QWidget* owner)
             if (error == QProcess::FailedToStart)
                 done(false);
         });
-    opener->start(QStringLiteral("xdg-open"), {document});
-}
-
-void CShellCommands::OnVisitWebSite()
-{
-    QDesktopServices::openUrl(
-        QUrl(QStringLiteral("https://") + QString::fromUtf8(kMakerWebAddress)));
+    opener->start(QStringLiteral("xdg-open"), {target});
 }
 
 QString CShellCommands::FindHelpDocument(const QStringList& folders)

@@ -55,9 +55,8 @@ int main(int argc, char* argv[])
     QObject::connect(
         &quitSignals, &CQuitSignals::Received, &application, &QApplication::closeAllWindows);
     CQuorvaneApp quorvane;
-    if (!quorvane.InitInstance(
-            commandLine.File(), commandLine.OtherReadingOptions(), commandLine.BoatFile()))
-        return 1;
+    quorvane.InitInstance(
+        commandLine.File(), commandLine.OtherReadingOptions(), commandLine.BoatFile());
     if (!commandLine.LiveSource().isEmpty())
         quorvane.Instruments()->Connect(commandLine.LiveSource());
     const int status = application.exec();

@@ -33,7 +33,8 @@ QString CDiagramAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         return CTriangleWords::Name(diagram->Triangle(), diagram->IsBlank());
     case QAccessible::Description:
-        return CTriangleWords::Description(diagram->Triangle(), diagram->IsBlank());
+        return CTriangleWords::Description(
+            diagram->Triangle(), diagram->IsBlank(), diagram->IsGreyed());
     default:
         return QAccessibleWidget::text(t);
     }
@@ -48,7 +49,7 @@ void* CDiagramAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QVariant CDiagramAccessible::currentValue() const
 {
-    return Diagram()->IsBlank() ? 0.0 : Diagram()->Triangle().m_trueSpeed;
+    return Diagram()->TrueSpeedShown();
 }
 
 QVariant CDiagramAccessible::maximumValue() const

@@ -5,7 +5,7 @@
 class CVectorDiagram;
 
 // The diagram box for screen readers: a graphic named with its scale, whose description states
-// the triangle in words and whose value is the true wind speed in knots.
+// the triangle in words and whose value is the true wind speed in knots, as the box shows them.
 class CDiagramAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:

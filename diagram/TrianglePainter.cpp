@@ -13,6 +13,8 @@ namespace {
 constexpr int kSectorRadius = 200;
 constexpr int kHandleRadius = 30;
 constexpr int kVectorWidth = 8;
+// Larger than any sector's span with its ends rounded to pixels, smaller than a turn by as much.
+constexpr double kLargestSpan = 270;
 
 // Direction of a pixel from a centre, counterclockwise from 3 o'clock as seen on screen.
 double ScreenAngle(const QPointF& centre, const QPoint& point)
@@ -47,9 +49,11 @@ void CTrianglePainter::DrawSector(QPainter& painter, const SLogicalRect& bounds,
     const QRect rect = m_mapping.ToDevice(bounds);
     const QPointF centre = QRectF(rect).center();
     const double from = ScreenAngle(centre, m_mapping.ToDevice(start));
-    double span = std::fmod(ScreenAngle(centre, m_mapping.ToDevice(end)) - from + 720, 360);
-    if (span == 0)
-        span = 360;
+    const double span = std::fmod(ScreenAngle(centre, m_mapping.ToDevice(end)) - from + 720, 360);
+    // A sector spans 0 to 180 degrees. Ends truncated to one pixel give no span, and ends
+    // truncated just past each other nearly a turn: both are nothing, never a disc.
+    if (span == 0 || span > kLargestSpan)
+        return;
     painter.drawPie(rect, qRound(from * 16), qRound(span * 16));
 }
 

@@ -25,7 +25,7 @@ private:
     // A pen of a width in logical units, one pixel at the least.
     QPen DevicePen(QRgb colour, int logicalWidth) const;
     // The sector of the ellipse in bounds that runs counterclockwise on screen from the radius
-    // toward start to the radius toward end; the same direction for both is the whole disc.
+    // toward start to the radius toward end; nothing where the span truncated to nothing.
     void DrawSector(QPainter& painter, const SLogicalRect& bounds, const SCornerPoint& start,
         const SCornerPoint& end) const;
 

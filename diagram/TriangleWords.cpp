@@ -29,7 +29,7 @@ QString CTriangleWords::Name(const CWindTriangle& triangle, bool blank)
     return tr("Wind triangle, scale %1 knots").arg(10 * (triangle.m_scale + 1));
 }
 
-QString CTriangleWords::Description(const CWindTriangle& triangle, bool blank)
+QString CTriangleWords::Description(const CWindTriangle& triangle, bool blank, bool greyed)
 {
     if (blank)
         return tr("Blank until the edited values are computed.");
@@ -47,6 +47,11 @@ QString CTriangleWords::Description(const CWindTriangle& triangle, bool blank)
     default:
         break;
     }
+    if (greyed)
+        return tr("Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. "
+                  "True wind not known.")
+            .arg(Speed(triangle.m_boatSpeed), Speed(triangle.m_appSpeed),
+                Angle(triangle.m_appAngle), side);
     return tr("Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. "
               "True wind %5 knots, %6 degrees off the bow %4.")
         .arg(Speed(triangle.m_boatSpeed), Speed(triangle.m_appSpeed), Angle(triangle.m_appAngle),

@@ -12,5 +12,6 @@ class CTriangleWords
 
 public:
     static QString Name(const CWindTriangle& triangle, bool blank);
-    static QString Description(const CWindTriangle& triangle, bool blank);
+    // A greyed box no longer knows its true wind.
+    static QString Description(const CWindTriangle& triangle, bool blank, bool greyed);
 };

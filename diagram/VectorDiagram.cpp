@@ -73,7 +73,7 @@ void CVectorDiagram::NotifyAccessible()
     QAccessible::updateAccessibility(&name);
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
-    QAccessibleValueChangeEvent value(this, m_blank ? 0.0 : m_triangle.m_trueSpeed);
+    QAccessibleValueChangeEvent value(this, TrueSpeedShown());
     QAccessible::updateAccessibility(&value);
 }
 
@@ -82,7 +82,9 @@ void CVectorDiagram::SetGreyed(bool greyed)
     if (greyed == m_greyed)
         return;
     m_greyed = greyed;
-    update();
+    // Its true wind's labels change with it.
+    RedrawWhenIdle();
+    NotifyAccessible();
 }
 
 CBoxMapping CVectorDiagram::Mapping() const
@@ -268,7 +270,7 @@ void CVectorDiagram::Render()
         QPainter painter(&m_image);
         figure.DrawSectors(painter);
         figure.DrawFigure(painter);
-        m_labels->Draw(painter, mapping, m_triangle, font());
+        m_labels->Draw(painter, mapping, m_triangle, font(), !m_greyed);
     }
     m_needsRender = false;
 }
@@ -304,7 +306,7 @@ QRect CVectorDiagram::InvertFigure()
     m_invertingLayer->Invert(
         m_image, m_figureArea, [&](QPainter& painter) { figure.DrawFigure(painter); });
     QPainter painter(&m_image);
-    m_labels->Draw(painter, mapping, m_triangle, font());
+    m_labels->Draw(painter, mapping, m_triangle, font(), !m_greyed);
     return m_figureArea | m_labels->Cells();
 }
 

@@ -6,6 +6,8 @@
 #include "WindTriangle.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -14,20 +16,40 @@ struct LabelStyle
     double CWindTriangle::* value;
     QRgb colour;
     const char* format;
+    bool trueWind;
 };
+
+// Tried on either side of a label's place before it stays there.
+constexpr int kMostSteps = 6;
+
+// Where a label was written, in logical units.
+SLogicalRect LogicalCell(const SVectorLabel& label)
+{
+    return {label.x, label.y, label.x + label.cx, label.y - label.cy};
+}
+
+bool Overlap(const SLogicalRect& a, const SLogicalRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+bool Inside(const SLogicalRect& cell, int extent)
+{
+    return cell.left >= 0 && cell.right <= extent && cell.bottom >= 0 && cell.top <= extent;
+}
 
 } // namespace
 
-void CVectorLabels::Draw(
-    QPainter& painter, const CBoxMapping& mapping, const CWindTriangle& triangle, const QFont& font)
+void CVectorLabels::Draw(QPainter& painter, const CBoxMapping& mapping,
+    const CWindTriangle& triangle, const QFont& font, bool trueWindKnown)
 {
     // In drawing order: the two angles the other way round from m_labels.
     static constexpr std::pair<Index, LabelStyle> kStyles[] = {
-        {kBoatSpeed, {&CWindTriangle::m_boatSpeed, Palette::kBoatSpeedLabel, "%3.1f"}},
-        {kAppSpeed, {&CWindTriangle::m_appSpeed, Palette::kApparentLabel, "%3.1f"}},
-        {kTrueSpeed, {&CWindTriangle::m_trueSpeed, Palette::kTrueLabel, "%3.1f"}},
-        {kAppAngle, {&CWindTriangle::m_appAngle, Palette::kApparentLabel, kAngleFormat}},
-        {kTrueAngle, {&CWindTriangle::m_trueAngle, Palette::kTrueLabel, kAngleFormat}},
+        {kBoatSpeed, {&CWindTriangle::m_boatSpeed, Palette::kBoatSpeedLabel, "%3.1f", false}},
+        {kAppSpeed, {&CWindTriangle::m_appSpeed, Palette::kApparentLabel, "%3.1f", false}},
+        {kTrueSpeed, {&CWindTriangle::m_trueSpeed, Palette::kTrueLabel, "%3.1f", true}},
+        {kAppAngle, {&CWindTriangle::m_appAngle, Palette::kApparentLabel, kAngleFormat, false}},
+        {kTrueAngle, {&CWindTriangle::m_trueAngle, Palette::kTrueLabel, kAngleFormat, true}},
     };
     // Text ignores the inverting mode: it is written in its colour, and erased in white.
     const QPainter::CompositionMode mode = painter.compositionMode();
@@ -35,10 +57,17 @@ void CVectorLabels::Draw(
     painter.setFont(font);
     const bool newFont = font != m_font;
     m_font = font;
+    QPolygon hull;
+    for (const SCornerPoint& point : triangle.m_hullPoints)
+        hull << QPoint(point.x, point.y);
+    std::vector<SLogicalRect> taken;
     for (const auto& [index, style] : kStyles) {
         SVectorLabel& label = m_labels[index];
-        const QString text
-            = QString::fromStdString(FormatField(style.format, triangle.*style.value));
+        // Not a number formats as unknown.
+        const double value = style.trueWind && !trueWindKnown
+            ? std::numeric_limits<double>::quiet_NaN()
+            : triangle.*style.value;
+        const QString text = QString::fromStdString(FormatField(style.format, value));
         if (newFont || label.glyphs.text() != text) {
             label.glyphs.setText(text);
             label.glyphs.prepare(painter.combinedTransform(), font);
@@ -48,6 +77,10 @@ void CVectorLabels::Draw(
         label.cx = logical.width();
         label.cy = logical.height();
         Place(index, triangle, label);
+        // A speed is written beside its vector, an angle beside its corner, over the hull.
+        const bool speed = index == kBoatSpeed || index == kAppSpeed || index == kTrueSpeed;
+        Separate(label, taken, speed ? &hull : nullptr, triangle.m_extent);
+        taken.push_back(LogicalCell(label));
         const QPoint topLeft = mapping.ToDevice(label.x, label.y);
         painter.setPen(QColor(style.colour));
         painter.drawStaticText(topLeft, label.glyphs);
@@ -106,5 +139,32 @@ void CVectorLabels::Place(Index index, const CWindTriangle& triangle, SVectorLab
         label.x = port ? b.x + 20 * (s + 1) : b.x - label.cx - 7 * (s + 1);
         label.y = b.y + label.cy + (s == 0 ? 20 : 20 / (3 * s + 3));
         break;
+    }
+}
+
+void CVectorLabels::Separate(
+    SVectorLabel& label, const std::vector<SLogicalRect>& taken, const QPolygon* hull, int extent)
+{
+    const auto free = [&](const SLogicalRect& cell) {
+        if (hull
+            && hull->intersects(
+                QPolygon(QRect(QPoint(cell.left, cell.bottom), QPoint(cell.right, cell.top)))))
+            return false;
+        return std::none_of(taken.begin(), taken.end(),
+            [&](const SLogicalRect& other) { return Overlap(cell, other); });
+    };
+    const SLogicalRect placed = LogicalCell(label);
+    if (free(placed))
+        return;
+    for (int step = 1; step <= kMostSteps; ++step) {
+        for (const int way : {1, -1}) {
+            const int shift = way * step * label.cy;
+            const SLogicalRect moved {
+                placed.left, placed.top + shift, placed.right, placed.bottom + shift};
+            if (Inside(moved, extent) && free(moved)) {
+                label.y += shift;
+                return;
+            }
+        }
     }
 }

@@ -61,6 +61,16 @@ ControlColors ColorsOf(int id)
 
 } // namespace
 
+void MarkStale(int id, QWidget* control, bool stale)
+{
+    const std::optional<QRgb> text = stale ? Palette::kStaleText : ColorsOf(id).text;
+    if (!text)
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, QColor(*text));
+    control->setPalette(palette);
+}
+
 void ApplyFormColors(const QHash<int, QWidget*>& controls, const QColor& formBackground)
 {
     for (auto it = controls.cbegin(); it != controls.cend(); ++it) {

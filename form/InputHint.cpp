@@ -31,9 +31,9 @@ void CInputHint::ShowRefusal(const QWidget* field, const QString& why)
     QApplication::beep();
     setText(why);
     adjustSize();
-    // Right of the field, held inside the form.
-    const QRect place = field->geometry();
+    // Right of the field, held inside the form, which may hold the field in a widget of its own.
     const QWidget* form = parentWidget();
+    const QRect place(field->mapTo(form, QPoint(0, 0)), field->size());
     const int x = std::clamp(place.right() + kGap, 0, std::max(0, form->width() - width()));
     const int y
         = std::clamp(place.center().y() - height() / 2, 0, std::max(0, form->height() - height()));

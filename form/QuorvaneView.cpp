@@ -248,7 +248,7 @@ void CQuorvaneView::ShowTriangle(
 {
     m_triangle = triangle;
     m_inputsEdited = false;
-    m_stale = false;
+    SetStale(false);
     m_fieldsGiven = fields.has_value();
     if (fields)
         m_exchange->Write(m_triangle, *fields);
@@ -268,7 +268,7 @@ void CQuorvaneView::ShowEntered(const SEnteredValues& inputs, int scale)
         triangle.SetScale(scale);
     m_triangle = triangle;
     m_inputsEdited = false;
-    m_stale = false;
+    SetStale(false);
     m_fieldsGiven = false;
     m_exchange->WriteEntered(m_triangle, inputs);
     ShowInDiagram();
@@ -281,9 +281,18 @@ SEnteredValues CQuorvaneView::InputsShown() const
 
 void CQuorvaneView::ShowStale()
 {
-    m_stale = true;
+    SetStale(true);
     m_exchange->WriteUnknownResults();
-    m_diagram->SetGreyed(true);
+}
+
+void CQuorvaneView::SetStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    for (int id : kInputFields)
+        MarkStale(id, GetDlgItem(id), stale);
+    m_diagram->SetGreyed(stale);
 }
 
 bool CQuorvaneView::eventFilter(QObject* watched, QEvent* event)
@@ -344,22 +353,23 @@ void CQuorvaneView::keyPressEvent(QKeyEvent* event)
     CColorFormView::keyPressEvent(event);
 }
 
-void CQuorvaneView::OnCompute()
+bool CQuorvaneView::OnCompute()
 {
     const std::optional<SEnteredValues> entered = m_exchange->Read();
     if (!entered) {
         // Nothing is taken from a refused read; a radio click that led here is undone.
         m_exchange->MarkRadios(m_triangle);
-        return;
+        return false;
     }
     m_triangle.SolveEntered(*entered);
     m_inputsEdited = false;
-    m_stale = false;
+    SetStale(false);
     m_fieldsGiven = false;
     m_computedInputs = entered;
     m_exchange->WriteComputed(m_triangle, *entered);
     ShowInDiagram();
     AnnounceResults();
+    return true;
 }
 
 void CQuorvaneView::AnnounceResults()
@@ -384,7 +394,12 @@ void CQuorvaneView::OnCharacterRefused(const QWidget* field, QChar character)
 void CQuorvaneView::OnScale(int scale)
 {
     if (scale < CWindTriangle::kScaleCount - 1 && !m_triangle.FitsScale(scale)) {
-        OnCompute();
+        // Built again on the smallest scale that it fits, which edited inputs may make this one.
+        if (OnCompute() && m_triangle.m_scale != scale) {
+            const QAbstractButton* radio = m_scaleGroup->Buttons()->button(scale);
+            m_hint->ShowRefusal(
+                radio, tr("The triangle does not fit on %1").arg(PlainCaption(radio->text())));
+        }
         return;
     }
     m_triangle.SetScale(scale);
@@ -404,7 +419,7 @@ void CQuorvaneView::OnSideChanged()
 void CQuorvaneView::OnInputChanged()
 {
     m_inputsEdited = true;
-    m_stale = false;
+    SetStale(false);
     m_exchange->ClearOutputs();
     m_diagram->Blank();
     ShowFitNote();
@@ -418,8 +433,7 @@ void CQuorvaneView::OnTriangleReshaped(const CWindTriangle& triangle)
     else
         m_exchange->Update(triangle, m_triangle);
     m_triangle = triangle;
-    m_stale = false;
-    m_diagram->SetGreyed(false);
+    SetStale(false);
     m_computedInputs = InputsShown();
     ShowFitNote();
 }

@@ -10,5 +10,7 @@ Freshness Assess(const SActivity& activity, double now, double maxAge)
         return Freshness::kNoSpeed;
     if (recent(activity.sentence))
         return Freshness::kNoWind;
+    if (recent(activity.line))
+        return Freshness::kNoneUsed;
     return Freshness::kNoData;
 }

@@ -14,6 +14,7 @@ void AppendArrival(
     }
     CInstrumentFeed::SArrival& merged = arrivals.back();
     merged.seconds = arrival.seconds;
+    merged.lines += arrival.lines;
     merged.sentences += arrival.sentences;
     merged.apparentWinds += arrival.apparentWinds;
     merged.trueWinds += arrival.trueWinds;
@@ -71,16 +72,17 @@ bool CInstrumentFeed::Start(std::string& error)
 void CInstrumentFeed::OnLine(const SLinePiece& piece, double arrival)
 {
     if (arrival != m_arrival.seconds) {
-        if (m_arrival.sentences > 0)
+        if (m_arrival.lines > 0)
             m_gathering.arrivals.push_back(m_arrival);
-        m_arrival = {arrival, 0, 0, 0};
+        m_arrival = {arrival, 0, 0, 0, 0};
     }
+    m_arrival.lines += piece.last;
     m_processor->ProcessPiece(piece, arrival);
 }
 
 void CInstrumentFeed::Publish()
 {
-    if (m_arrival.sentences > 0)
+    if (m_arrival.lines > 0)
         m_gathering.arrivals.push_back(m_arrival);
     m_arrival = {};
     if (m_gathering.arrivals.empty() && m_gathering.messages.empty())

@@ -26,6 +26,8 @@ public:
     struct SArrival
     {
         double seconds = 0;
+        // Every line, and the sentences used of them.
+        std::uint64_t lines = 0;
         std::uint64_t sentences = 0;
         std::uint64_t apparentWinds = 0;
         std::uint64_t trueWinds = 0;

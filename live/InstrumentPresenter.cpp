@@ -6,6 +6,7 @@
 #include "LogSession.h"
 #include "NetworkSource.h"
 #include "QuorvaneView.h"
+#include "ReaderText.h"
 
 #include <QAction>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kMissing[]
     = {nullptr, QT_TRANSLATE_NOOP("CInstrumentPresenter", "no speed through water"),
         QT_TRANSLATE_NOOP("CInstrumentPresenter", "no apparent wind"),
+        QT_TRANSLATE_NOOP("CInstrumentPresenter", "no line used"),
         QT_TRANSLATE_NOOP("CInstrumentPresenter", "no data")};
 
 } // namespace
@@ -46,8 +48,11 @@ void CInstrumentPresenter::CreateActions()
     m_hold->setShortcut(QKeySequence(Qt::Key_Space));
     m_hold->setToolTip(tr("Hold the shown values (Space)"));
     connect(m_hold, &QAction::toggled, this, [this](bool held) {
-        // Released, the form shows the instruments again at once.
-        if (!held)
+        // Released, the form shows the instruments again at once; held, a log stops playing, so
+        // that its slider stays at the row that the form shows.
+        if (held)
+            Pause();
+        else
             m_shownVersion.reset();
         Refresh();
     });
@@ -105,7 +110,7 @@ bool CInstrumentPresenter::Connect(const QString& source)
     std::string reason;
     const std::optional<SEndpoint> endpoint = ParseNetworkSource(source, reason);
     if (!endpoint)
-        return fail(QString::fromStdString(reason));
+        return fail(CReaderText::Translated(reason));
     // The current session ends first: it may hold the port that the new one listens on.
     End();
     auto live = std::make_unique<CLiveSession>(*endpoint, m_rules, Damping(), m_clock);
@@ -113,7 +118,7 @@ bool CInstrumentPresenter::Connect(const QString& source)
     if (!live->Start(error))
         return fail(error);
     m_liveSource = live->Name();
-    Start(std::move(live), Mode::kLive);
+    Begin(std::move(live), Mode::kLive);
     return true;
 }
 
@@ -132,25 +137,27 @@ bool CInstrumentPresenter::OpenLog(const QString& path)
         emit Failed(tr("Cannot open \"%1\".\n%2").arg(path, error));
         return false;
     }
-    connect(log.get(), &CLogSession::Loaded, this, [this] {
+    connect(log.get(), &CLogSession::Loaded, this, [this, path] {
         SetMode(Mode::kLog);
         Refresh();
+        emit LogRead(path, true);
     });
     // These end the session from within its own signals: it does nothing after emitting them.
-    connect(log.get(), &CLogSession::Failed, this, [this](const QString& message) {
+    connect(log.get(), &CLogSession::Failed, this, [this, path](const QString& message) {
         End();
         emit Failed(message);
+        emit LogRead(path, false);
     });
-    connect(log.get(), &CLogSession::NothingToShow, this, [this](const QString& note) {
+    connect(log.get(), &CLogSession::NothingToShow, this, [this, path](const QString& note) {
         End();
         emit Noted(note);
+        emit LogRead(path, false);
     });
     connect(log.get(), &CLogSession::Progress, this, &CInstrumentPresenter::LogProgress);
     connect(log.get(), &CLogSession::RowChanged, this, &CInstrumentPresenter::RowChanged);
     connect(log.get(), &CLogSession::PlayingChanged, this, &CInstrumentPresenter::PlayingChanged);
-    CLogSession* opened = log.get();
-    Start(std::move(log), Mode::kOpeningLog);
-    m_log = opened;
+    m_log = log.get();
+    Begin(std::move(log), Mode::kOpeningLog);
     return true;
 }
 
@@ -163,6 +170,11 @@ void CInstrumentPresenter::CloseLog()
 void CInstrumentPresenter::Start(std::unique_ptr<CInstrumentSession> session, Mode mode)
 {
     End();
+    Begin(std::move(session), mode);
+}
+
+void CInstrumentPresenter::Begin(std::unique_ptr<CInstrumentSession> session, Mode mode)
+{
     m_session = std::move(session);
     connect(m_session.get(), &CInstrumentSession::Updated, this, &CInstrumentPresenter::Refresh);
     SetMode(mode);
@@ -191,6 +203,11 @@ std::shared_ptr<const CLogData> CInstrumentPresenter::Log() const
 QString CInstrumentPresenter::LogPath() const
 {
     return m_log ? m_log->Path() : QString();
+}
+
+QString CInstrumentPresenter::LiveSource() const
+{
+    return m_mode == Mode::kLive ? m_liveSource : QString();
 }
 
 void CInstrumentPresenter::ChooseRow(std::size_t row)

@@ -1,6 +1,7 @@
 #include "LiveSession.h"
 
 #include "Clock.h"
+#include "ReaderText.h"
 #include "SteadySeconds.h"
 
 CLiveSession::CLiveSession(const SEndpoint& source, const SReadingRules& rules,
@@ -27,7 +28,7 @@ bool CLiveSession::Start(QString& error)
     std::string reason;
     if (m_feed->Start(reason))
         return true;
-    error = QString::fromStdString(reason);
+    error = CReaderText::Translated(reason);
     return false;
 }
 
@@ -42,8 +43,8 @@ void CLiveSession::TakeBatch()
     // The feed stamps arrivals on SteadySeconds(); their age is judged on the session's clock.
     const double toClock = m_clock.Now() - SteadySeconds();
     for (const CInstrumentFeed::SArrival& arrival : batch.arrivals)
-        m_monitor.Add(
-            arrival.seconds + toClock, arrival.sentences, arrival.apparentWinds, arrival.trueWinds);
+        m_monitor.Add(arrival.seconds + toClock, arrival.lines, arrival.sentences,
+            arrival.apparentWinds, arrival.trueWinds);
     for (const SWindSlot& slot : batch.winds) {
         m_damper.Add(slot);
         m_version += slot.sum.Count();
@@ -56,7 +57,7 @@ void CLiveSession::TakeBatch()
         m_scale.Rescale(m_wind->triangle, batch.winds.back().last);
     }
     if (!batch.messages.empty())
-        m_notice = QString::fromStdString(batch.messages.back().text);
+        m_notice = CReaderText::Translated(batch.messages.back().text);
     else if (!batch.arrivals.empty())
         m_notice.clear();
     emit Updated();
@@ -69,8 +70,11 @@ SInstrumentReading CLiveSession::Reading(double now)
 
 QStringList CLiveSession::StatusParts(double now)
 {
-    QStringList parts {
-        Name(), tr("%1 sentences a second").arg(m_monitor.SentencesPerSecond(now), 0, 'f', 0)};
+    const CActivityMonitor::SRates rates = m_monitor.Rates(now);
+    QStringList parts {Name(),
+        tr("%1 lines a second, %2 used")
+            .arg(rates.lines, 0, 'f', 0)
+            .arg(rates.sentences, 0, 'f', 0)};
     if (const std::optional<double> apparent = m_monitor.Activity().apparentWind)
         parts << tr("apparent wind %1 s ago").arg(now - *apparent, 0, 'f', 1);
     if (!m_notice.isEmpty())

@@ -36,6 +36,7 @@ QString LogTimeText(const CLogData& log, std::size_t row)
 CLogPanel::CLogPanel(QWidget* parent)
     : QWidget(parent)
     , m_play(new QPushButton(tr("Pla&y"), this))
+    , m_speedLabel(new QLabel(tr("&Rate:"), this))
     , m_speed(new QComboBox(this))
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_time(new QLabel(this))
@@ -45,6 +46,7 @@ CLogPanel::CLogPanel(QWidget* parent)
     for (const double speed : kSpeeds)
         m_speed->addItem(tr("%1x").arg(speed), speed);
     m_speed->setAccessibleName(tr("Playback speed"));
+    m_speedLabel->setBuddy(m_speed);
     m_slider->setAccessibleName(tr("Log position"));
     m_slider->setFocusPolicy(Qt::StrongFocus);
     m_time->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -54,11 +56,12 @@ CLogPanel::CLogPanel(QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->addWidget(m_play, 0, 0);
-    layout->addWidget(m_speed, 0, 1);
-    layout->addWidget(m_slider, 0, 2);
-    layout->addWidget(m_time, 0, 3);
-    layout->addWidget(m_plot, 1, 0, 1, 4);
-    layout->setColumnStretch(2, 1);
+    layout->addWidget(m_speedLabel, 0, 1);
+    layout->addWidget(m_speed, 0, 2);
+    layout->addWidget(m_slider, 0, 3);
+    layout->addWidget(m_time, 0, 4);
+    layout->addWidget(m_plot, 1, 0, 1, 5);
+    layout->setColumnStretch(3, 1);
     layout->setRowStretch(1, 1);
 
     connect(m_play, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,6 @@
 #include <optional>
 #include <string>
 
-// A source of instruments on the network, udp://[ADDRESS:]PORT or tcp://HOST:PORT, as
+// A live source of instruments, udp://[ADDRESS:]PORT, tcp://HOST:PORT or serial://DEVICE, as
 // quorvane-nmea's ParseSource reads it; nothing, with error set, for any other text.
 std::optional<SEndpoint> ParseNetworkSource(const QString& text, std::string& error);

@@ -42,6 +42,7 @@ CStripPlot::CStripPlot(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("True wind over the log"));
 }
 
@@ -119,6 +120,10 @@ void CStripPlot::paintEvent(QPaintEvent*)
     const int at = speed.left() + static_cast<int>(share * speed.width());
     painter.setPen(QPen(QColor(kPlotMarker), 2));
     painter.drawLine(at, speed.top(), at, direction.bottom());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void CStripPlot::DrawPicture(QPainter& painter) const
@@ -267,6 +272,53 @@ void CStripPlot::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
         PickAt(event->position().toPoint().x());
+}
+
+void CStripPlot::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_log || m_log->Rows() == 0)
+        return QWidget::keyPressEvent(event);
+    const auto rows = static_cast<std::ptrdiff_t>(m_log->Rows());
+    const std::ptrdiff_t pixel
+        = std::max<std::ptrdiff_t>(rows / std::max(SpeedLane().width(), 1), 1);
+    const std::ptrdiff_t tenth = std::max<std::ptrdiff_t>(rows / 10, 1);
+    const auto marker = static_cast<std::ptrdiff_t>(m_marker);
+    std::ptrdiff_t row = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        row = marker - pixel;
+        break;
+    case Qt::Key_Right:
+        row = marker + pixel;
+        break;
+    case Qt::Key_PageUp:
+        row = marker - tenth;
+        break;
+    case Qt::Key_PageDown:
+        row = marker + tenth;
+        break;
+    case Qt::Key_Home:
+        row = 0;
+        break;
+    case Qt::Key_End:
+        row = rows - 1;
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    emit RowPicked(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(row, 0, rows - 1)));
+}
+
+void CStripPlot::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CStripPlot::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void CStripPlot::PickAt(int x)

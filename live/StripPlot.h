@@ -9,7 +9,9 @@
 
 // The whole log at a glance: the true wind speed above and its direction below, both as computed
 // and as the instruments gave them, with the shown row marked. The data are drawn in device
-// pixels, so that they stay sharp at any pixel ratio. A click or a drag picks a row.
+// pixels, so that they stay sharp at any pixel ratio. A click or a drag picks a row, and so do
+// the arrow keys, by a pixel's rows, Page Up and Page Down, by a tenth of the log, and Home and
+// End.
 class CStripPlot : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void PickAt(int x);

@@ -18,10 +18,12 @@ CLANG_FORMAT=clang-format-19
 # bus for the real-window test; the sources of the German locale the tests compile; the package
 # checkers; the formatter; an SVG renderer and xz for the pictures and the logs of quorvane-nmea;
 # ip for the loopback of the network tests' own namespaces; node and npm, which install the
-# Signal K server and canboat's decoder that the tests run as peers.
+# Signal K server and canboat's decoder that the tests run as peers; gpsd and its gpspipe, a peer
+# too.
 TEST_PACKAGES=(libgtest-dev clang
     xvfb xdotool imagemagick dbus at-spi2-core python3-gi gir1.2-atspi-2.0 locales
-    desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils iproute2 nodejs)
+    desktop-file-utils appstream lintian "$CLANG_FORMAT" librsvg2-bin xz-utils iproute2 nodejs
+    gpsd gpsd-clients)
 # Some builds of nodejs bring npm with them and conflict with Debian's own npm package.
 command -v npm >/dev/null || TEST_PACKAGES+=(npm)
 

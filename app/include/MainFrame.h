@@ -34,6 +34,9 @@ public:
     void ShowBoatFile(const QString& path);
     // The instrument view and the units of the values shown.
     CInstrumentDisplay* InstrumentDisplay() const { return m_instrumentDisplay; }
+    // The window's geometry for the next run: laid out as in typed use, at the size it had before
+    // instruments or a log made it grow.
+    QByteArray TypedGeometry();
 
 signals:
     void AboutRequested();
@@ -52,8 +55,11 @@ private:
     void OnBoatFileCommand();
     void ShowMode(CInstrumentPresenter::Mode mode);
     void ShowStatusBar();
-    // The window grows to show what the mode added, unless it fills the screen.
-    void FitToContents();
+    // The log open or the live source, before the program's name.
+    void ShowTitle();
+    // The window grows to show what the mode added, unless it fills the screen, and stays on the
+    // screen; back in typed use it takes the size it had before.
+    void FitToContents(CInstrumentPresenter::Mode mode);
 
     QMenu* m_file = nullptr;
     QAction* m_exit = nullptr;
@@ -75,4 +81,6 @@ private:
     CNavigationPanel* m_navigationPanel = nullptr;
     QDockWidget* m_navigationDock = nullptr;
     CInstrumentDisplay* m_instrumentDisplay = nullptr;
+    // The size in typed use, while instruments or a log have the window.
+    QSize m_typedSize;
 };

@@ -27,12 +27,14 @@ public:
     ~CQuorvaneApp() override;
 
     // Opens the document (a new one for an empty file name) and shows the main window, then
-    // reads the file as a log; false when the program must end. The instruments are read by the
-    // reading options laid over the boat file given, or else the one the settings remember; a
-    // boat file that cannot be read is told, and left out.
+    // reads the file as a log. The instruments are read by the reading options laid over the boat
+    // file given, or else the one the settings remember; a boat file that cannot be read is told,
+    // and left out. False when the file cannot be opened: a message over the window says why, and
+    // the window goes on with a new document.
     bool InitInstance(const QString& file, const CReadingRulesBuilder& options = {},
         const QString& boatFile = {});
-    // A log chosen in the File menu, as the document: it joins the recent files. False, told in a
+    // A log chosen in the File menu, as the document: it joins the recent files once it has been
+    // read and holds a wind to show, and leaves them when it holds none. False, told in a
     // message, when it cannot be opened, a recent one then leaving the list; false also when the
     // user chooses not to read a log too large for the computer's memory.
     bool OpenLog(const QString& path);
@@ -57,6 +59,7 @@ private:
     // Reads the document as a log, unless its rows would take more than a quarter of the
     // computer's memory and the user, asked, chooses not to.
     bool ReadLog();
+    void KeepRecentLog(const QString& path, bool usable);
 
     CTranslations m_translations;
     std::unique_ptr<CClock> m_steadyClock;

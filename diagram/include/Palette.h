@@ -27,7 +27,9 @@ inline constexpr QRgb kApparentSector = qRgb(0, 204, 0);
 // The boat's outline and the handles at the corners.
 inline constexpr QRgb kBoatFill = qRgb(225, 225, 225);
 inline constexpr QRgb kHandle = qRgb(255, 255, 0);
-// Laid over a box whose triangle the instruments no longer keep fresh.
+// Laid over a box whose triangle the instruments no longer keep fresh, and the text of its
+// inputs then.
 inline constexpr QRgb kStaleWash = qRgba(128, 128, 128, 150);
+inline constexpr QRgb kStaleText = qRgb(128, 128, 128);
 
 } // namespace Palette

@@ -30,11 +30,13 @@ public:
     // Empties the box until the next triangle; a drag or move in progress ends.
     void Blank();
     bool IsBlank() const { return m_blank; }
-    // Greys the box out over what it shows, until the next triangle or blank box; the triangle
-    // can still be dragged.
+    // Greys the box out over what it shows, with its true wind unknown, until the next triangle
+    // or blank box; the triangle can still be dragged.
     void SetGreyed(bool greyed);
     bool IsGreyed() const { return m_greyed; }
     const CWindTriangle& Triangle() const { return m_triangle; }
+    // The true wind speed in knots, 0 in a blank or greyed box.
+    double TrueSpeedShown() const { return m_blank || m_greyed ? 0.0 : m_triangle.m_trueSpeed; }
 
 signals:
     // A press took a corner's handle or started moving the whole triangle.

@@ -66,8 +66,9 @@ public:
     const std::optional<SEnteredValues>& ComputedInputs() const { return m_computedInputs; }
     // The inputs as their fields show them, and the side of the triangle.
     SEnteredValues InputsShown() const;
-    // The true wind of the shown triangle is no longer known: its outputs read "---" and the
-    // box greys out, until the next triangle is shown, computed or dragged.
+    // The true wind of the shown triangle is no longer known: its outputs read "---", its inputs
+    // turn grey and the box greys out, until the next triangle is shown, computed, dragged or
+    // typed into.
     void ShowStale();
     bool IsStale() const { return m_stale; }
     // While passed, Space in an input goes to the window's shortcut for it, such as Hold, instead
@@ -89,12 +90,13 @@ private:
     void PlaceMarks();
     void ConnectCommands();
     void ResizeParentToFit();
+    void SetStale(bool stale);
     // The diagram box as large as the form's room beside the fields allows, never smaller than
     // the template's, with the lines under it and its labels following.
     void LayoutBox();
 
-    // Commands of the form and of the diagram.
-    void OnCompute();
+    // Commands of the form and of the diagram. Compute is false when an input was refused.
+    bool OnCompute();
     void OnScale(int scale);
     void OnSideChanged();
     void OnInputChanged();

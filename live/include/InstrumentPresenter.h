@@ -62,7 +62,7 @@ public:
     int Damping() const { return m_damping->Seconds(); }
     void SetDamping(int seconds);
     bool Held() const { return m_hold->isChecked(); }
-    // Only while instruments drive the form.
+    // Only while instruments drive the form; a log that plays pauses.
     void SetHold(bool held);
     const QString& Status() const { return m_status; }
 
@@ -70,6 +70,8 @@ public:
     // without a log.
     std::shared_ptr<const CLogData> Log() const;
     QString LogPath() const;
+    // The source that the instruments are read from while live, else nothing.
+    QString LiveSource() const;
     // The commands of the log's panel. Choosing a row and Play release a Hold.
     void ChooseRow(std::size_t row);
     void Play(double speed);
@@ -84,6 +86,8 @@ signals:
     // The log's row moved, by playing or by ChooseRow.
     void RowChanged(std::size_t row);
     void PlayingChanged(bool playing);
+    // The log was read to its end: it shows its winds, or held none to show.
+    void LogRead(const QString& path, bool usable);
     // A session could not start or go on: the message says which and why.
     void Failed(const QString& message);
     // Something for the status line for a while, as when a log has nothing to show.
@@ -102,6 +106,8 @@ private:
     void Refresh();
     void Show(const SInstrumentReading& reading);
     void SetStatus(const QStringList& parts);
+    // Shows the session, the one before it having ended.
+    void Begin(std::unique_ptr<CInstrumentSession> session, Mode mode);
     // Ends the session, if any; what it left on the form stays as a triangle computed there.
     void End();
 

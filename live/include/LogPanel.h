@@ -43,6 +43,7 @@ private:
 
     std::shared_ptr<const CLogData> m_log;
     QPushButton* m_play;
+    QLabel* m_speedLabel;
     QComboBox* m_speed;
     QSlider* m_slider;
     QLabel* m_time;

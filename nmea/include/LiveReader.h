@@ -7,8 +7,9 @@
 #include <memory>
 #include <string>
 
-// Reads one network source, UDP datagrams or a TCP multiplexer, on a thread of its own until it
-// is destroyed. A TCP source connects, and connects again after a drop, on that thread.
+// Reads one live source, UDP datagrams, a TCP multiplexer or a serial port, on a thread of its
+// own until it is destroyed. A TCP source connects, and connects again after a drop, on that
+// thread, as a serial port is opened again.
 class CLiveReader
 {
 public:
@@ -24,7 +25,7 @@ public:
     ~CLiveReader();
 
     // Opens the source and starts its thread; false, with error set, when a UDP address cannot
-    // be listened on or the source is not on the network.
+    // be listened on or the source is not live.
     bool Start(std::string& error);
     // The source as the user would write it, with the address listened on once started.
     const std::string& Name() const;

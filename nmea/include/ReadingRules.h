@@ -14,8 +14,11 @@ struct SReadingRules
     // A speed or heading older than this is not used.
     double maxAgeSeconds = 5;
     ChecksumRule checksum = ChecksumRule::kRequired;
-    // East positive: turns one heading into the other when no sentence gives a variation.
+    // East positive, to turn one heading into the other. The user's (--variation) is taken
+    // before any that a sentence gives, since an instrument that knows none may send 0; the boat
+    // file's only when no sentence gives one.
     std::optional<double> variation;
+    std::optional<double> boatVariation;
     // Applied to every apparent wind, speed through water and heading, before the true wind or
     // after it, as the man page orders them.
     SInstrumentCorrections corrections;

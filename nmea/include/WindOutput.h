@@ -11,7 +11,8 @@ class CWindOutput
 {
 public:
     virtual ~CWindOutput() = default;
-    // Every input line short enough to be held, with its ending as it came.
+    // Every input line short enough to be held, with its ending as it came, but those that an
+    // output wrote itself (WroteLately()).
     virtual void OnInputLine(std::string_view, std::string_view) { }
     // Such a line that holds a control character (any below 0x20 but the tab, or DEL), the
     // mark of binary bytes: told instead of OnInputLine(), and by default as it is.
@@ -29,4 +30,7 @@ public:
     virtual void OnComparedWind(const SComparedWind&) { }
     // After the last row of one log; the next one starts afresh.
     virtual void OnEndOfLog() { }
+    // Whether the line is a sentence this output wrote lately, come back from a multiplexer
+    // that sends all it receives to every client: such a line is neither read nor passed on.
+    virtual bool WroteLately(std::string_view) const { return false; }
 };

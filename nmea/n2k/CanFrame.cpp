@@ -171,15 +171,6 @@ std::optional<SLogTime> SCanLine::LogTime() const
     return SLogTime {*seconds - day * kSecondsPerDay, static_cast<long>(day), {}, {}};
 }
 
-std::optional<CanTextForm> CanTextFormOf(std::string_view line)
-{
-    if (!line.empty() && line[0] == '(')
-        return CanTextForm::kCandump;
-    if (line.size() > 5 && IsDigit(line[0]) && line[2] == ':' && line[5] == ':')
-        return CanTextForm::kRaw;
-    return std::nullopt;
-}
-
 LineVerdict ReadCanLine(std::string_view line, SCanLine& out)
 {
     const std::optional<CanTextForm> form = CanTextFormOf(line);

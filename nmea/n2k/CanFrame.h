@@ -49,8 +49,17 @@ struct SCanLine
     std::optional<SLogTime> LogTime() const;
 };
 
-// Whether a line is of those forms, by how it begins: nothing for any other line.
-std::optional<CanTextForm> CanTextFormOf(std::string_view line);
+// Whether a line is of those forms, by how it begins: nothing for any other line. Inline, as
+// every line read or passed on is asked.
+inline std::optional<CanTextForm> CanTextFormOf(std::string_view line)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!line.empty() && line[0] == '(')
+        return CanTextForm::kCandump;
+    if (line.size() > 5 && digit(line[0]) && line[2] == ':' && line[5] == ':')
+        return CanTextForm::kRaw;
+    return std::nullopt;
+}
 
 // Reads a line of either form: kUsed, or kBadFrame when it is not one of them to the letter.
 LineVerdict ReadCanLine(std::string_view line, SCanLine& out);

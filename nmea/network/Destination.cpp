@@ -1,4 +1,5 @@
 #include "Destination.h"
+#include "SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -94,7 +95,7 @@ void CStreamDestination::Send()
         if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
             break;
         if (written < 0) {
-            m_error = std::string("cannot write the output: ") + std::strerror(errno);
+            m_error = std::string("cannot write the output: ") + SystemErrorText(errno);
             break;
         }
         m_sent += static_cast<std::size_t>(written);

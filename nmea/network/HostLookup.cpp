@@ -1,4 +1,5 @@
 #include "HostLookup.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -40,7 +41,7 @@ CHostLookup::CHostLookup(const std::string& host, const std::string& port)
         return;
     }
     if (!m_result->signal) {
-        m_result->Finish({}, "cannot look up " + host + ": " + std::strerror(errno));
+        m_result->Finish({}, "cannot look up " + host + ": " + SystemErrorText(errno));
         return;
     }
     try {

@@ -1,6 +1,7 @@
 #include "LiveReader.h"
 
 #include "PollLoop.h"
+#include "SerialSource.h"
 #include "TcpClientSource.h"
 #include "UdpSource.h"
 
@@ -27,15 +28,21 @@ public:
     bool Start(std::string& error)
     {
         if (m_source.kind == SEndpoint::Kind::kUdp) {
-            std::string bound;
-            CFd socket = OpenUdpListener(m_source.host, m_source.port, bound, error);
+            std::string bound, warning;
+            CFd socket = OpenUdpListener(
+                m_source.host, m_source.port, m_source.interface, bound, error, warning);
             if (!socket)
                 return false;
             m_name = "udp://" + bound;
+            if (!warning.empty())
+                m_messages(m_name, warning);
             m_liveSource
                 = std::make_unique<CUdpSource>(m_name, std::move(socket), m_lines, m_messages);
         } else if (m_source.kind == SEndpoint::Kind::kTcp) {
             m_liveSource = MakeTcpClientSource(m_source, m_lines, m_messages);
+        } else if (m_source.kind == SEndpoint::Kind::kSerial) {
+            m_liveSource = std::make_unique<CSerialSource>(
+                m_source.path, m_source.baud, m_lines, m_messages);
         } else {
             error = "not a network source: " + m_name;
             return false;

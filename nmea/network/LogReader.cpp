@@ -1,4 +1,5 @@
 #include "LogReader.h"
+#include "SystemError.h"
 
 #include "FieldFormat.h"
 #include "LogTime.h"
@@ -51,7 +52,7 @@ CLogReader::Result CLogReader::Read(int fd, const SPacing& pacing, std::string& 
         if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (got < 0) {
-            error = std::strerror(errno);
+            error = SystemErrorText(errno);
             splitter.Finish(process);
             send();
             return Result::kReadFailed;

@@ -1,4 +1,5 @@
 #include "TcpClientSource.h"
+#include "SystemError.h"
 
 #include "DeltaReader.h"
 
@@ -25,17 +26,21 @@ void KeepAlive(int fd)
     setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
 }
 
-std::string Seconds(double seconds)
+std::string TcpName(const std::string& host, const std::string& port)
 {
-    return std::to_string(static_cast<int>(std::lround(seconds))) + " s";
+    SEndpoint endpoint;
+    endpoint.kind = SEndpoint::Kind::kTcp;
+    endpoint.host = host;
+    endpoint.port = port;
+    return endpoint.Text();
 }
 
 } // namespace
 
 CTcpClientSource::CTcpClientSource(
     std::string host, std::string port, LineHandler lines, Messages messages, double idleSeconds)
-    : CTcpClientSource(SEndpoint {SEndpoint::Kind::kTcp, "", host, port}.Text(), host, port, {},
-          std::move(lines), std::move(messages), idleSeconds)
+    : CTcpClientSource(
+          TcpName(host, port), host, port, {}, std::move(lines), std::move(messages), idleSeconds)
 { }
 
 CTcpClientSource::CTcpClientSource(std::string name, std::string host, std::string port,
@@ -98,13 +103,13 @@ void CTcpClientSource::OnPolled(const pollfd* fds, double now)
         if (fds[0].revents != 0)
             OnConnectDone(now);
         else if (now >= m_connectDeadline)
-            Retry(now, "no answer in " + Seconds(kConnectSeconds));
+            Retry(now, "no answer in " + SecondsText(kConnectSeconds));
         break;
     case State::kConnected:
         if (fds[0].revents != 0)
             Read(now);
         if (m_state == State::kConnected && now >= m_lastHeard + m_idleSeconds)
-            Retry(now, "nothing received in " + Seconds(m_idleSeconds));
+            Retry(now, "nothing received in " + SecondsText(m_idleSeconds));
         break;
     }
 }
@@ -140,7 +145,7 @@ void CTcpClientSource::Connect(double now)
     m_socket
         = CFd(socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!m_socket) {
-        Retry(now, std::strerror(errno));
+        Retry(now, SystemErrorText(errno));
         return;
     }
     if (connect(m_socket.Get(), address.Get(), address.length) == 0) {
@@ -150,7 +155,7 @@ void CTcpClientSource::Connect(double now)
         m_state = State::kConnecting;
         m_connectDeadline = now + kConnectSeconds;
     } else {
-        Retry(now, std::strerror(errno));
+        Retry(now, SystemErrorText(errno));
     }
 }
 
@@ -161,7 +166,7 @@ void CTcpClientSource::OnConnectDone(double now)
     if (getsockopt(m_socket.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0)
         error = errno;
     if (error != 0) {
-        Retry(now, std::strerror(error));
+        Retry(now, SystemErrorText(error));
         return;
     }
     // A connection just made has room for a message of a few kilobytes.
@@ -171,7 +176,7 @@ void CTcpClientSource::OnConnectDone(double now)
         if (sent != static_cast<ssize_t>(m_subscription.size())) {
             Retry(now,
                 "cannot send the subscription: "
-                    + std::string(sent < 0 ? std::strerror(errno) : "sent in part"));
+                    + std::string(sent < 0 ? SystemErrorText(errno) : "sent in part"));
             return;
         }
     }
@@ -190,7 +195,7 @@ void CTcpClientSource::Read(double now)
         if (got > 0) {
             // A multiplexer that takes connections only to close them has not worked, and is
             // not tried again sooner.
-            m_retrySeconds = kFirstRetrySeconds;
+            m_retry.Reset();
             m_lastHeard = now;
             Feed(std::string_view(m_buffer.data(), static_cast<std::size_t>(got)), now);
             continue;
@@ -201,7 +206,7 @@ void CTcpClientSource::Read(double now)
             return;
         // A line the connection broke off ends where it broke.
         EndLine(now);
-        Retry(now, got == 0 ? "closed by the other end" : std::strerror(errno));
+        Retry(now, got == 0 ? "closed by the other end" : SystemErrorText(errno));
         return;
     }
 }
@@ -218,10 +223,10 @@ void CTcpClientSource::Retry(double now, const std::string& why)
     }
     const bool dropped = m_state == State::kConnected;
     m_state = State::kWaiting;
-    m_nextAttempt = now + m_retrySeconds;
+    const double wait = m_retry.Next();
+    m_nextAttempt = now + wait;
     Say((dropped ? "connection lost: " : "cannot connect: ") + why + "; trying again in "
-        + Seconds(m_retrySeconds));
-    m_retrySeconds = std::min(m_retrySeconds * 2, kLongestRetrySeconds);
+        + SecondsText(wait));
 }
 
 std::string CTcpClientSource::Stats() const

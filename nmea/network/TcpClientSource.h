@@ -3,6 +3,7 @@
 #include "Endpoint.h"
 #include "HostLookup.h"
 #include "LiveSource.h"
+#include "ReconnectWait.h"
 #include "Socket.h"
 
 #include <cstdint>
@@ -19,8 +20,6 @@
 class CTcpClientSource : public CLiveSource
 {
 public:
-    static constexpr double kFirstRetrySeconds = 1;
-    static constexpr double kLongestRetrySeconds = 30;
     // An attempt that has not connected by then has failed.
     static constexpr double kConnectSeconds = 10;
     // Instruments send several sentences a second.
@@ -65,7 +64,7 @@ private:
     double m_connectDeadline = 0;
     // When the connection was made or last gave data.
     double m_lastHeard = 0;
-    double m_retrySeconds = kFirstRetrySeconds;
+    CReconnectWait m_retry;
     std::uint64_t m_connections = 0;
     std::string m_buffer;
 };

@@ -1,4 +1,5 @@
 #include "TcpServerDestination.h"
+#include "SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -79,14 +80,14 @@ void CTcpServerDestination::Send(SClient& client)
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 client.writable = false;
             else
-                Drop(client, std::strerror(errno));
+                Drop(client, SystemErrorText(errno));
             return;
         }
         client.backlog.erase(0, static_cast<std::size_t>(sent));
     }
 }
 
-void CTcpServerDestination::Drop(SClient& client, const char* why)
+void CTcpServerDestination::Drop(SClient& client, const std::string& why)
 {
     m_messages(m_name + ": client " + client.address + " gone (" + why + ")");
     client.gone = true;
@@ -125,7 +126,7 @@ void CTcpServerDestination::OnPolled(const pollfd* fds, double now)
             int error = 0;
             socklen_t length = sizeof error;
             getsockopt(client.fd.Get(), SOL_SOCKET, SO_ERROR, &error, &length);
-            Drop(client, error != 0 ? std::strerror(error) : "closed by the client");
+            Drop(client, error != 0 ? SystemErrorText(error) : "closed by the client");
             continue;
         }
         if (events & POLLOUT) {
@@ -175,7 +176,7 @@ void CTcpServerDestination::PauseAccepting(double now, int error)
     if (error == m_acceptError)
         return;
     m_acceptError = error;
-    m_messages(m_name + ": cannot accept clients: " + std::strerror(error)
+    m_messages(m_name + ": cannot accept clients: " + SystemErrorText(error)
         + "; they wait, and it tries again every second");
 }
 

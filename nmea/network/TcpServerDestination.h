@@ -44,7 +44,7 @@ private:
     void PauseAccepting(double now, int error);
     // Writes what the socket takes now; marks the client gone when it has closed.
     void Send(SClient& client);
-    void Drop(SClient& client, const char* why);
+    void Drop(SClient& client, const std::string& why);
     void RemoveGone();
 
     std::string m_name;

@@ -1,4 +1,5 @@
 #include "UdpDestination.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -38,8 +39,8 @@ void CUdpDestination::Send()
     const int error = sent < 0 ? errno : 0;
     (sent < 0 ? m_lost : m_sent) += m_datagramLines;
     if (error != 0 && error != m_lastError && error != EAGAIN)
-        m_messages(
-            m_name + ": cannot send: " + std::strerror(error) + "; its lines are counted as lost");
+        m_messages(m_name + ": cannot send: " + SystemErrorText(error)
+            + "; its lines are counted as lost");
     m_lastError = error;
     m_datagram.clear();
     m_datagramLines = 0;

@@ -1,4 +1,5 @@
 #include "UdpSource.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -38,7 +39,7 @@ void CUdpSource::OnPolled(const pollfd* fds, double now)
             if (errno == EINTR)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK)
-                Say(std::string("cannot receive: ") + std::strerror(errno));
+                Say(std::string("cannot receive: ") + SystemErrorText(errno));
             return;
         }
         for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {

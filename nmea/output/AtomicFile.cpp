@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,7 +14,7 @@ namespace {
 
 std::string Reason()
 {
-    return std::strerror(errno);
+    return SystemErrorText(errno);
 }
 
 // The file that a path names, through any symbolic links.

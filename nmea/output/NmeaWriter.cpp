@@ -148,14 +148,28 @@ void CNmeaWriter::WriteDirection(const STrueWind& wind)
     m_body += ",M,";
     AppendFixed(m_body, wind.knots, 1);
     m_body += ",N,";
-    AppendFixed(m_body, wind.knots * kMetresPerSecondPerKnot, 1);
+    // Hundredths, as fine as the tenths of a knot of MWV (five hundredths of a metre a second):
+    // a receiver that reads the speed from both sentences sees it agree to their rounding.
+    AppendFixed(m_body, wind.knots * kMetresPerSecondPerKnot, 2);
     m_body += ",M";
     WriteBody();
+}
+
+bool CNmeaWriter::WroteLately(std::string_view line) const
+{
+    // Most lines are the instruments', of other sentences or another talker, and need no look.
+    const std::string_view sentence = WithoutTagBlock(line);
+    if (sentence.size() < 6 || sentence.substr(1, 2) != m_talker)
+        return false;
+    const std::string_view type = sentence.substr(3, 3);
+    return (type == "MWV" || type == "MWD" || type == "VPW" || type == "VDR")
+        && m_written.Contains(sentence);
 }
 
 void CNmeaWriter::WriteBody()
 {
     m_sentence.clear();
     AppendSentence(m_sentence, m_body);
+    m_written.Add(m_sentence);
     m_out.Line(m_sentence, m_ending);
 }

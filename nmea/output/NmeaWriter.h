@@ -2,6 +2,7 @@
 
 #include "LineSink.h"
 #include "WindOutput.h"
+#include "WrittenSentences.h"
 
 #include <string>
 
@@ -33,6 +34,7 @@ public:
     void OnBinaryLine(std::string_view text, std::string_view ending) override;
     void OnOverlongPiece(const SLinePiece& piece) override;
     void OnTrueWind(const SComputedWind& computed) override;
+    bool WroteLately(std::string_view line) const override;
 
 private:
     // The ending a line is to end in: its own, or for a line that came without one, the last
@@ -55,6 +57,7 @@ private:
     bool m_overlongCut = false;
     std::string m_body;
     std::string m_sentence;
+    CWrittenSentences m_written;
     // The last input line when it was a gateway's frame, which the frames written follow.
     std::string m_frameLine;
     bool m_lastWasFrame = false;

@@ -1,4 +1,5 @@
 #include "BoatFile.h"
+#include "SystemError.h"
 
 #include "FileDescriptor.h"
 #include "ValueRange.h"
@@ -48,7 +49,7 @@ const SNumberKey kNumberKeys[] = {
     {"heading", "offset_deg", kHeadingOffsetRange,
         [](SReadingRules& r, double v) { r.corrections.headingOffset = v; }},
     {"heading", "variation_deg", kVariationRange,
-        [](SReadingRules& r, double v) { r.variation = v; }},
+        [](SReadingRules& r, double v) { r.boatVariation = v; }},
     {"leeway", "coefficient", kLeewayCoefficientRange,
         [](SReadingRules& r, double v) { r.corrections.leewayCoefficient = v; }},
 };
@@ -389,7 +390,7 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& text)
     const CFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (!fd || fstat(fd.Get(), &status) != 0)
-        return std::strerror(errno);
+        return SystemErrorText(errno);
     if (S_ISDIR(status.st_mode))
         return "it is a folder";
     if (!S_ISREG(status.st_mode))
@@ -402,7 +403,7 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& text)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return std::strerror(errno);
+            return SystemErrorText(errno);
         if (text.size() + static_cast<std::size_t>(got) > kMaxBytes)
             return "it is larger than 1 MiB, which no boat file is";
         text.append(buffer, static_cast<std::size_t>(got));

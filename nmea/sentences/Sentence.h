@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,12 @@ enum class LineVerdict {
     kUnknownFrame,
     kBadMessage,
     kUnknownMessage,
+    // A sentence that this program wrote lately, come back, as from a multiplexer that sends
+    // all it receives to every client: not the instruments'.
+    kOwnSentence,
 };
 inline constexpr std::size_t kLineVerdictCount
-    = static_cast<std::size_t>(LineVerdict::kUnknownMessage) + 1;
+    = static_cast<std::size_t>(LineVerdict::kOwnSentence) + 1;
 
 // A short description of a verdict, for the statistics.
 const char* VerdictName(LineVerdict verdict);
@@ -65,6 +69,24 @@ inline std::size_t MaxSentenceLength(std::string_view line)
 // Checks one line (without its line ending) and splits it into address and fields. A checksum
 // that is there must match; one that is not is refused unless the rule is kOptional.
 LineVerdict ReadSentence(std::string_view line, SSentence& sentence, ChecksumRule rule);
+
+// A TAG block of NMEA 0183 version 4 before a sentence, \s:r1,c:1700000000*hh\, as multiplexers
+// that stamp what they pass on write it.
+struct STagBlock
+{
+    // Its c:, the time in seconds since 1970, when it has one.
+    std::optional<double> unixSeconds;
+    // What follows the block; the whole line when there is none.
+    std::string_view sentence;
+};
+
+// Checks the TAG block that begins the line, if any, and finds the sentence after it. A block
+// that is not closed or holds no sentence, whose checksum is wrong or missing (unless the rule
+// is kOptional), or whose time is not one, skips the line.
+LineVerdict ReadTagBlock(std::string_view line, STagBlock& block, ChecksumRule rule);
+
+// The line without the TAG block that begins it, unchecked; empty when the block is not closed.
+std::string_view WithoutTagBlock(std::string_view line);
 
 // Appends "$" body "*HH" to out, with the checksum of body.
 void AppendSentence(std::string& out, std::string_view body);

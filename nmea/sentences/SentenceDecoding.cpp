@@ -484,8 +484,9 @@ LineVerdict DecodeSentence(const SSentence& s, Reading& reading)
     return LineVerdict::kUnknownSentence;
 }
 
-bool IsInstrumentTrueWindLine(std::string_view line)
+bool IsInstrumentTrueWindLine(std::string_view tagged)
 {
+    const std::string_view line = WithoutTagBlock(tagged);
     if (line.size() < 7 || line[0] != '$' || line.find_first_of(",*") != 6)
         return false;
     const std::string_view type = line.substr(3, 3);

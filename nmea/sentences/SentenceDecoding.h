@@ -10,8 +10,8 @@
 // another type gives kUnknownSentence.
 LineVerdict DecodeSentence(const SSentence& sentence, Reading& reading);
 
-// The instruments' own true wind: MWV with T, VWT or MWD. Told from the address and the MWV
-// reference alone, whatever else is wrong with the line.
+// The instruments' own true wind: MWV with T, VWT or MWD, after a TAG block or not. Told from
+// the address and the MWV reference alone, whatever else is wrong with the line.
 bool IsInstrumentTrueWindLine(std::string_view line);
 
 // A decimal field: optional sign, digits and at most one point; nothing else, and nothing too

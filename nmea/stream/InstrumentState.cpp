@@ -84,11 +84,13 @@ std::optional<double> CInstrumentState::WaterSpeed(const SStamp& now) const
 
 std::optional<double> CInstrumentState::Variation(const SStamp& now) const
 {
+    if (m_givenVariation)
+        return m_givenVariation;
     for (const SStamped* variation : {&m_headingVariation, &m_timeVariation}) {
         if (const std::optional<double> fresh = FreshValue(*variation, now))
             return fresh;
     }
-    return m_userVariation;
+    return m_fallbackVariation;
 }
 
 std::optional<double> CInstrumentState::Heel(const SStamp& now) const

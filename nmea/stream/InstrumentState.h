@@ -28,11 +28,14 @@ struct SHeadings
 class CInstrumentState
 {
 public:
-    // userVariation, east positive, is the last resort for turning one heading into the other,
-    // after HDG's variation and RMC's; it never ages.
-    explicit CInstrumentState(double maxAgeSeconds, std::optional<double> userVariation = {})
+    // The user's variations, east positive, never age: fallbackVariation is the last resort
+    // for turning one heading into the other, after HDG's variation and RMC's, and
+    // givenVariation is taken before them.
+    explicit CInstrumentState(double maxAgeSeconds, std::optional<double> fallbackVariation = {},
+        std::optional<double> givenVariation = {})
         : m_maxAge(maxAgeSeconds)
-        , m_userVariation(userVariation)
+        , m_fallbackVariation(fallbackVariation)
+        , m_givenVariation(givenVariation)
     { }
 
     // The stamp of a sentence arriving now.
@@ -51,7 +54,7 @@ public:
     {
         return Headings(now).headingMagnetic;
     }
-    // HDG's variation, else RMC's, else the user's.
+    // The user's given variation, else HDG's, else RMC's, else the user's fallback.
     std::optional<double> Variation(const SStamp& now) const;
     // The size of the heel of XDR.
     std::optional<double> Heel(const SStamp& now) const;
@@ -63,7 +66,7 @@ public:
     bool LogDated() const { return m_logDated; }
 
     // Forgets everything, as at the start of another log.
-    void Reset() { *this = CInstrumentState(m_maxAge, m_userVariation); }
+    void Reset() { *this = CInstrumentState(m_maxAge, m_fallbackVariation, m_givenVariation); }
 
 private:
     struct SStamped
@@ -78,7 +81,8 @@ private:
     void StoreTrack(const SGroundTrack& track, const SStamp& now);
 
     double m_maxAge;
-    std::optional<double> m_userVariation;
+    std::optional<double> m_fallbackVariation;
+    std::optional<double> m_givenVariation;
     std::optional<double> m_logSeconds;
     long m_logDay = 0;
     bool m_logDated = false;

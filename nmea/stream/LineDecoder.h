@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// What one line gave: its readings in order, and the time a gateway stamped its frame with.
+// What one line gave: its readings in order, and the time a gateway stamped its frame with or
+// the TAG block before a sentence gave.
 struct SDecodedLine
 {
     std::vector<Reading> readings;
@@ -35,7 +36,10 @@ private:
     LineVerdict DecodeFrame(std::string_view line, SDecodedLine& decoded);
 
     ChecksumRule m_checksum;
+    STagBlock m_tagBlock;
     SSentence m_sentence;
     SCanLine m_canLine;
+    // Kept between lines: a reading made anew for each costs more than the line's decoding.
+    Reading m_reading;
     CDeltaReader m_deltas;
 };

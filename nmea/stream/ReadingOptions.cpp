@@ -30,7 +30,7 @@ const SReadingOption kReadingOptions[kReadingOptionCount] = {
             return TakeOptionNumber("--max-age", kAgeRange, v, rules.maxAgeSeconds);
         }},
     {"--variation", "DEGREES",
-        "the magnetic variation, east positive, when no HDG or RMC gives one",
+        "the magnetic variation, east positive, taken before any that HDG or RMC gives",
         [](SReadingRules& rules, const std::string& v) {
             return TakeOptionNumber("--variation", kVariationRange, v, rules.variation);
         }},

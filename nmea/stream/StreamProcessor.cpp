@@ -9,6 +9,7 @@
 #include "TrueWindChain.h"
 #include "WindDamper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -39,6 +40,7 @@ public:
 
 private:
     void ProcessLine(std::string_view text, std::string_view ending, double arrivalSeconds);
+    bool WroteLately(std::string_view text) const;
     void Use(const Reading& reading, const SStamp& now);
     void OnApparentWind(const SApparentWind& apparent, const SStamp& now);
     // The same wind as the one before, in the same second, from the other of MWV and VWR.
@@ -96,7 +98,7 @@ CStreamProcessor::CPrivate::CPrivate(const SReadingRules& rules, std::vector<CWi
     , m_gpsFallback(rules.gpsFallback)
     , m_damper(rules.dampingSeconds)
     , m_current(rules.currentWindowSeconds)
-    , m_state(rules.maxAgeSeconds, rules.variation)
+    , m_state(rules.maxAgeSeconds, rules.boatVariation, rules.variation)
     , m_pairing([this](const SComparedWind& row) {
         for (CWindOutput* output : m_outputs)
             output->OnComparedWind(row);
@@ -123,8 +125,18 @@ void CStreamProcessor::CPrivate::ProcessPiece(const SLinePiece& piece, double ar
 void CStreamProcessor::CPrivate::ProcessLine(
     std::string_view text, std::string_view ending, double arrivalSeconds)
 {
+    // Left out of the line numbers too, which pair the instruments' own true wind with the
+    // apparent wind nearest it.
+    if (WroteLately(text)) {
+        ++m_counts[LineVerdict::kOwnSentence];
+        return;
+    }
     ++m_line;
     const LineVerdict verdict = m_decoder.Decode(text, m_decoded);
+    // The time of a TAG block or of a gateway's frame is the log's clock, as RMC's is; a TAG
+    // block's is taken even when the sentence after it is not read.
+    if (m_decoded.time)
+        m_state.Apply(*m_decoded.time, m_state.Stamp(arrivalSeconds));
     // The sentence check has found every other line printable.
     const bool binary = (verdict == LineVerdict::kBadCharacter || verdict == LineVerdict::kOverlong)
         && ByteScan::FirstControl(text.data(), text.size()) != text.size();
@@ -139,14 +151,17 @@ void CStreamProcessor::CPrivate::ProcessLine(
         m_pairing.OnOtherLine(m_line);
         return;
     }
-    // A gateway's time of the frame is the log's clock, as RMC's is; it is no reading.
-    if (m_decoded.time)
-        m_state.Apply(*m_decoded.time, m_state.Stamp(arrivalSeconds));
     for (const Reading& reading : m_decoded.readings) {
         for (CWindOutput* output : m_outputs)
             output->OnReading(reading);
         Use(reading, m_state.Stamp(arrivalSeconds));
     }
+}
+
+bool CStreamProcessor::CPrivate::WroteLately(std::string_view text) const
+{
+    return std::any_of(m_outputs.begin(), m_outputs.end(),
+        [text](const CWindOutput* output) { return output->WroteLately(text); });
 }
 
 void CStreamProcessor::CPrivate::Use(const Reading& reading, const SStamp& now)

@@ -1,4 +1,5 @@
 #include "Input.h"
+#include "SystemError.h"
 
 #include "PollLoop.h"
 
@@ -41,7 +42,7 @@ int OpenInput(const std::string& name, std::string& error)
     } else if (fd >= 0) {
         return fd;
     }
-    error = "cannot open " + name + ": " + std::strerror(errno);
+    error = "cannot open " + name + ": " + SystemErrorText(errno);
     return -1;
 }
 

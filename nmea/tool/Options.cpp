@@ -78,10 +78,12 @@ const SOption kOptions[] = {
             return std::nullopt;
         }},
     {nullptr, "--to", "DEST",
-        "where the output goes, repeatable: - (standard output, the default), udp://HOST:PORT "
-        "(unicast or broadcast), tcp://[ADDRESS:]PORT (a server for any number of clients, address "
-        "127.0.0.1 unless given); signalk+udp://HOST:PORT and signalk+tcp://[ADDRESS:]PORT send "
-        "the computed values as Signal K deltas, for a Signal K server's data connection",
+        "where the output goes, repeatable: - (standard output, the default), "
+        "udp://HOST:PORT[?interface=IF] (unicast, broadcast or multicast), tcp://[ADDRESS:]PORT (a "
+        "server for any number of clients, address 127.0.0.1 unless given), "
+        "serial://DEVICE[?baud=N] (a serial port); signalk+udp://HOST:PORT and "
+        "signalk+tcp://[ADDRESS:]PORT send the computed values as Signal K deltas, for a Signal K "
+        "server's data connection",
         [](SOptions& o, const std::string& v) -> std::optional<std::string> {
             std::string error;
             const std::optional<SEndpoint> destination = ParseDestination(v, error);
@@ -189,10 +191,11 @@ std::optional<std::string> CheckCombination(const SOptions& options)
     const bool network = options.ReadsNetwork();
     if (network
         && std::any_of(options.sources.begin(), options.sources.end(),
-            [](const SEndpoint& source) { return !source.IsNetwork(); }))
-        return "files and network sources cannot be read together; give one or the other";
+            [](const SEndpoint& source) { return !source.IsLive(); }))
+        return "files and network or serial sources cannot be read together; give one or the "
+               "other";
     if (network && options.replaySpeed)
-        return "--replay paces files, not network sources";
+        return "--replay paces files, not network or serial sources";
     if ((options.format == SOptions::Format::kCsv || options.calibrate)
         && options.passThrough != PassThrough::kAll)
         return "--replace and --only-computed choose the lines of --format nmea";
@@ -209,7 +212,7 @@ std::optional<std::string> CheckCombination(const SOptions& options)
 bool SOptions::ReadsNetwork() const
 {
     return std::any_of(
-        sources.begin(), sources.end(), [](const SEndpoint& source) { return source.IsNetwork(); });
+        sources.begin(), sources.end(), [](const SEndpoint& source) { return source.IsLive(); });
 }
 
 bool SOptions::WritesStandardOutput() const
@@ -227,12 +230,15 @@ std::string UsageText()
           "Computes the true wind from NMEA 0183 apparent wind, speed through water and\n"
           "heading. A SOURCE is a FILE, - (standard input, the default), tcp://HOST:PORT\n"
           "(a client of a multiplexer, connecting again after a drop),\n"
-          "udp://[ADDRESS:]PORT (datagrams to a numeric address, 127.0.0.1 unless given)\n"
-          "or signalk+tcp://HOST:PORT (a Signal K server's stream, port 8375 as a rule).\n"
+          "udp://[ADDRESS:]PORT[?interface=IF] (datagrams to a numeric address, 127.0.0.1\n"
+          "unless given; IF, a name or an address, the network of a multicast group),\n"
+          "signalk+tcp://HOST:PORT (a Signal K server's stream, port 8375 as a rule) or\n"
+          "serial://DEVICE[?baud=N] (a serial port, 8N1 at 4800, 9600, 19200, 38400,\n"
+          "57600 or 115200 baud, 4800 unless given, opened again after it goes away).\n"
           "Lines may also be NMEA 2000 frames of a gateway, in its RAW form or as\n"
           "candump -L writes them, and Signal K deltas.\n"
-          "Files are read in turn, each a log of its own; network sources are read\n"
-          "together until interrupted. Lines end in LF, CR LF or CR. A line longer than\n"
+          "Files are read in turn, each a log of its own; network and serial sources are\n"
+          "read together until interrupted. Lines end in LF, CR LF or CR. A line longer than\n"
           "4096 bytes is counted and passes unchanged to standard output only; the network\n"
           "gets whole lines, ending in CR LF.\n"
           "\n";

@@ -34,6 +34,7 @@ struct SOptions
     bool help = false;
     bool version = false;
 
+    // Network or serial sources, read as their lines come until interrupted.
     bool ReadsNetwork() const;
     // The lines, or the report of --calibrate, go to standard output.
     bool WritesStandardOutput() const;

@@ -9,7 +9,10 @@
 #include "LogReader.h"
 #include "NmeaWriter.h"
 #include "Options.h"
+#include "SerialDestination.h"
+#include "SerialSource.h"
 #include "StreamProcessor.h"
+#include "SystemError.h"
 #include "TcpClientSource.h"
 #include "TcpServerDestination.h"
 #include "UdpDestination.h"
@@ -55,7 +58,7 @@ std::optional<std::string> OutputAmongInputs(const SOptions& options)
 {
     std::vector<std::string> inputs;
     for (const SEndpoint& source : options.sources) {
-        if (!source.IsNetwork())
+        if (!source.IsLive())
             inputs.push_back(source.kind == SEndpoint::Kind::kStandard ? "-" : source.path);
     }
     if (options.sources.empty())
@@ -128,7 +131,7 @@ public:
             outputs.push_back(m_signalKWriter.get());
         m_processor = std::make_unique<CStreamProcessor>(m_options.rules, outputs);
         for (const SEndpoint& source : m_options.sources) {
-            if (source.IsNetwork() && !OpenSource(source))
+            if (source.IsLive() && !OpenSource(source))
                 return false;
         }
         return true;
@@ -199,12 +202,21 @@ private:
             return true;
         case SEndpoint::Kind::kUdp: {
             SSocketAddress to;
-            CFd socket = OpenUdpSender(destination.host, destination.port, to, error);
+            CFd socket = OpenUdpSender(
+                destination.host, destination.port, destination.interface, to, error);
             if (!socket)
                 break;
             destinations.Add(
                 std::make_unique<CUdpDestination>(prefix + "udp://" + to.Text(), std::move(socket),
                     to, Say, destination.signalK ? 0 : CUdpDestination::kDatagramBytes));
+            return true;
+        }
+        case SEndpoint::Kind::kSerial: {
+            // A port that cannot be opened yet, an adapter not put in, is opened when it can.
+            auto port = std::make_unique<CSerialDestination>(
+                destination.Text(), destination.path, destination.baud, Say);
+            m_loop.Add(*port);
+            m_destinations.Add(std::move(port));
             return true;
         }
         case SEndpoint::Kind::kTcp: {
@@ -235,14 +247,20 @@ private:
             = [](const std::string& source, const std::string& text) { Say(source + ": " + text); };
         if (source.kind == SEndpoint::Kind::kTcp) {
             m_sources.push_back(MakeTcpClientSource(source, lines, said, m_options.idleSeconds));
+        } else if (source.kind == SEndpoint::Kind::kSerial) {
+            m_sources.push_back(
+                std::make_unique<CSerialSource>(source.path, source.baud, lines, said));
         } else {
-            std::string bound, error;
-            CFd socket = OpenUdpListener(source.host, source.port, bound, error);
+            std::string bound, error, warning;
+            CFd socket = OpenUdpListener(
+                source.host, source.port, source.interface, bound, error, warning);
             if (!socket) {
                 Say(error);
                 return false;
             }
             Say("listening on " + bound);
+            if (!warning.empty())
+                Say("udp://" + bound + ": " + warning);
             m_sources.push_back(
                 std::make_unique<CUdpSource>("udp://" + bound, std::move(socket), lines, said));
         }
@@ -365,7 +383,7 @@ int main(int argc, char** argv)
         const std::string text
             = options.help ? UsageText() : std::string("quorvane-nmea ") + QUORVANE_VERSION + "\n";
         if (!WriteAll(stdout, text))
-            return Fail(std::string("cannot write the output: ") + std::strerror(errno));
+            return Fail(std::string("cannot write the output: ") + SystemErrorText(errno));
         return 0;
     }
 

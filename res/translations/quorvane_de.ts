@@ -90,6 +90,30 @@
         <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
         <translation>&amp;Signal K: der Datenstrom eines Servers, über TCP</translation>
     </message>
+    <message>
+        <source>S&amp;erial port: an adapter on this computer</source>
+        <translation>S&amp;erielle Schnittstelle: ein Adapter an diesem Computer</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Serielles Gerät</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Gerät:</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Baudrate:</translation>
+    </message>
+    <message>
+        <source>Serial speed</source>
+        <translation>Serielle Baudrate</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>
@@ -210,6 +234,10 @@
         <source>Held</source>
         <translation>Gehalten</translation>
     </message>
+    <message>
+        <source>no line used</source>
+        <translation>keine Zeile verwendet</translation>
+    </message>
 </context>
 <context>
     <name>CInstrumentView</name>
@@ -312,12 +340,12 @@
 <context>
     <name>CLiveSession</name>
     <message>
-        <source>%1 sentences a second</source>
-        <translation>%1 Sätze je Sekunde</translation>
-    </message>
-    <message>
         <source>apparent wind %1 s ago</source>
         <translation>scheinbarer Wind vor %1 s</translation>
+    </message>
+    <message>
+        <source>%1 lines a second, %2 used</source>
+        <translation>%1 Zeilen je Sekunde, %2 verwendet</translation>
     </message>
 </context>
 <context>
@@ -368,6 +396,10 @@
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>&amp;Tempo:</translation>
     </message>
 </context>
 <context>
@@ -639,7 +671,7 @@ Trotzdem lesen?</translation>
     </message>
     <message>
         <source>&amp;True Wind Speed =</source>
-        <translation>W&amp;ahre Windgeschw. =</translation>
+        <translation>W&amp;ahrer Wind =</translation>
     </message>
     <message>
         <source>True Wind Ang&amp;le =</source>
@@ -655,11 +687,11 @@ Trotzdem lesen?</translation>
     </message>
     <message>
         <source>&amp;Apparent Wind Speed =</source>
-        <translation>Scheinb. Wind&amp;geschw. =</translation>
+        <translation>Scheinbarer &amp;Wind =</translation>
     </message>
     <message>
         <source>Apparent Wind A&amp;ngle =</source>
-        <translation>Scheinb. &amp;Windwinkel =</translation>
+        <translation>Scheinbarer Wink&amp;el =</translation>
     </message>
     <message>
         <source>Drag yellow dots for new computation     Right click drags all</source>
@@ -715,11 +747,15 @@ Trotzdem lesen?</translation>
     </message>
     <message>
         <source>Digits and a decimal point only: for a wind from port, choose Port</source>
-        <translation>Nur Ziffern und ein Dezimalpunkt; für Wind von Backbord Backbord wählen</translation>
+        <translation>Nur Ziffern und ein Dezimalpunkt; die Windseite mit „Backbord“ wählen</translation>
     </message>
     <message>
         <source>Digits and a decimal point only</source>
         <translation>Nur Ziffern und ein Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>The triangle does not fit on %1</source>
+        <translation>Das Dreieck ist zu groß für %1</translation>
     </message>
     <message>
         <source>Degrees true</source>
@@ -738,6 +774,133 @@ Trotzdem lesen?</translation>
         <source>M</source>
         <extracomment>Beside the true wind direction: against the magnetic heading.</extracomment>
         <translation>mw</translation>
+    </message>
+</context>
+<context>
+    <name>CReaderText</name>
+    <message>
+        <source>connection lost: %1; trying again in %2 s</source>
+        <translation>Verbindung verloren: %1; neuer Versuch in %2 s</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1; trying again in %2 s</source>
+        <translation>keine Verbindung: %1; neuer Versuch in %2 s</translation>
+    </message>
+    <message>
+        <source>looking up %1</source>
+        <translation>suche %1</translation>
+    </message>
+    <message>
+        <source>connecting to %1</source>
+        <translation>verbinde mit %1</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>no answer in %1 s</source>
+        <translation>keine Antwort in %1 s</translation>
+    </message>
+    <message>
+        <source>nothing received in %1 s</source>
+        <translation>nichts empfangen in %1 s</translation>
+    </message>
+    <message>
+        <source>closed by the other end</source>
+        <translation>von der Gegenseite geschlossen</translation>
+    </message>
+    <message>
+        <source>cannot send the subscription: %1</source>
+        <translation>das Abonnement kann nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>nur zum Teil gesendet</translation>
+    </message>
+    <message>
+        <source>cannot receive: %1</source>
+        <translation>Empfang nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot look up %1: %2</source>
+        <translation>%1 kann nicht aufgelöst werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot find %1: %2</source>
+        <translation>%1 nicht gefunden: %2</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2 is not a numeric address (%3)</source>
+        <translation>auf %1 kann nicht empfangen werden: %2 ist keine numerische Adresse (%3)</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: another program already listens on this port; programs share a port only for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast address</source>
+        <translation>auf %1 kann nicht empfangen werden: ein anderes Programm empfängt schon auf diesem Port; Programme teilen sich einen Port nur für Broadcast-Datagramme, jedes auf 0.0.0.0, :: oder der Broadcast-Adresse</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>auf %1 kann nicht empfangen werden: %2</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindungsaufbau abgelehnt</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Verbindung vom Gegenüber zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Verbindung durch Software abgebrochen</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Keine Route zum Zielrechner</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Netzwerk nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>Netzwerk nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>Zielrechner nicht aktiv</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Adresse wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Cannot assign requested address</source>
+        <translation>Angeforderte Adresse kann nicht zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Verbindung unterbrochen (broken pipe)</translation>
+    </message>
+    <message>
+        <source>Name or service not known</source>
+        <translation>Name oder Dienst nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Temporary failure in name resolution</source>
+        <translation>Vorübergehender Fehler bei der Namensauflösung</translation>
+    </message>
+    <message>
+        <source>No address associated with hostname</source>
+        <translation>Dem Rechnernamen ist keine Adresse zugeordnet</translation>
     </message>
 </context>
 <context>
@@ -762,6 +925,12 @@ Trotzdem lesen?</translation>
 The help document is %1</source>
         <translation>Kein Programm zum Öffnen von Quorvane.pdf gefunden.
 Das Hilfedokument ist %1</translation>
+    </message>
+    <message>
+        <source>No program to open the web site was found.
+Its address is %1</source>
+        <translation>Kein Programm zum Öffnen der Website gefunden.
+Ihre Adresse ist %1</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1021,10 @@ Das Hilfedokument ist %1</translation>
     <message>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
         <translation>Fahrt %1 Knoten. Scheinbarer Wind %2 Knoten, %3 Grad vom Bug %4. Wahrer Wind %5 Knoten, %6 Grad vom Bug %4.</translation>
+    </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
+        <translation>Fahrt %1 Knoten. Scheinbarer Wind %2 Knoten, %3 Grad vom Bug %4. Wahrer Wind nicht bekannt.</translation>
     </message>
 </context>
 <context>

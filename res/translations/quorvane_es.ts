@@ -90,6 +90,30 @@
         <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
         <translation>&amp;Signal K: el flujo de un servidor, por TCP</translation>
     </message>
+    <message>
+        <source>S&amp;erial port: an adapter on this computer</source>
+        <translation>Puerto s&amp;erie: un adaptador en este ordenador</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Dispositivo serie</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Dispositivo:</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <source>Serial speed</source>
+        <translation>Velocidad serie</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>
@@ -210,6 +234,10 @@
         <source>Held</source>
         <translation>Congelado</translation>
     </message>
+    <message>
+        <source>no line used</source>
+        <translation>ninguna línea utilizada</translation>
+    </message>
 </context>
 <context>
     <name>CInstrumentView</name>
@@ -312,12 +340,12 @@
 <context>
     <name>CLiveSession</name>
     <message>
-        <source>%1 sentences a second</source>
-        <translation>%1 sentencias por segundo</translation>
-    </message>
-    <message>
         <source>apparent wind %1 s ago</source>
         <translation>viento aparente hace %1 s</translation>
+    </message>
+    <message>
+        <source>%1 lines a second, %2 used</source>
+        <translation>%1 líneas por segundo, %2 utilizadas</translation>
     </message>
 </context>
 <context>
@@ -368,6 +396,10 @@
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>Rit&amp;mo:</translation>
     </message>
 </context>
 <context>
@@ -722,6 +754,10 @@ Read it all the same?</source>
         <translation>Solo cifras y un punto decimal</translation>
     </message>
     <message>
+        <source>The triangle does not fit on %1</source>
+        <translation>El triángulo no cabe en %1</translation>
+    </message>
+    <message>
         <source>Degrees true</source>
         <translation>Grados verdaderos</translation>
     </message>
@@ -738,6 +774,133 @@ Read it all the same?</source>
         <source>M</source>
         <extracomment>Beside the true wind direction: against the magnetic heading.</extracomment>
         <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>CReaderText</name>
+    <message>
+        <source>connection lost: %1; trying again in %2 s</source>
+        <translation>conexión perdida: %1; nuevo intento en %2 s</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1; trying again in %2 s</source>
+        <translation>no se puede conectar: %1; nuevo intento en %2 s</translation>
+    </message>
+    <message>
+        <source>looking up %1</source>
+        <translation>buscando %1</translation>
+    </message>
+    <message>
+        <source>connecting to %1</source>
+        <translation>conectando con %1</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>no answer in %1 s</source>
+        <translation>sin respuesta en %1 s</translation>
+    </message>
+    <message>
+        <source>nothing received in %1 s</source>
+        <translation>nada recibido en %1 s</translation>
+    </message>
+    <message>
+        <source>closed by the other end</source>
+        <translation>cerrada por el otro extremo</translation>
+    </message>
+    <message>
+        <source>cannot send the subscription: %1</source>
+        <translation>no se puede enviar la suscripción: %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>enviada en parte</translation>
+    </message>
+    <message>
+        <source>cannot receive: %1</source>
+        <translation>no se puede recibir: %1</translation>
+    </message>
+    <message>
+        <source>cannot look up %1: %2</source>
+        <translation>no se puede resolver %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot find %1: %2</source>
+        <translation>no se encuentra %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2 is not a numeric address (%3)</source>
+        <translation>no se puede escuchar en %1: %2 no es una dirección numérica (%3)</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: another program already listens on this port; programs share a port only for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast address</source>
+        <translation>no se puede escuchar en %1: otro programa ya escucha en este puerto; los programas comparten un puerto solo para datagramas de difusión, cada uno escuchando en 0.0.0.0, :: o la dirección de difusión</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>no se puede escuchar en %1: %2</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexión rehusada</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Conexión reinicializada por la máquina remota</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Tiempo de espera de la conexión agotado</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Conexión interrumpida por el software</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>No hay ruta hasta la máquina</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>La red es inaccesible</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>La red no está activa</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>La máquina no está activa</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>La dirección ya está en uso</translation>
+    </message>
+    <message>
+        <source>Cannot assign requested address</source>
+        <translation>No se puede asignar la dirección pedida</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Tubería rota</translation>
+    </message>
+    <message>
+        <source>Name or service not known</source>
+        <translation>Nombre o servicio desconocido</translation>
+    </message>
+    <message>
+        <source>Temporary failure in name resolution</source>
+        <translation>Fallo temporal en la resolución del nombre</translation>
+    </message>
+    <message>
+        <source>No address associated with hostname</source>
+        <translation>No hay ninguna dirección asociada al nombre</translation>
     </message>
 </context>
 <context>
@@ -762,6 +925,12 @@ Read it all the same?</source>
 The help document is %1</source>
         <translation>No se encontró ningún programa para abrir Quorvane.pdf.
 El documento de ayuda es %1</translation>
+    </message>
+    <message>
+        <source>No program to open the web site was found.
+Its address is %1</source>
+        <translation>No se encontró ningún programa para abrir el sitio web.
+Su dirección es %1</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1021,10 @@ El documento de ayuda es %1</translation>
     <message>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
         <translation>Velocidad del barco %1 nudos. Viento aparente %2 nudos, %3 grados desde la proa %4. Viento real %5 nudos, %6 grados desde la proa %4.</translation>
+    </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
+        <translation>Velocidad del barco %1 nudos. Viento aparente %2 nudos, %3 grados desde la proa %4. Viento real desconocido.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,30 @@
         <source>&amp;Signal K: a server&apos;s stream, over TCP</source>
         <translation>&amp;Signal K : le flux d’un serveur, par TCP</translation>
     </message>
+    <message>
+        <source>S&amp;erial port: an adapter on this computer</source>
+        <translation>Port sér&amp;ie : un adaptateur sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Périphérique série</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Périphérique :</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Vitesse :</translation>
+    </message>
+    <message>
+        <source>Serial speed</source>
+        <translation>Vitesse série</translation>
+    </message>
 </context>
 <context>
     <name>CDampingChoice</name>
@@ -210,6 +234,10 @@
         <source>Held</source>
         <translation>Figé</translation>
     </message>
+    <message>
+        <source>no line used</source>
+        <translation>aucune ligne utilisée</translation>
+    </message>
 </context>
 <context>
     <name>CInstrumentView</name>
@@ -312,12 +340,12 @@
 <context>
     <name>CLiveSession</name>
     <message>
-        <source>%1 sentences a second</source>
-        <translation>%1 phrases par seconde</translation>
-    </message>
-    <message>
         <source>apparent wind %1 s ago</source>
         <translation>vent apparent il y a %1 s</translation>
+    </message>
+    <message>
+        <source>%1 lines a second, %2 used</source>
+        <translation>%1 lignes par seconde, %2 utilisées</translation>
     </message>
 </context>
 <context>
@@ -368,6 +396,10 @@
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>Vite&amp;sse :</translation>
     </message>
 </context>
 <context>
@@ -722,6 +754,10 @@ Le lire quand même ?</translation>
         <translation>Chiffres et point décimal seulement</translation>
     </message>
     <message>
+        <source>The triangle does not fit on %1</source>
+        <translation>Le triangle est trop grand pour %1</translation>
+    </message>
+    <message>
         <source>Degrees true</source>
         <translation>Degrés vrais</translation>
     </message>
@@ -738,6 +774,133 @@ Le lire quand même ?</translation>
         <source>M</source>
         <extracomment>Beside the true wind direction: against the magnetic heading.</extracomment>
         <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>CReaderText</name>
+    <message>
+        <source>connection lost: %1; trying again in %2 s</source>
+        <translation>connexion perdue : %1 ; nouvel essai dans %2 s</translation>
+    </message>
+    <message>
+        <source>cannot connect: %1; trying again in %2 s</source>
+        <translation>connexion impossible : %1 ; nouvel essai dans %2 s</translation>
+    </message>
+    <message>
+        <source>looking up %1</source>
+        <translation>recherche de %1</translation>
+    </message>
+    <message>
+        <source>connecting to %1</source>
+        <translation>connexion à %1</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>no answer in %1 s</source>
+        <translation>pas de réponse en %1 s</translation>
+    </message>
+    <message>
+        <source>nothing received in %1 s</source>
+        <translation>rien reçu en %1 s</translation>
+    </message>
+    <message>
+        <source>closed by the other end</source>
+        <translation>fermée par l&apos;autre extrémité</translation>
+    </message>
+    <message>
+        <source>cannot send the subscription: %1</source>
+        <translation>impossible d&apos;envoyer l&apos;abonnement : %1</translation>
+    </message>
+    <message>
+        <source>sent in part</source>
+        <translation>envoyé en partie</translation>
+    </message>
+    <message>
+        <source>cannot receive: %1</source>
+        <translation>réception impossible : %1</translation>
+    </message>
+    <message>
+        <source>cannot look up %1: %2</source>
+        <translation>impossible de résoudre %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot find %1: %2</source>
+        <translation>%1 introuvable : %2</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2 is not a numeric address (%3)</source>
+        <translation>écoute impossible sur %1 : %2 n&apos;est pas une adresse numérique (%3)</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: another program already listens on this port; programs share a port only for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast address</source>
+        <translation>écoute impossible sur %1 : un autre programme écoute déjà sur ce port ; des programmes ne partagent un port que pour des datagrammes de diffusion, chacun écoutant sur 0.0.0.0, :: ou l&apos;adresse de diffusion</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>écoute impossible sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connexion réinitialisée par le correspondant</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai d&apos;attente de la connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort</source>
+        <translation>Connexion interrompue par le logiciel</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Aucune route vers l&apos;hôte</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Réseau inaccessible</translation>
+    </message>
+    <message>
+        <source>Network is down</source>
+        <translation>Le réseau est hors service</translation>
+    </message>
+    <message>
+        <source>Host is down</source>
+        <translation>L&apos;hôte est hors service</translation>
+    </message>
+    <message>
+        <source>Address already in use</source>
+        <translation>Adresse déjà utilisée</translation>
+    </message>
+    <message>
+        <source>Cannot assign requested address</source>
+        <translation>Impossible d&apos;affecter l&apos;adresse demandée</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Tube cassé</translation>
+    </message>
+    <message>
+        <source>Name or service not known</source>
+        <translation>Nom ou service inconnu</translation>
+    </message>
+    <message>
+        <source>Temporary failure in name resolution</source>
+        <translation>Échec temporaire de la résolution du nom</translation>
+    </message>
+    <message>
+        <source>No address associated with hostname</source>
+        <translation>Aucune adresse associée au nom d&apos;hôte</translation>
     </message>
 </context>
 <context>
@@ -762,6 +925,12 @@ Le lire quand même ?</translation>
 The help document is %1</source>
         <translation>Aucun programme pour ouvrir Quorvane.pdf n&apos;a été trouvé.
 Le document d&apos;aide est %1</translation>
+    </message>
+    <message>
+        <source>No program to open the web site was found.
+Its address is %1</source>
+        <translation>Aucun programme pour ouvrir le site web n&apos;a été trouvé.
+Son adresse est %1</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1021,10 @@ Le document d&apos;aide est %1</translation>
     <message>
         <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind %5 knots, %6 degrees off the bow %4.</source>
         <translation>Vitesse du bateau %1 nœuds. Vent apparent %2 nœuds, %3 degrés par rapport à l&apos;étrave %4. Vent réel %5 nœuds, %6 degrés par rapport à l&apos;étrave %4.</translation>
+    </message>
+    <message>
+        <source>Boat speed %1 knots. Apparent wind %2 knots, %3 degrees off the bow %4. True wind not known.</source>
+        <translation>Vitesse du bateau %1 nœuds. Vent apparent %2 nœuds, %3 degrés par rapport à l&apos;étrave %4. Vent réel inconnu.</translation>
     </message>
 </context>
 <context>

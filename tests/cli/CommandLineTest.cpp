@@ -31,7 +31,7 @@ widen_deg = [[2], [3]]
 SReadingRules FileRules()
 {
     SReadingRules rules;
-    rules.variation = 2.5;
+    rules.boatVariation = 2.5;
     SInstrumentCorrections& c = rules.corrections;
     c.awaOffset = -3;
     c.awsFactor = 1.05;
@@ -47,6 +47,7 @@ void ExpectSameRules(const SReadingRules& expected, const SReadingRules& rules)
     EXPECT_EQ(rules.maxAgeSeconds, expected.maxAgeSeconds);
     EXPECT_EQ(rules.checksum, expected.checksum);
     EXPECT_EQ(rules.variation, expected.variation);
+    EXPECT_EQ(rules.boatVariation, expected.boatVariation);
     EXPECT_EQ(rules.currentWindowSeconds, expected.currentWindowSeconds);
     EXPECT_EQ(rules.dampingSeconds, expected.dampingSeconds);
     EXPECT_EQ(rules.gpsFallback, expected.gpsFallback);

@@ -97,6 +97,8 @@ private slots:
     void figureColours();
     void sectorSide_data();
     void sectorSide();
+    void sectorsAtTheEndsOfTheirRange_data();
+    void sectorsAtTheEndsOfTheirRange();
     void pressBlanksAndReleaseRepaints();
     void hitTolerance_data();
     void hitTolerance();
@@ -147,7 +149,8 @@ private:
     QImage DragPicture();
     double FieldValue(int id) const;
     QStringList FormState() const;
-    void EnterValues(const char* vessel, const char* appSpeed, const char* appAngle);
+    void EnterValues(
+        const char* vessel, const char* appSpeed, const char* appAngle, const char* heading = "0");
 
     // Pixels of the colour in the sector disc around the corner on one side (+1 right, -1
     // left) of its vertical that the painted box shows and a drag's picture leaves white.
@@ -260,10 +263,11 @@ QStringList DiagramTest::FormState() const
     return state;
 }
 
-void DiagramTest::EnterValues(const char* vessel, const char* appSpeed, const char* appAngle)
+void DiagramTest::EnterValues(
+    const char* vessel, const char* appSpeed, const char* appAngle, const char* heading)
 {
-    const std::pair<int, const char*> inputs[] = {{IDC_VESSEL_SPEED, vessel}, {IDC_HEADING, "0"},
-        {IDC_APP_SPEED, appSpeed}, {IDC_APP_ANGLE, appAngle}};
+    const std::pair<int, const char*> inputs[] = {{IDC_VESSEL_SPEED, vessel},
+        {IDC_HEADING, heading}, {IDC_APP_SPEED, appSpeed}, {IDC_APP_ANGLE, appAngle}};
     for (const auto& [id, text] : inputs) {
         m_window.Field(id)->selectAll();
         QTest::keyClicks(m_window.Field(id), QString::fromLatin1(text));
@@ -462,6 +466,76 @@ void DiagramTest::sectorSide()
                 QVERIFY2(found > 0.4 * SectorArea(box, sector.degrees), what.constData());
             else
                 QVERIFY2(found == 0, what.constData());
+        }
+    }
+}
+
+void DiagramTest::sectorsAtTheEndsOfTheirRange_data()
+{
+    QTest::addColumn<QString>("vessel");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("appAngle");
+    QTest::addColumn<bool>("port");
+    QTest::addColumn<int>("scale"); // a radio clicked after Compute, or 0
+    QTest::addColumn<bool>("halfTurn"); // both angles 180 degrees, else a degree or two at most
+    // At the scale Compute picks, and on the 40-knot box, whose sectors are the smallest.
+    for (int scale : {0, int(IDC_SCALE_40)}) {
+        const char* box = scale ? "40 knots" : "computed scale";
+        QTest::addRow("1 degree to starboard, %s", box)
+            << "5" << "0" << "1" << false << scale << false;
+        QTest::addRow("0.5 degrees to port, %s", box)
+            << "5" << "359.4" << "0.5" << true << scale << false;
+        QTest::addRow("dead ahead to starboard, %s", box)
+            << "5" << "0" << "0" << false << scale << false;
+        QTest::addRow("dead ahead to port, %s", box) << "5" << "0" << "0" << true << scale << false;
+        QTest::addRow("at rest, dead ahead, %s", box)
+            << "0" << "0" << "0" << true << scale << false;
+        QTest::addRow("from astern to starboard, %s", box)
+            << "3" << "0" << "180" << false << scale << true;
+        QTest::addRow("from astern to port, %s", box)
+            << "3" << "0" << "180" << true << scale << true;
+    }
+}
+
+void DiagramTest::sectorsAtTheEndsOfTheirRange()
+{
+    QFETCH(QString, vessel);
+    QFETCH(QString, heading);
+    QFETCH(QString, appAngle);
+    QFETCH(bool, port);
+    QFETCH(int, scale);
+    QFETCH(bool, halfTurn);
+
+    EnterValues(qPrintable(vessel), "10", qPrintable(appAngle), qPrintable(heading));
+    QTest::mouseClick(m_window.Button(port ? IDC_PORT : IDC_STARBOARD), Qt::LeftButton);
+    if (scale)
+        QTest::mouseClick(m_window.Button(scale), Qt::LeftButton);
+    if (halfTurn)
+        QVERIFY(Model().m_appAngle == 180 && Model().m_trueAngle > 179.9);
+    else
+        QVERIFY(Model().m_appAngle < 2 && Model().m_trueAngle < 3);
+
+    const QImage box = ShownBox();
+    const QImage dragged = DragPicture();
+    const int windSide = port ? -1 : 1;
+    for (const auto& [corner, colour] :
+        {std::pair {Model().m_ptSpeed, kTrueSectorBlue}, std::pair {Model().m_ptBoat, kGreen}}) {
+        for (int side : {-1, 1}) {
+            const int found = SectorPixels(box, dragged, corner, colour, side);
+            const QByteArray what = QStringLiteral("%1 pixels of %2 at (%3, %4), side %5")
+                                        .arg(found)
+                                        .arg(colour.name())
+                                        .arg(corner.x)
+                                        .arg(corner.y)
+                                        .arg(side)
+                                        .toUtf8();
+            // A half disc on the wind's side; a sector of a degree or two, never a disc.
+            if (halfTurn && side == windSide)
+                QVERIFY2(found > 0.4 * SectorArea(box, 180), what.constData());
+            else if (halfTurn)
+                QVERIFY2(found == 0, what.constData());
+            else
+                QVERIFY2(found <= SectorArea(box, 5), what.constData());
         }
     }
 }

@@ -32,8 +32,8 @@ SCALES = ["10 Knots", "20 Knots", "30 Knots", "40 Knots"]
 # The controls' accessible names in German, by their English ones.
 GERMAN = {
     "Vessel Speed": "Fahrt", "Vessel Heading": "Kurs",
-    "Apparent Wind Speed": "Scheinb. Windgeschw.", "Apparent Wind Angle": "Scheinb. Windwinkel",
-    "True Wind Speed": "Wahre Windgeschw.", "True Wind Angle": "Wahrer Windwinkel",
+    "Apparent Wind Speed": "Scheinbarer Wind", "Apparent Wind Angle": "Scheinbarer Winkel",
+    "True Wind Speed": "Wahrer Wind", "True Wind Angle": "Wahrer Windwinkel",
     "True Wind Direction": "Wahre Windrichtung", "Port": "Backbord", "Starboard": "Steuerbord",
     "10 Knots": "10 Knoten", "20 Knots": "20 Knoten", "30 Knots": "30 Knoten",
     "40 Knots": "40 Knoten", "Compute True Wind": "Wahren Wind berechnen", "File": "Datei",
@@ -807,7 +807,7 @@ def step_keyboard(session):
     """The window by keys alone: no pointer moves and no click."""
     session.start_again()
     w = session.window
-    give_keyboard(session, "HarbrookQuorvane")
+    give_keyboard(session, "Harbrook Quorvane")
     wait_for("the focus in the vessel speed", lambda: w.focused() == "Vessel Speed")
     for name in TAB_ORDER:
         xdotool("key", "Tab")
@@ -860,7 +860,7 @@ def step_instruments(session):
     AT-SPI with its units."""
     session.start_again()
     w = session.window
-    give_keyboard(session, "HarbrookQuorvane")
+    give_keyboard(session, "Harbrook Quorvane")
     xdotool("key", "ctrl+o")
     dialog = dialog_named(session, "Open Log")
     wait_for("the dialog's file name field", lambda: find(dialog, Atspi.Role.TEXT))
@@ -868,7 +868,7 @@ def step_instruments(session):
     xdotool("key", "Return")
     w.wait_texts(COMPUTE_CASES[0][1], "the log's first row")
     # The dialog gone, nothing gives the keyboard back to the window here.
-    give_keyboard(session, "HarbrookQuorvane")
+    give_keyboard(session, "Harbrook Quorvane")
     xdotool("key", "ctrl+i")
     view = dialog_named(session, "Quorvane Instruments")
 
@@ -902,7 +902,7 @@ def step_instruments(session):
     check(words("Boat speed") == "5.0 knots", f"the boat speed is {words('Boat speed')!r}")
 
     # The frame's View menu, Wind Speed Unit, Knots.
-    give_keyboard(session, "HarbrookQuorvane")
+    give_keyboard(session, "Harbrook Quorvane")
     xdotool("key", "alt+i")
     wait_for("the View menu", lambda: shown_item(w.frame, "Instruments"))
     xdotool("key", "w")
@@ -928,7 +928,7 @@ def step_instruments(session):
     subprocess.run(["import", "-silent", "-window", "root", "-crop",
                     f"{area.width}x{area.height}+{area.x}+{area.y}", "+repage",
                     os.path.join(session.artifacts, "instruments.png")], check=True, timeout=20)
-    give_keyboard(session, "HarbrookQuorvane")
+    give_keyboard(session, "Harbrook Quorvane")
     session.quit_by_keyboard()
 
 

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rules.maxAgeSeconds = 7;
     if (const std::optional<std::string> error = ReadBoatText(text, "boat.toml", rules)) {
         Require(error->rfind("boat.toml:", 0) == 0, "a refusal names the file");
-        Require(rules.corrections.IsIdentity() && !rules.variation && rules.maxAgeSeconds == 7,
+        Require(rules.corrections.IsIdentity() && !rules.boatVariation && rules.maxAgeSeconds == 7,
             "a refused file takes nothing");
         return 0;
     }
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             && WithinFactors(c.stwFactorStarboard.value_or(1)),
         "the factors lie in their range");
     Require(Within(c.leewayCoefficient, 0, 100), "the leeway coefficient lies in its range");
-    Require(Within(rules.variation.value_or(0), -180, 180), "the variation lies in its range");
+    Require(Within(rules.boatVariation.value_or(0), -180, 180), "the variation lies in its range");
     CheckTable(c.twaCorrection);
     return 0;
 }

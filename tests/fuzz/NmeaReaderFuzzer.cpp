@@ -18,6 +18,7 @@
 #include "StreamProcessor.h"
 #include "WindHistory.h"
 #include "WindPlot.h"
+#include "WrittenSentences.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -185,6 +187,91 @@ void CheckSentenceRules(std::string_view line, ChecksumRule rule)
     }
 }
 
+// ---- TAG blocks, the plain way.
+
+// The line after the closing '\\' of a block that begins it; the line itself without a block,
+// and nothing when the block is not closed.
+std::optional<std::string_view> ReferenceAfterBlock(std::string_view line)
+{
+    if (line.empty() || line[0] != '\\')
+        return line;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (line[i] == '\\')
+            return line.substr(i + 1);
+    }
+    return std::nullopt;
+}
+
+LineVerdict ReferenceTagBlock(
+    std::string_view line, ChecksumRule rule, std::optional<double>& unixSeconds)
+{
+    unixSeconds.reset();
+    const std::optional<std::string_view> sentence = ReferenceAfterBlock(line);
+    if (sentence && sentence->size() == line.size())
+        return LineVerdict::kUsed;
+    for (char c : line) {
+        if (!IsPrintable(c))
+            return LineVerdict::kBadCharacter;
+    }
+    if (!sentence || sentence->empty())
+        return LineVerdict::kNotASentence;
+    std::string_view tags = line.substr(1, line.size() - sentence->size() - 2);
+    const std::size_t star = tags.rfind('*');
+    if (star == std::string_view::npos) {
+        if (rule == ChecksumRule::kRequired)
+            return LineVerdict::kNoChecksum;
+    } else {
+        unsigned sum = 0;
+        for (std::size_t i = 0; i < star; ++i)
+            sum ^= static_cast<unsigned char>(tags[i]);
+        const std::string_view check = tags.substr(star + 1);
+        if (check.size() < 2)
+            return LineVerdict::kTruncated;
+        if (check.size() > 2 || HexDigit(check[0]) < 0 || HexDigit(check[1]) < 0
+            || static_cast<unsigned>(HexDigit(check[0]) * 16 + HexDigit(check[1])) != sum)
+            return LineVerdict::kBadChecksum;
+        tags = tags.substr(0, star);
+    }
+    std::size_t start = 0;
+    while (start < tags.size()) {
+        const std::size_t comma = std::min(tags.find(',', start), tags.size());
+        const std::string_view tag = tags.substr(start, comma - start);
+        start = comma + 1;
+        if (tag.size() < 2 || tag[0] != 'c' || tag[1] != ':')
+            continue;
+        const std::string_view digits = tag.substr(2);
+        if (digits.empty())
+            return LineVerdict::kEmptyField;
+        if (digits.size() > 15)
+            return LineVerdict::kOutOfRange;
+        double count = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9')
+                return LineVerdict::kBadField;
+            count = count * 10 + (c - '0');
+        }
+        // Seconds before the year 5138, else milliseconds up to the year 10000.
+        if (count > 253402300800000.0)
+            return LineVerdict::kOutOfRange;
+        unixSeconds = count < 1e11 ? count : count / 1000;
+    }
+    return LineVerdict::kUsed;
+}
+
+// ReadTagBlock against the reference: the same verdict, and for a block its time and sentence.
+LineVerdict CheckTagBlock(std::string_view line, ChecksumRule rule, STagBlock& block)
+{
+    std::optional<double> unixSeconds;
+    const LineVerdict verdict = ReadTagBlock(line, block, rule);
+    Require(verdict == ReferenceTagBlock(line, rule, unixSeconds), "TAG block verdict");
+    if (verdict == LineVerdict::kUsed)
+        Require(block.unixSeconds == unixSeconds && block.sentence == ReferenceAfterBlock(line),
+            "the time of a TAG block and the sentence after it");
+    Require(WithoutTagBlock(line) == ReferenceAfterBlock(line).value_or(std::string_view()),
+        "the line without its TAG block");
+    return verdict;
+}
+
 // ---- The stream as lines, the plain way.
 
 struct SRefLine
@@ -218,6 +305,8 @@ struct SLineInfo
     std::optional<SApparentWind> apparent;
     std::optional<SInstrumentTrueWind> instruments;
     std::optional<double> waterKnots;
+    // A time of the TAG block, which comes before the sentence, or of the sentence.
+    bool blockTime = false;
     bool logTime = false;
     // The same wind as the apparent wind before, of the other sentence, and no true wind came:
     // it may have been taken as given twice, when both were of one second.
@@ -229,8 +318,13 @@ SLineInfo ReadLine(std::string_view text, ChecksumRule rule)
     SLineInfo info;
     if (text.size() > CLineSplitter::kMaxHeldLine)
         return info;
+    STagBlock block;
+    info.verdict = CheckTagBlock(text, rule, block);
+    if (info.verdict != LineVerdict::kUsed)
+        return info;
+    info.blockTime = block.unixSeconds.has_value();
     SSentence sentence;
-    info.verdict = ReadSentence(text, sentence, rule);
+    info.verdict = ReadSentence(block.sentence, sentence, rule);
     if (info.verdict != LineVerdict::kUsed)
         return info;
     Reading reading;
@@ -328,7 +422,7 @@ SRun Run(std::string_view stream, const std::vector<std::size_t>& chunks, const 
     CRecorder recorder(run.lines);
     CCalibrator calibrator({});
     CWindHistory history;
-    CStreamProcessor processor({kMaxAgeSeconds, settings.checksum, settings.variation, {}},
+    CStreamProcessor processor({kMaxAgeSeconds, settings.checksum, settings.variation, {}, {}},
         {&nmea, &recorder, &csv, &summary, &calibrator, &history});
     CLineSplitter splitter;
     bool inLine = false;
@@ -501,7 +595,7 @@ void CheckAddedSentences(
         CheckAngleField(mwd.Field(1), wind.directionTrue, "MWD true direction as computed");
         CheckAngleField(mwd.Field(3), wind.directionMagnetic, "MWD magnetic direction as computed");
         Require(mwd.Field(5) == mwv.Field(3), "MWD speed is the MWV's");
-        CheckSpeedField(
+        CheckHundredthsField(
             mwd.Field(7), wind.knots * kMetresPerSecondPerKnot, "MWD metres per second");
     }
     if (computed.vmg) {
@@ -525,8 +619,9 @@ void CheckAddedSentences(
 }
 
 // The instruments' true wind, told from the fields split here.
-bool IsInstrumentTrueWind(std::string_view line)
+bool IsInstrumentTrueWind(std::string_view tagged)
 {
+    const std::string_view line = ReferenceAfterBlock(tagged).value_or(std::string_view());
     if (line.size() < 7 || line[0] != '$')
         return false;
     std::vector<std::string_view> fields;
@@ -628,6 +723,10 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
     std::optional<SApparentWind> lastApparent;
     bool logTimed = false;
     std::string lastEnding = "\r\n";
+    // The sentences the writer wrote, the latest last; what comes back of them is not read.
+    std::deque<std::string> writtenLately;
+    // The lines read, in info, by their place among all the lines.
+    std::vector<std::size_t> infoOf(run.lines.size());
     for (std::size_t i = 0; i < run.lines.size(); ++i) {
         const SLine& line = run.lines[i];
         const SRefLine& ref = reference[i];
@@ -635,9 +734,19 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
             "every byte of a line, and its ending, as it came");
         Require(line.overlong == (ref.text.size() > CLineSplitter::kMaxHeldLine),
             "a line comes in pieces just when it is longer than the limit");
+        const std::string_view sentence = ReferenceAfterBlock(line.text).value_or("");
+        if (!line.overlong
+            && std::find(writtenLately.begin(), writtenLately.end(), sentence)
+                != writtenLately.end()) {
+            Require(line.inputLineCalls == 0 && line.written.empty() && !line.trueWind,
+                "a sentence written here, come back, is neither read nor passed on");
+            ++expectedCounts[LineVerdict::kOwnSentence];
+            continue;
+        }
         Require(line.inputLineCalls == (line.overlong ? 0 : 1) && line.seenText == line.text
                 && line.seenEnding == line.ending,
             "a line is handed to the outputs once, whole or in its pieces");
+        infoOf[i] = info.size();
         info.push_back(ReadLine(line.text, settings.checksum));
         ++expectedCounts[info.back().verdict];
         if (info.back().apparent)
@@ -681,11 +790,20 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
                 Require(input.headingTrue && input.headingMagnetic
                         && Apart(*input.headingTrue, *input.headingMagnetic + *variation) < 1e-9,
                     "the variation used lies between the two headings");
+                Require(!settings.variation || *variation == *settings.variation,
+                    "a variation given is taken before the sentences'");
             }
             Require(!settings.variation
                     || input.headingTrue.has_value() == input.headingMagnetic.has_value(),
                 "with a variation given, each heading gives the other");
             CheckAddedSentences(written, lastEnding, *line.trueWind);
+            for (std::size_t end = written.find(lastEnding); end != std::string_view::npos;
+                end = written.find(lastEnding)) {
+                writtenLately.emplace_back(written.substr(0, end));
+                if (writtenLately.size() > CWrittenSentences::kRemembered)
+                    writtenLately.pop_front();
+                written.remove_prefix(end + lastEnding.size());
+            }
         } else {
             Require(written.empty(), "nothing added without a true wind");
         }
@@ -710,6 +828,7 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
         }
         if (info.back().apparent && !water)
             Require(!line.trueWind, "no true wind before a speed through water");
+        logTimed = logTimed || info.back().blockTime;
         if (info.back().waterKnots)
             water = SLastWater {i, *info.back().waterKnots, logTimed};
         logTimed = logTimed || info.back().logTime;
@@ -731,8 +850,8 @@ void CheckRun(const SRun& run, const std::vector<SRefLine>& reference, const SSe
         Require(row < run.rows.size(), "every computed true wind gets a row");
         Require(SameComputed(run.rows[row].computed, *run.lines[i].trueWind),
             "a row carries its computed true wind");
-        Require(SameInstruments(run.rows[row].instruments, ExpectedPair(info, i, true))
-                || SameInstruments(run.rows[row].instruments, ExpectedPair(info, i, false)),
+        Require(SameInstruments(run.rows[row].instruments, ExpectedPair(info, infoOf[i], true))
+                || SameInstruments(run.rows[row].instruments, ExpectedPair(info, infoOf[i], false)),
             "a row pairs with the nearest instruments' true wind");
         ++row;
     }
@@ -816,8 +935,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.variation = (rules >> 4) - 8.0;
 
     const std::vector<SRefLine> reference = ReferenceLines(stream);
-    for (const SRefLine& line : reference)
+    for (const SRefLine& line : reference) {
         CheckSentenceRules(line.text, settings.checksum);
+        if (const std::string_view sentence = WithoutTagBlock(line.text);
+            sentence.size() != line.text.size())
+            CheckSentenceRules(sentence, settings.checksum);
+    }
 
     const SRun whole = Run(stream, {stream.size()}, settings);
     const SRun split = Run(stream, ChunkSizes(first, shape, stream.size()), settings);

@@ -23,7 +23,7 @@ constexpr int kAllControls[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, ID
     IDC_APP_SPEED_LABEL, IDC_APP_ANGLE_LABEL, IDC_OUTPUT_PANEL, IDC_DIAGRAM_BOX, IDC_DRAG_HINT,
     IDC_TRUE_DIR_LABEL, IDC_TRUE_DIR, IDC_LOGO, IDC_FIT_NOTE};
 
-const QString kTitle = QStringLiteral("HarbrookQuorvane");
+const QString kTitle = QStringLiteral("Harbrook Quorvane");
 const QString kNotANumber = QStringLiteral("Please enter a number.");
 
 // What the form shows after start-up, in the order of kFields.
@@ -129,6 +129,9 @@ private:
     int MarkedBoxPixels() const;
     // Pixels of the shown diagram box in the handles' yellow.
     int YellowBoxPixels() const;
+    // The note shown beside a control, a label of the form that is none of its controls: the
+    // label, or nullptr, and its text.
+    QString ShownNote() const;
     // The focus once the main window is active again, as the window system leaves it after a
     // message box.
     QWidget* FocusAfterBox() const;
@@ -185,6 +188,12 @@ int FormTest::YellowBoxPixels() const
         for (int x = box.left(); x <= box.right(); ++x)
             yellow += window.pixelColor(x, y) == QColor(255, 255, 0);
     return yellow;
+}
+
+QString FormTest::ShownNote() const
+{
+    const QLabel* note = m_window.ShownHint();
+    return note ? note->text() : QString();
 }
 
 QWidget* FormTest::FocusAfterBox() const
@@ -548,17 +557,21 @@ void FormTest::scaleClick_data()
     QTest::addColumn<int>("extent");
     QTest::addColumn<int>("leftmost");
     QTest::addColumn<int>("smallest"); // the scale that a later Compute chooses
+    QTest::addColumn<QString>("note"); // beside the radio; empty for none
 
-    QTest::newRow("40 at start") << "" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 1;
-    QTest::newRow("10 refused at start")
-        << "" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1;
-    QTest::newRow("30 fits") << "9.0" << int(IDC_SCALE_30) << false << 2 << 3300 << 420 << 1;
-    QTest::newRow("20 fits") << "5.0" << int(IDC_SCALE_20) << false << 1 << 2200 << 280 << 0;
-    QTest::newRow("10 fits") << "5.0" << int(IDC_SCALE_10) << false << 0 << 1100 << 140 << 0;
-    QTest::newRow("40 small") << "5.0" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 0;
-    QTest::newRow("10 refused") << "9.0" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1;
-    QTest::newRow("20 refused") << "20" << int(IDC_SCALE_20) << true << 2 << 3300 << 420 << 2;
-    QTest::newRow("30 refused") << "40" << int(IDC_SCALE_30) << true << 3 << 4400 << 560 << 3;
+    QTest::newRow("40 at start") << "" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 1 << "";
+    QTest::newRow("10 refused at start") << "" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1
+                                         << "The triangle does not fit on 10 Knots";
+    QTest::newRow("30 fits") << "9.0" << int(IDC_SCALE_30) << false << 2 << 3300 << 420 << 1 << "";
+    QTest::newRow("20 fits") << "5.0" << int(IDC_SCALE_20) << false << 1 << 2200 << 280 << 0 << "";
+    QTest::newRow("10 fits") << "5.0" << int(IDC_SCALE_10) << false << 0 << 1100 << 140 << 0 << "";
+    QTest::newRow("40 small") << "5.0" << int(IDC_SCALE_40) << false << 3 << 4400 << 560 << 0 << "";
+    QTest::newRow("10 refused") << "9.0" << int(IDC_SCALE_10) << true << 1 << 2200 << 280 << 1
+                                << "The triangle does not fit on 10 Knots";
+    QTest::newRow("20 refused") << "20" << int(IDC_SCALE_20) << true << 2 << 3300 << 420 << 2
+                                << "The triangle does not fit on 20 Knots";
+    QTest::newRow("30 refused") << "40" << int(IDC_SCALE_30) << true << 3 << 4400 << 560 << 3
+                                << "The triangle does not fit on 30 Knots";
 }
 
 void FormTest::scaleClick()
@@ -570,6 +583,7 @@ void FormTest::scaleClick()
     QFETCH(int, extent);
     QFETCH(int, leftmost);
     QFETCH(int, smallest);
+    QFETCH(QString, note);
 
     const CMessageBoxCatcher& boxes = m_window.Boxes();
     if (!vessel.isEmpty()) {
@@ -584,6 +598,15 @@ void FormTest::scaleClick()
 
     Click(radio);
 
+    // A scale refused says why, beside its radio.
+    QCOMPARE(ShownNote(), note);
+    if (!note.isEmpty()) {
+        const QRect place = m_window.ShownHint()->geometry();
+        const QRect button(m_window.Control(radio)->mapTo(m_window.View()->Form(), QPoint(0, 0)),
+            m_window.Control(radio)->size());
+        QVERIFY(place.left() > button.right());
+        QVERIFY(place.top() < button.bottom() && place.bottom() > button.top());
+    }
     QCOMPARE(Model().m_scale, scale);
     QCOMPARE(Model().m_extent, extent);
     QCOMPARE(m_window.MarkedScale(), kScaleRadios[scale]);

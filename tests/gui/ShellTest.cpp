@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -25,10 +26,12 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("HarbrookQuorvane");
+const QString kTitle = QStringLiteral("Harbrook Quorvane");
 const QString kHelpMissing
     = QStringLiteral("Quorvane.pdf not found.  File must be in same folder as ShellTest");
 const QUrl kWebSite(QStringLiteral("https://www.harbrook.example"));
+// A log with one wind to show: a speed through water and an apparent wind.
+const QByteArray kOneWind = "$VWVHW,,T,,M,6.00,N,11.11,K*62\r\n$WIMWV,328.7,R,16.0,N,A*1A\r\n";
 
 QString SettingsFile()
 {
@@ -114,6 +117,8 @@ private slots:
     void findHelpDocument_data();
     void findHelpDocument();
     void webSiteMenuItem();
+    void webSiteCannotBeOpened_data();
+    void webSiteCannotBeOpened();
     void aboutBox();
 
     void openedFile();
@@ -325,13 +330,73 @@ void ShellTest::findHelpDocument()
 
 void ShellTest::webSiteMenuItem()
 {
+    const FakeOpener opener(0);
+    QVERIFY(opener.IsValid());
     m_window.Start();
     ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&www.harbrook.example"));
-    QCOMPARE(m_opened, QList<QUrl>({kWebSite}));
+    QTRY_COMPARE(opener.Opened(), QStringList({kWebSite.toString()}));
+    QTest::qWait(100);
+    QCOMPARE(m_window.Boxes().Count(), 0);
+}
+
+void ShellTest::webSiteCannotBeOpened_data()
+{
+    QTest::addColumn<int>("status"); // of xdg-open; -1 for none on the path, -2 killed
+    QTest::addColumn<bool>("fromAbout"); // the About box's button, else the Help menu
+    for (const bool fromAbout : {false, true}) {
+        const char* where = fromAbout ? "About box" : "menu";
+        QTest::addRow("%s, no xdg-open", where) << -1 << fromAbout;
+        QTest::addRow("%s, xdg-open finds no browser", where) << 3 << fromAbout;
+        QTest::addRow("%s, xdg-open fails", where) << 4 << fromAbout;
+        QTest::addRow("%s, xdg-open killed", where) << -2 << fromAbout;
+    }
+}
+
+void ShellTest::webSiteCannotBeOpened()
+{
+    QFETCH(int, status);
+    QFETCH(bool, fromAbout);
+
+    const FakeOpener opener(status);
+    QVERIFY(opener.IsValid());
+    m_window.Start();
+    const CMessageBoxCatcher& boxes = m_window.Boxes();
+    if (fromAbout) {
+        // The button pressed in the box's own modal loop, which closes once it has been told,
+        // or after a while without.
+        QTimer poll;
+        QElapsedTimer pressed;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+            if (about && !pressed.isValid()) {
+                pressed.start();
+                QTest::mouseClick(about->GetDlgItem(IDC_VISIT_WEB_SITE), Qt::LeftButton);
+            } else if (about && (boxes.Count() > 0 || pressed.hasExpired(5000))) {
+                about->reject();
+            }
+        });
+        poll.start(10);
+        ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&About Quorvane..."));
+    } else {
+        ChooseMenuItem(QStringLiteral("&Help"), QStringLiteral("&www.harbrook.example"));
+    }
+
+    // It says that nothing opens the web site, and where it is.
+    QTRY_COMPARE(boxes.Count(), 1);
+    QCOMPARE(boxes.Last().text,
+        QStringLiteral("No program to open the web site was found.\nIts address is %1")
+            .arg(kWebSite.toString()));
+    QCOMPARE(boxes.Last().title, kTitle);
+    QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(100);
+    QCOMPARE(boxes.Count(), 1);
 }
 
 void ShellTest::aboutBox()
 {
+    const FakeOpener opener(0);
+    QVERIFY(opener.IsValid());
     m_window.Start();
 
     // Looked at from inside the box's own modal loop; checked once the box has closed.
@@ -341,7 +406,6 @@ void ShellTest::aboutBox()
         QString title;
         QStringList texts;
         QColor background;
-        QList<QUrl> openedByButton;
         bool openAfterButton = false;
         bool closedByOk = false;
     } about;
@@ -358,7 +422,6 @@ void ShellTest::aboutBox()
         about.background = image.pixelColor(3, image.height() - 4);
         if (QWidget* visit = box->GetDlgItem(IDC_VISIT_WEB_SITE))
             QTest::mouseClick(visit, Qt::LeftButton);
-        about.openedByButton = m_opened;
         about.openAfterButton = box->isVisible() && QApplication::activeModalWidget() == box;
         if (QWidget* ok = box->GetDlgItem(IDOK))
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -375,7 +438,7 @@ void ShellTest::aboutBox()
     QVERIFY2(about.texts.contains(QStringLiteral("Harbrook Quorvane ver " QUORVANE_VERSION)),
         qPrintable(about.texts.join(" | ")));
     QCOMPARE(about.background, QColor(204, 255, 255));
-    QCOMPARE(about.openedByButton, QList<QUrl>({kWebSite}));
+    QTRY_COMPARE(opener.Opened(), QStringList({kWebSite.toString()}));
     QVERIFY(about.openAfterButton);
     QVERIFY(about.closedByOk);
     QVERIFY(!QApplication::activeModalWidget());
@@ -385,16 +448,23 @@ void ShellTest::openedFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath("voyage.qvn");
+    const QString path = dir.filePath("voyage.log");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("anything");
+    file.write(kOneWind);
     file.close();
 
     m_window.Start(path);
-    QCOMPARE(m_window.App().Document().Title(), QStringLiteral("voyage.qvn"));
+    QCOMPARE(m_window.App().Document().Title(), QStringLiteral("voyage.log"));
+    // The title names the log while it is read and shown, and leaves it with the log.
+    const QString named = QStringLiteral("voyage.log \u2014 Harbrook Quorvane");
+    QCOMPARE(m_window.App().MainFrame()->windowTitle(), named);
+    CInstrumentPresenter* instruments = m_window.App().Instruments();
+    QTRY_COMPARE(instruments->GetMode(), CInstrumentPresenter::Mode::kLog);
+    QCOMPARE(m_window.App().MainFrame()->windowTitle(), named);
+    QCOMPARE(m_window.FieldTexts()[2], QStringLiteral("16.0"));
+    instruments->CloseLog();
     QCOMPARE(m_window.App().MainFrame()->windowTitle(), kTitle);
-    QCOMPARE(m_window.FieldTexts().first(), QStringLiteral(" 9.0"));
     m_window.Exit();
 
     QVERIFY(QFile::exists(SettingsFile()));
@@ -411,16 +481,20 @@ void ShellTest::recentFileList_data()
     QTest::addColumn<QString>("opened"); // on the command line; empty for a new document
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("wind"); // whether the opened file holds a wind to show
 
     const QStringList six = {"1", "2", "3", "4", "5", "6"};
     QTest::newRow("new file in front, oldest dropped")
-        << six << "7" << QStringList {"7", "1", "2", "3", "4", "5"} << "7";
+        << six << "7" << QStringList {"7", "1", "2", "3", "4", "5"} << "7" << true;
     QTest::newRow("listed file moves to the front")
-        << six << "4" << QStringList {"4", "1", "2", "3", "5", "6"} << "4";
+        << six << "4" << QStringList {"4", "1", "2", "3", "5", "6"} << "4" << true;
     QTest::newRow("short list grows")
-        << QStringList {"1", "2"} << "3" << QStringList {"3", "1", "2"} << "3";
-    QTest::newRow("no file keeps the list") << six << "" << six << "Untitled";
-    QTest::newRow("first file of all") << QStringList {} << "1" << QStringList {"1"} << "1";
+        << QStringList {"1", "2"} << "3" << QStringList {"3", "1", "2"} << "3" << true;
+    QTest::newRow("no file keeps the list") << six << "" << six << "Untitled" << true;
+    QTest::newRow("first file of all") << QStringList {} << "1" << QStringList {"1"} << "1" << true;
+    QTest::newRow("file without a wind stays out") << six << "7" << six << "7" << false;
+    QTest::newRow("listed file without a wind leaves")
+        << six << "4" << QStringList {"1", "2", "3", "5", "6"} << "4" << false;
 }
 
 void ShellTest::recentFileList()
@@ -429,6 +503,7 @@ void ShellTest::recentFileList()
     QFETCH(QString, opened);
     QFETCH(QStringList, written);
     QFETCH(QString, title);
+    QFETCH(bool, wind);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -436,6 +511,8 @@ void ShellTest::recentFileList()
     for (const QString& name : listed + QStringList {opened}) {
         QFile file(path(name.isEmpty() ? "unused" : name));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        if (name != opened || wind)
+            file.write(kOneWind);
     }
     {
         QSettings settings(SettingsFile(), QSettings::IniFormat);
@@ -446,6 +523,7 @@ void ShellTest::recentFileList()
 
     m_window.Start(opened.isEmpty() ? QString() : path(opened));
     QCOMPARE(m_window.App().Document().Title(), title);
+    QTRY_VERIFY(m_window.App().Instruments()->GetMode() != CInstrumentPresenter::Mode::kOpeningLog);
     m_window.Exit();
 
     QSettings settings(SettingsFile(), QSettings::IniFormat);
@@ -495,7 +573,11 @@ void ShellTest::unopenableFile()
     QCOMPARE(boxes.Last().title, kTitle);
     QCOMPARE(boxes.Last().icon, QMessageBox::Warning);
     QCOMPARE(boxes.Last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(!m_window.App().MainFrame());
+    // The window goes on with a new document.
+    QVERIFY(m_window.App().MainFrame());
+    QVERIFY(m_window.App().MainFrame()->isVisible());
+    QCOMPARE(m_window.App().Document().Title(), QStringLiteral("Untitled"));
+    QCOMPARE(m_window.FieldTexts().first(), QStringLiteral(" 9.0"));
     QVERIFY(m_window.App().RecentFiles().Files().isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "LogPanel.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,12 +42,16 @@ bool HasText(const QWidget* control)
     return !ShownText(control).isEmpty();
 }
 
-// Room the text needs beyond its own width: a radio's indicator, a button's bevel.
+// Room the text needs beyond its own width: a radio's indicator; a button's bevel, and a
+// character's width between the bevel and each end of the text, so that the text does not touch
+// the button's frame.
 int Needed(const QWidget* control)
 {
     const int text = control->fontMetrics().horizontalAdvance(ShownText(control));
     if (qobject_cast<const QLabel*>(control))
         return text;
+    if (qobject_cast<const QPushButton*>(control))
+        return text + 8 + 2 * control->fontMetrics().averageCharWidth();
     return qMin(control->sizeHint().width(), text + 8);
 }
 
@@ -128,7 +133,7 @@ void TranslationTest::sailingWords_data()
             {"&Compute True Wind", "Wahren Wind berech&nen", "Calculer le vent &réel",
                 "&Calcular viento real"}},
         {IDC_APP_SPEED_LABEL,
-            {"&Apparent Wind Speed =", "Scheinb. Wind&geschw. =", "Vitesse vent a&pparent =",
+            {"&Apparent Wind Speed =", "Scheinbarer &Wind =", "Vitesse vent a&pparent =",
                 "Vel. viento a&parente ="}},
         {IDC_TRUE_DIR_LABEL,
             {"True Wind &Direction =", "Wahre Wind&richtung =", "&Direction vent réel =",
@@ -175,7 +180,7 @@ void TranslationTest::message()
     QTest::mouseClick(m_window.Control(IDC_COMPUTE), Qt::LeftButton);
     QCOMPARE(m_window.Boxes().Count(), 1);
     QCOMPARE(m_window.Boxes().Last().text, message);
-    QCOMPARE(m_window.Boxes().Last().title, QStringLiteral("HarbrookQuorvane"));
+    QCOMPARE(m_window.Boxes().Last().title, QStringLiteral("Harbrook Quorvane"));
 }
 
 void TranslationTest::formTextsFit_data()
@@ -261,8 +266,8 @@ void TranslationTest::mnemonicsDoNotClash()
     QFETCH(QString, language);
 
     Start(language);
-    // Every caption of a field and every button of the form has one, and so have each menu and
-    // the log's Play button.
+    // Every caption of a field and every button of the form has one, and so have each menu, the
+    // log's Play button and the caption of its speed box.
     QStringList captions;
     for (int id : {IDC_VESSEL_SPEED_LABEL, IDC_HEADING_LABEL, IDC_APP_SPEED_LABEL,
              IDC_APP_ANGLE_LABEL, IDC_TRUE_SPEED_LABEL, IDC_TRUE_ANGLE_LABEL, IDC_TRUE_DIR_LABEL})
@@ -272,8 +277,12 @@ void TranslationTest::mnemonicsDoNotClash()
         captions << qobject_cast<QAbstractButton*>(m_window.Control(id))->text();
     for (const QAction* menu : m_window.App().MainFrame()->menuBar()->actions())
         captions << menu->text();
-    captions << m_window.App().MainFrame()->findChild<CLogPanel*>()->PlayButton()->text();
-    QCOMPARE(captions.size(), 18);
+    const auto* panel = m_window.App().MainFrame()->findChild<CLogPanel*>();
+    captions << panel->PlayButton()->text();
+    for (const QLabel* label : panel->findChildren<QLabel*>())
+        if (label->buddy() == panel->SpeedBox())
+            captions << label->text();
+    QCOMPARE(captions.size(), 19);
 
     ExpectDistinctMnemonics(captions);
 

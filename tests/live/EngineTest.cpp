@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScaleHysteresisTest, testing::ValuesIn(kHysteres
 struct FreshnessCase
 {
     const char* name;
-    std::optional<double> sentence, apparentWind, trueWind;
+    std::optional<double> sentence, apparentWind, trueWind, line;
     double now;
     Freshness expected;
 };
@@ -88,18 +88,20 @@ class FreshnessTest : public testing::TestWithParam<FreshnessCase>
 TEST_P(FreshnessTest, WhatIsMissing)
 {
     const FreshnessCase& c = GetParam();
-    EXPECT_EQ(Assess({c.sentence, c.apparentWind, c.trueWind}, c.now, 5), c.expected);
+    EXPECT_EQ(Assess({c.sentence, c.apparentWind, c.trueWind, c.line}, c.now, 5), c.expected);
 }
 
 const FreshnessCase kFreshnessCases[] = {
-    {"NothingYet", {}, {}, {}, 10, Freshness::kNoData},
-    {"TrueWindNow", 10, 10, 10, 10, Freshness::kFresh},
-    {"TrueWindAtTheMaxAge", 10, 10, 5, 10, Freshness::kFresh},
-    {"TrueWindJustOlder", 10, 10, 4.99, 10, Freshness::kNoSpeed},
-    {"ApparentWindWithoutSpeed", 10, 9, 1, 10, Freshness::kNoSpeed},
-    {"OnlyOtherSentences", 10, 2, 2, 10, Freshness::kNoWind},
-    {"SentencesWithoutAnyWind", 10, {}, {}, 10, Freshness::kNoWind},
-    {"AllOlderThanTheMaxAge", 4, 4, 4, 10, Freshness::kNoData},
+    {"NothingYet", {}, {}, {}, {}, 10, Freshness::kNoData},
+    {"TrueWindNow", 10, 10, 10, 10, 10, Freshness::kFresh},
+    {"TrueWindAtTheMaxAge", 10, 10, 5, 10, 10, Freshness::kFresh},
+    {"TrueWindJustOlder", 10, 10, 4.99, 10, 10, Freshness::kNoSpeed},
+    {"ApparentWindWithoutSpeed", 10, 9, 1, 10, 10, Freshness::kNoSpeed},
+    {"OnlyOtherSentences", 10, 2, 2, 10, 10, Freshness::kNoWind},
+    {"SentencesWithoutAnyWind", 10, {}, {}, 10, 10, Freshness::kNoWind},
+    {"LinesNoneOfThemUsed", {}, {}, {}, 10, 10, Freshness::kNoneUsed},
+    {"LinesNoLongerUsed", 4, 4, 4, 9, 10, Freshness::kNoneUsed},
+    {"AllOlderThanTheMaxAge", 4, 4, 4, 4, 10, Freshness::kNoData},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FreshnessTest, testing::ValuesIn(kFreshnessCases),
@@ -230,20 +232,28 @@ TEST(WindDamperTest, HeadingOnlyWhenEveryInputHadOneOfTheSameKind)
 TEST(ActivityMonitorTest, LastTimesAndTheRateOfTheLastSecond)
 {
     CActivityMonitor monitor;
-    EXPECT_EQ(monitor.SentencesPerSecond(0), 0);
-    monitor.Add(10, 4, 1, 1);
-    monitor.Add(10.5, 3, 1, 0);
-    monitor.Add(10.8, 2, 0, 0);
-    // Nothing read tells nothing.
-    monitor.Add(11.2, 0, 0, 0);
+    EXPECT_EQ(monitor.Rates(0).lines, 0);
+    monitor.Add(10, 5, 4, 1, 1);
+    monitor.Add(10.5, 3, 3, 1, 0);
+    monitor.Add(10.8, 4, 2, 0, 0);
+    // Lines of which none is used: their time is kept, but no sentence's.
+    monitor.Add(11.1, 2, 0, 0, 0);
+    // Nothing arrived tells nothing.
+    monitor.Add(11.2, 0, 0, 0, 0);
     const SActivity& activity = monitor.Activity();
+    EXPECT_EQ(activity.line, 11.1);
     EXPECT_EQ(activity.sentence, 10.8);
     EXPECT_EQ(activity.apparentWind, 10.5);
     EXPECT_EQ(activity.trueWind, 10);
-    EXPECT_EQ(monitor.SentencesPerSecond(11), 9);
-    EXPECT_EQ(monitor.SentencesPerSecond(11.2), 5);
-    EXPECT_EQ(monitor.SentencesPerSecond(11.6), 2);
-    EXPECT_EQ(monitor.SentencesPerSecond(12), 0);
+    const auto rates = [&](double now) {
+        const CActivityMonitor::SRates r = monitor.Rates(now);
+        return std::pair {r.lines, r.sentences};
+    };
+    EXPECT_EQ(rates(11), std::pair(14.0, 9.0));
+    EXPECT_EQ(rates(11.2), std::pair(9.0, 5.0));
+    EXPECT_EQ(rates(11.6), std::pair(6.0, 2.0));
+    EXPECT_EQ(rates(12), std::pair(2.0, 0.0));
+    EXPECT_EQ(rates(12.2), std::pair(0.0, 0.0));
 }
 
 } // namespace

@@ -5,15 +5,20 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 
+#include "ElidedLabel.h"
+
 #include "FieldFormat.h"
 #include "FieldText.h"
 #include "InstrumentPresenter.h"
 #include "LogPanel.h"
 #include "NmeaCsv.h"
 #include "NmeaTestSupport.h"
+#include "ReaderText.h"
+#include "StripPlot.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
@@ -22,12 +27,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -90,12 +98,19 @@ private slots:
     void tcpLinesMatchTheCsv();
     void correctionsAsQuorvaneNmea();
     void staleDataSaysWhatIsMissing();
+    void statusCountsLinesAndTheSentencesUsed();
+    void statusLineIsInTheSessionsLanguage();
+    void readerTextIsTranslatedWhole_data();
+    void readerTextIsTranslatedWhole();
     void holdFreezesAndDragWorks();
     void typingHoldsByItself();
     void dampingAveragesAsVectors();
     void floodKeepsTheDampedMeanInBoundedMemory();
     void logSliderToItsEnd();
+    void logStepsOncePerWind();
     void logPlays();
+    void holdPausesAPlayingLog_data();
+    void holdPausesAPlayingLog();
     void largeLogOpensInTheBackground();
     void logTooLargeForTheMemoryIsAskedAbout();
     void unopenableRecentLogLeavesTheList_data();
@@ -104,6 +119,9 @@ private slots:
     void impossibleSettingsAreIgnored();
     void connectDialogIsRemembered();
     void everyNewControlIsNamed();
+    void logPanelByKeyboard();
+    void titleNamesTheSource();
+    void windowGivesBackWhatItTook();
 
 private:
     using Mode = CInstrumentPresenter::Mode;
@@ -181,7 +199,7 @@ void LiveWindowTest::SendDatagram(const QString& text)
 
 int LiveWindowTest::SentencesCounted() const
 {
-    static const QRegularExpression counted(QStringLiteral("(\\d+) sentences a second"));
+    static const QRegularExpression counted(QStringLiteral("\\d+ lines a second, (\\d+) used"));
     return counted.match(Status()).captured(1).toInt();
 }
 
@@ -258,7 +276,7 @@ void LiveWindowTest::udpLinesMatchTheCsv()
     QVERIFY(m_window.View()->IsStale());
     QVERIFY2(Status().endsWith("no data"), qPrintable(Status()));
     SendAndCompare([this](const QString& line) { SendDatagram(line); }, CsvOf(kLog));
-    QVERIFY2(Status().contains(" sentences a second \u00B7 apparent wind "), qPrintable(Status()));
+    QVERIFY2(Status().contains(" used \u00B7 apparent wind "), qPrintable(Status()));
 
     Instruments()->Disconnect();
     QCOMPARE(Instruments()->GetMode(), Mode::kTyped);
@@ -353,6 +371,103 @@ void LiveWindowTest::staleDataSaysWhatIsMissing()
     QTRY_VERIFY(fresh());
     QCOMPARE(m_window.Field(IDC_APP_ANGLE)->text(), QStringLiteral(" 60"));
     QVERIFY2(!Status().contains("no "), qPrintable(Status()));
+
+    // Apparent winds alone, from a source that gives no speed through water: what the form shows
+    // is old, and looks it, inputs and box alike.
+    QHash<int, QColor> current;
+    for (int id : kInputs)
+        current[id] = m_window.Field(id)->palette().color(QPalette::Text);
+    Instruments()->Disconnect();
+    QVERIFY(ConnectUdp() > 0);
+    SendDatagram(QString::fromStdString(Checked("WIMWV,070,R,14.0,N,A")) + "\r\n");
+    QTRY_VERIFY2(Status().endsWith(" \u00B7 no speed through water"), qPrintable(Status()));
+    QVERIFY(m_window.Diagram()->IsGreyed());
+    for (int id : kInputs)
+        QVERIFY2(m_window.Field(id)->palette().color(QPalette::Text) != current[id],
+            qPrintable(m_window.Field(id)->accessibleName()));
+    SendDatagram(WindLines(80));
+    QTRY_VERIFY(fresh());
+    for (int id : kInputs)
+        QCOMPARE(m_window.Field(id)->palette().color(QPalette::Text), current[id]);
+}
+
+void LiveWindowTest::statusCountsLinesAndTheSentencesUsed()
+{
+    QVERIFY(ConnectUdp() > 0);
+    const QString speed = QString::fromStdString(Checked("VWVHW,90.0,T,,M,5.0,N,9.3,K")) + "\r\n";
+    // A checksum that does not match, and a line that is no sentence.
+    const QString refused = QStringLiteral("$WIMWV,45,R,10.0,N,A*00\r\nnot a sentence\r\n");
+    SendDatagram(speed + refused);
+    QTRY_VERIFY2(Status().contains(QStringLiteral(" \u00B7 3 lines a second, 1 used")),
+        qPrintable(Status()));
+    QVERIFY2(Status().endsWith(QStringLiteral(" \u00B7 no apparent wind")), qPrintable(Status()));
+
+    // Lines that all are refused are no silence.
+    m_window.Clock().Step(Instruments()->ReadingRules().maxAgeSeconds + 1);
+    QVERIFY2(Status().endsWith(QStringLiteral(" \u00B7 no data")), qPrintable(Status()));
+    SendDatagram(refused);
+    QTRY_VERIFY2(
+        Status().endsWith(QStringLiteral(" \u00B7 2 lines a second, 0 used \u00B7 no line used")),
+        qPrintable(Status()));
+}
+
+void LiveWindowTest::statusLineIsInTheSessionsLanguage()
+{
+    const QLocale system;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+    QLocale::setDefault(QLocale(QStringLiteral("de")));
+    m_window.Start(QString(), {QStringLiteral(QUORVANE_TRANSLATIONS_DIR)});
+    // A port that nobody listens on.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    QVERIFY(Instruments()->Connect(QStringLiteral("tcp://127.0.0.1:%1").arg(port)));
+    // The system's words come in the window's language with the reader's around them.
+    QTRY_VERIFY2(Status().contains(QStringLiteral("keine Verbindung: Verbindungsaufbau abgelehnt; "
+                                                  "neuer Versuch in ")),
+        qPrintable(Status()));
+    QVERIFY2(Status().contains(QStringLiteral(" \u00B7 0 Zeilen je Sekunde, 0 verwendet \u00B7 ")),
+        qPrintable(Status()));
+    // Too long for the window, the line is cut with an ellipsis, and whole in its tooltip.
+    auto* line = qobject_cast<CElidedLabel*>(StatusLine());
+    QVERIFY(line);
+    QCOMPARE(line->toolTip(), Status());
+    QVERIFY(line->fontMetrics().horizontalAdvance(Status()) > line->width());
+    QVERIFY2(line->ShownText().endsWith(QStringLiteral("\u2026")), qPrintable(line->ShownText()));
+    QVERIFY(Status().startsWith(line->ShownText().chopped(1)));
+}
+
+void LiveWindowTest::readerTextIsTranslatedWhole_data()
+{
+    QTest::addColumn<QString>("message"); // as the reader writes it
+    QTest::addColumn<QString>("shown"); // in a German session
+    QTest::newRow("a reason within a reason")
+        << "connection lost: cannot send the subscription: Broken pipe; trying again in 4 s"
+        << "Verbindung verloren: das Abonnement kann nicht gesendet werden: Verbindung "
+           "unterbrochen (broken pipe); neuer Versuch in 4 s";
+    QTest::newRow("a host with colons")
+        << "cannot look up fe80::1: Name or service not known"
+        << "fe80::1 kann nicht aufgelöst werden: Name oder Dienst nicht bekannt";
+    QTest::newRow("a part that looks like a place for a part")
+        << "connecting to %2.example:10110" << "verbinde mit %2.example:10110";
+    // Unknown here, the system's text leaves the whole message in English.
+    QTest::newRow("unknown reason") << "cannot receive: Out of memory"
+                                    << "cannot receive: Out of memory";
+    QTest::newRow("unknown message") << "udp://:10110: 3 datagrams dropped"
+                                     << "udp://:10110: 3 datagrams dropped";
+}
+
+void LiveWindowTest::readerTextIsTranslatedWhole()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    const QLocale system;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+    QLocale::setDefault(QLocale(QStringLiteral("de")));
+    m_window.Start(QString(), {QStringLiteral(QUORVANE_TRANSLATIONS_DIR)});
+    QCOMPARE(CReaderText::Translated(message.toStdString()), shown);
 }
 
 void LiveWindowTest::holdFreezesAndDragWorks()
@@ -505,6 +620,58 @@ void LiveWindowTest::logSliderToItsEnd()
     QCOMPARE(settings.value("Recent File List/File1").toString(), kLog);
 }
 
+void LiveWindowTest::logStepsOncePerWind()
+{
+    // Irene's whole race, whose instruments give each apparent wind as VWR and again as MWV.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("irene-2008-08-20.log");
+    QProcess unpack;
+    unpack.setStandardOutputFile(path);
+    unpack.start("xz", {"-dc", QStringLiteral(QUORVANE_NMEA_DATA "/irene-2008-08-20.log.xz")});
+    QVERIFY(unpack.waitForFinished(30000) && unpack.exitCode() == 0);
+    // The winds as a plain reading of the lines gives them, each with the log's time of day:
+    // the angle off the bow, port negative, and the speed.
+    QStringList winds;
+    int repeats = 0;
+    QString time;
+    NmeaTest::CWindScan scan;
+    for (const QString& line : LogLines(path)) {
+        const std::vector<std::string> f = NmeaTest::SplitFields(line.toStdString());
+        if (f.size() > 1 && f[0].substr(3) == "RMC")
+            time = QString::fromStdString(f[1]);
+        const NmeaTest::CWindScan::Kind kind = scan.Next(line.toStdString());
+        repeats += kind == NmeaTest::CWindScan::Kind::kRepeat;
+        if (kind != NmeaTest::CWindScan::Kind::kTrueWind)
+            continue;
+        double angle = std::stod(f[1]);
+        if (f[0].substr(3) == "VWR" ? f[2] == "L" : angle > 180)
+            angle = f[0].substr(3) == "VWR" ? -angle : angle - 360;
+        winds << QStringLiteral("%1 %2 at %3:%4:%5")
+                     .arg(angle)
+                     .arg(std::stod(f[3]))
+                     .arg(time.mid(0, 2), time.mid(2, 2), time.mid(4, 2));
+    }
+    QVERIFY(repeats > 1000);
+
+    QVERIFY(m_window.App().OpenLog(path));
+    CLogPanel* panel = LogPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->Slider()->isEnabled(), 30000);
+    QCOMPARE(panel->Slider()->maximum() + 1, winds.size());
+    // Each step of the slider shows the next of those winds.
+    panel->Slider()->setFocus();
+    for (int row = 0; row < winds.size(); ++row) {
+        const double angle = m_window.Field(IDC_APP_ANGLE)->text().toDouble();
+        const QString shown
+            = QStringLiteral("%1 %2 at %3")
+                  .arg(m_window.View()->Triangle().m_side == CWindTriangle::kPort ? -angle : angle)
+                  .arg(m_window.Field(IDC_APP_SPEED)->text().toDouble())
+                  .arg(panel->TimeLabel()->text().section(' ', 1, 1));
+        QVERIFY2(shown == winds[row],
+            qPrintable(QStringLiteral("row %1: %2, not %3").arg(row).arg(shown, winds[row])));
+        QTest::keyClick(panel->Slider(), Qt::Key_Right);
+    }
+}
+
 void LiveWindowTest::logPlays()
 {
     const QList<CsvRow> rows = CsvOf(kLog);
@@ -538,6 +705,50 @@ void LiveWindowTest::logPlays()
     QCOMPARE(panel->Slider()->value(), panel->Slider()->maximum());
     QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
     QVERIFY2(ShowsRow(rows.last(), why), qPrintable(why));
+}
+
+void LiveWindowTest::holdPausesAPlayingLog_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Space") << "space";
+    QTest::newRow("Hold in the menu") << "action";
+    QTest::newRow("typing into the form") << "typing";
+}
+
+void LiveWindowTest::holdPausesAPlayingLog()
+{
+    QFETCH(QString, how);
+    const QList<CsvRow> rows = CsvOf(kLog);
+    QVERIFY(m_window.App().OpenLog(kLog));
+    CLogPanel* panel = LogPanel();
+    QTRY_VERIFY(panel->Slider()->isEnabled());
+    panel->SpeedBox()->setCurrentIndex(panel->SpeedBox()->findText("10x"));
+    QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
+    m_window.Clock().Step(1);
+    const int playing = panel->Slider()->value();
+    QVERIFY(playing > 0);
+
+    if (how == "space")
+        QTest::keyClick(m_window.App().MainFrame(), Qt::Key_Space);
+    else if (how == "action")
+        Instruments()->HoldAction()->trigger();
+    else
+        RetypeField(m_window.Field(IDC_APP_ANGLE), "30");
+    QVERIFY(Instruments()->Held());
+    // The log stops where the form stopped, and says that it can play again.
+    QCOMPARE(panel->PlayButton()->text(), QStringLiteral("Pla&y"));
+    m_window.Clock().Step(10);
+    QCOMPARE(panel->Slider()->value(), playing);
+    if (how != "typing") {
+        QString why;
+        QVERIFY2(ShowsRow(rows[playing], why), qPrintable(why));
+    }
+
+    // Play goes on from there, and releases the Hold.
+    QTest::mouseClick(panel->PlayButton(), Qt::LeftButton);
+    QVERIFY(!Instruments()->Held());
+    m_window.Clock().Step(1);
+    QVERIFY(panel->Slider()->value() > playing);
 }
 
 void LiveWindowTest::largeLogOpensInTheBackground()
@@ -765,11 +976,113 @@ void LiveWindowTest::everyNewControlIsNamed()
                     || !widget->property("text").toString().isEmpty(),
                 widget->metaObject()->className());
     }
-    // Each reachable by the keyboard.
-    const QList<QWidget*> controls = {panel->Slider(), panel->PlayButton(), panel->SpeedBox()};
-    for (QWidget* widget : controls)
-        QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QVERIFY(!Instruments()->HoldAction()->shortcut().isEmpty());
+}
+
+void LiveWindowTest::logPanelByKeyboard()
+{
+    QVERIFY(m_window.App().OpenLog(kLog));
+    CLogPanel* panel = LogPanel();
+    QTRY_VERIFY(panel->Slider()->isEnabled());
+    QMainWindow* frame = m_window.App().MainFrame();
+    QWidget* hold = Find<QToolBar>()->widgetForAction(Instruments()->HoldAction());
+
+    // Tab goes once round the window through Hold and each control of the log's panel.
+    m_window.Field(IDC_VESSEL_SPEED)->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 40 && !reached.contains(QApplication::focusWidget()); ++i) {
+        reached << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), m_window.Field(IDC_VESSEL_SPEED));
+    for (QWidget* control :
+        {hold, static_cast<QWidget*>(panel->PlayButton()), static_cast<QWidget*>(panel->SpeedBox()),
+            static_cast<QWidget*>(panel->Slider()), static_cast<QWidget*>(panel->Plot())})
+        QVERIFY2(reached.contains(control), control->metaObject()->className());
+
+    // The speed box has a caption, whose mnemonic takes the focus there.
+    QLabel* label = nullptr;
+    for (QLabel* each : panel->findChildren<QLabel*>())
+        if (each->buddy() == panel->SpeedBox())
+            label = each;
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("&Rate:"));
+    QTest::keyClick(frame, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), panel->SpeedBox());
+
+    // In the strip plot, keys choose the row as the slider would.
+    QSlider* slider = panel->Slider();
+    const int last = slider->maximum();
+    panel->Plot()->setFocus();
+    QTest::keyClick(panel->Plot(), Qt::Key_End);
+    QCOMPARE(slider->value(), last);
+    QTest::keyClick(panel->Plot(), Qt::Key_Right);
+    QCOMPARE(slider->value(), last);
+    QTest::keyClick(panel->Plot(), Qt::Key_Home);
+    QCOMPARE(slider->value(), 0);
+    QTest::keyClick(panel->Plot(), Qt::Key_Left);
+    QCOMPARE(slider->value(), 0);
+    QTest::keyClick(panel->Plot(), Qt::Key_PageDown);
+    QCOMPARE(slider->value(), (last + 1) / 10);
+    QTest::keyClick(panel->Plot(), Qt::Key_Right);
+    QVERIFY(slider->value() > (last + 1) / 10);
+    QTest::keyClick(panel->Plot(), Qt::Key_PageUp);
+    QVERIFY(slider->value() > 0 && slider->value() < (last + 1) / 10);
+}
+
+void LiveWindowTest::titleNamesTheSource()
+{
+    QMainWindow* frame = m_window.App().MainFrame();
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Harbrook Quorvane"));
+    const quint16 port = ConnectUdp();
+    QVERIFY(port != 0);
+    QCOMPARE(frame->windowTitle(),
+        QStringLiteral("udp://127.0.0.1:%1 \u2014 Harbrook Quorvane").arg(port));
+    Instruments()->Disconnect();
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Harbrook Quorvane"));
+}
+
+void LiveWindowTest::windowGivesBackWhatItTook()
+{
+    QMainWindow* frame = m_window.App().MainFrame();
+    const QRect screen = frame->screen()->availableGeometry();
+    // Low on the screen, with less room under it than a log's panel takes.
+    frame->move(screen.left() + 20, screen.bottom() - frame->frameGeometry().height() - 20);
+    const QSize typed = frame->size();
+
+    QVERIFY(m_window.App().OpenLog(kLog));
+    QTRY_COMPARE(Instruments()->GetMode(), Mode::kLog);
+    QVERIFY(frame->height() > typed.height());
+    QVERIFY2(screen.contains(frame->frameGeometry()),
+        qPrintable(QStringLiteral("%1 %2 %3 %4")
+                .arg(frame->x())
+                .arg(frame->y())
+                .arg(frame->width())
+                .arg(frame->height())));
+    Instruments()->CloseLog();
+    QCOMPARE(frame->size(), typed);
+
+    QVERIFY(ConnectUdp() != 0);
+    QVERIFY(screen.contains(frame->frameGeometry()));
+    Instruments()->Disconnect();
+    QCOMPARE(frame->size(), typed);
+
+    // A log with nothing to show.
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("empty.log"));
+    QFile file(empty);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(m_window.App().OpenLog(empty));
+    QTRY_COMPARE(Instruments()->GetMode(), Mode::kTyped);
+    QCOMPARE(frame->size(), typed);
+
+    // The next run starts at the size of typed use, though the window ends with a log open.
+    QVERIFY(m_window.App().OpenLog(kLog));
+    QTRY_COMPARE(Instruments()->GetMode(), Mode::kLog);
+    m_window.Exit();
+    Restart();
+    QCOMPARE(m_window.App().MainFrame()->size(), typed);
 }
 
 QUORVANE_TEST_MAIN(LiveWindowTest)

@@ -15,11 +15,13 @@
 #include "VectorDiagram.h"
 #include "WindRose.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -86,6 +88,7 @@ private slots:
     void spaceInAnInputHoldsOnlyWhileInstrumentsDrive();
     void staleAfterTheMaxAge();
     void heldFormDoesNotGoStale();
+    void staleShowsNothingAsCurrent();
     void dampingReachesTheSession_data();
     void dampingReachesTheSession();
     void endingLeavesTheFormAsComputed();
@@ -95,10 +98,11 @@ private slots:
 private:
     QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(m_view->GetDlgItem(id)); }
     QString Angle() const { return Field(IDC_APP_ANGLE)->text(); }
-    bool Greyed() const
+    CVectorDiagram* Diagram() const
     {
-        return static_cast<CVectorDiagram*>(m_view->GetDlgItem(IDC_DIAGRAM_BOX))->IsGreyed();
+        return static_cast<CVectorDiagram*>(m_view->GetDlgItem(IDC_DIAGRAM_BOX));
     }
+    bool Greyed() const { return Diagram()->IsGreyed(); }
     // Starts the fake session live, with a first wind of 45 degrees.
     void StartLive();
 
@@ -326,6 +330,67 @@ void PresenterTest::heldFormDoesNotGoStale()
     QCOMPARE(m_presenter->Status(), QStringLiteral("Held \u00B7 fake \u00B7 no data"));
     m_presenter->SetHold(false);
     QVERIFY(m_view->IsStale());
+}
+
+void PresenterTest::staleShowsNothingAsCurrent()
+{
+    constexpr int kInputs[] = {IDC_VESSEL_SPEED, IDC_HEADING, IDC_APP_SPEED, IDC_APP_ANGLE};
+    StartLive();
+    QHash<int, QColor> fresh;
+    for (int id : kInputs)
+        fresh[id] = Field(id)->palette().color(QPalette::Text);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Diagram());
+    const QString trueWind = QStringLiteral("True wind %1 knots")
+                                 .arg(m_session->wind->triangle.m_trueSpeed, 0, 'f', 1);
+    QVERIFY2(box->text(QAccessible::Description).contains(trueWind),
+        qPrintable(box->text(QAccessible::Description)));
+
+    // Greyed, a box shows nothing of its true wind: neither its speed nor its angle changes it.
+    // The angles straddle a whole degree, so that only their labels differ.
+    const CWindTriangle wind = m_session->wind->triangle;
+    const double angle = std::floor(wind.m_trueAngle);
+    m_clock.Step(kMaxAge + 1);
+    QList<QImage> greyed;
+    for (const auto& [knots, degrees] :
+        {std::pair {wind.m_trueSpeed, angle + 0.49}, std::pair {wind.m_trueSpeed + 5, angle + 0.49},
+            std::pair {wind.m_trueSpeed, angle + 0.51}}) {
+        m_session->wind->triangle.m_trueSpeed = knots;
+        m_session->wind->triangle.m_trueAngle = degrees;
+        m_session->Renew();
+        QVERIFY(!m_view->IsStale());
+        QCOMPARE(m_view->Triangle().m_trueSpeed, knots);
+        QCOMPARE(m_view->Triangle().m_trueAngle, degrees);
+        m_clock.Step(kMaxAge + 1);
+        QVERIFY(Greyed());
+        greyed << Diagram()->grab().toImage();
+    }
+    QCOMPARE(greyed[1], greyed[0]);
+    QCOMPARE(greyed[2], greyed[0]);
+    QVERIFY2(
+        !box->text(QAccessible::Description)
+            .contains(QStringLiteral("True wind ") + QString::number(wind.m_trueSpeed, 'f', 1)),
+        qPrintable(box->text(QAccessible::Description)));
+    QVERIFY2(box->text(QAccessible::Description).endsWith(QStringLiteral("True wind not known.")),
+        qPrintable(box->text(QAccessible::Description)));
+
+    // Its inputs, old, turn grey; the next wind brings back their colours.
+    for (int id : kInputs) {
+        const QColor shown = Field(id)->palette().color(QPalette::Text);
+        QVERIFY2(shown != fresh[id], qPrintable(Field(id)->accessibleName()));
+        QCOMPARE(shown, QColor(128, 128, 128));
+    }
+    m_session->Give(50);
+    for (int id : kInputs)
+        QCOMPARE(Field(id)->palette().color(QPalette::Text), fresh[id]);
+    QVERIFY(box->text(QAccessible::Description).contains(QStringLiteral("True wind ")));
+    QVERIFY(!box->text(QAccessible::Description).contains(QStringLiteral("not known")));
+
+    // Typed into, an input is the user's own again.
+    m_clock.Step(kMaxAge + 1);
+    QVERIFY(m_view->IsStale());
+    RetypeField(Field(IDC_APP_ANGLE), "30");
+    for (int id : kInputs)
+        QCOMPARE(Field(id)->palette().color(QPalette::Text), fresh[id]);
 }
 
 void PresenterTest::dampingReachesTheSession_data()

@@ -21,6 +21,7 @@ SReadingRules RulesOfTheCommandLine()
     rules.currentWindowSeconds = 120;
     rules.dampingSeconds = 5;
     rules.gpsFallback = true;
+    rules.variation = 3;
     rules.corrections.awaOffset = 1.5;
     return rules;
 }
@@ -32,6 +33,8 @@ void ExpectCommandLineRulesKept(const SReadingRules& rules)
     EXPECT_EQ(rules.currentWindowSeconds, 120);
     EXPECT_EQ(rules.dampingSeconds, 5);
     EXPECT_TRUE(rules.gpsFallback);
+    // The file's variation is a fallback of its own, and leaves the one of --variation.
+    EXPECT_EQ(rules.variation, 3);
 }
 
 TEST(BoatFileTest, EveryKeyGivesItsCorrection)
@@ -70,7 +73,7 @@ widen_deg = [[2, 1, 0],
     EXPECT_EQ(c.stwFactorPort, 0.96);
     EXPECT_EQ(c.stwFactorStarboard, 0.92);
     EXPECT_EQ(c.headingOffset, 2.5);
-    EXPECT_EQ(rules.variation, -12);
+    EXPECT_EQ(rules.boatVariation, -12);
     EXPECT_EQ(c.leewayCoefficient, 9);
     EXPECT_EQ(c.twaCorrection.trueKnots, (std::vector<double> {6, 12.5, 20}));
     EXPECT_EQ(c.twaCorrection.trueDegrees, (std::vector<double> {40, 90, 150}));
@@ -90,7 +93,7 @@ TEST(BoatFileTest, KeysLeftOutKeepTheirValues)
     EXPECT_EQ(rules.corrections.stwFactor, 1);
     EXPECT_EQ(rules.corrections.stwFactorStarboard, std::nullopt);
     EXPECT_EQ(rules.corrections.awaOffset, 1.5);
-    EXPECT_EQ(rules.variation, std::nullopt);
+    EXPECT_EQ(rules.boatVariation, std::nullopt);
     EXPECT_TRUE(rules.corrections.twaCorrection.Empty());
     ExpectCommandLineRulesKept(rules);
 }

@@ -92,10 +92,10 @@ TEST(EndpointTest, TextAsTheUserWritesIt)
         SEndpoint endpoint;
         const char* text;
     } cases[] = {
-        {{Kind::kTcp, "", "127.0.0.1", "10110"}, "tcp://127.0.0.1:10110"},
-        {{Kind::kUdp, "", "fe80::1%eth0", "0"}, "udp://[fe80::1%eth0]:0"},
-        {{Kind::kFile, "race.log", "", ""}, "race.log"},
-        {{Kind::kStandard, "", "", ""}, "-"},
+        {{Kind::kTcp, "", "127.0.0.1", "10110", ""}, "tcp://127.0.0.1:10110"},
+        {{Kind::kUdp, "", "fe80::1%eth0", "0", ""}, "udp://[fe80::1%eth0]:0"},
+        {{Kind::kFile, "race.log", "", "", ""}, "race.log"},
+        {{Kind::kStandard, "", "", "", ""}, "-"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.endpoint.Text(), c.text);
@@ -139,6 +139,66 @@ TEST(EndpointTest, SignalKAddresses)
         if (endpoint) {
             EXPECT_TRUE(endpoint->signalK) << c.text;
             EXPECT_EQ(endpoint->Text(), c.shown);
+        }
+    }
+}
+
+TEST(EndpointTest, SerialPortsAndMulticastInterfaces)
+{
+    struct SettingCase
+    {
+        const char* text;
+        // Nothing when refused, as a source and as a destination alike.
+        std::optional<Kind> kind;
+        const char* path = "";
+        int baud = 4800;
+        const char* interface = "";
+        // As the messages name it.
+        const char* shown = "";
+    };
+    const SettingCase cases[] = {
+        {"serial:///dev/ttyUSB0", Kind::kSerial, "/dev/ttyUSB0", 4800, "",
+            "serial:///dev/ttyUSB0?baud=4800"},
+        {"serial:///dev/ttyS1?baud=38400", Kind::kSerial, "/dev/ttyS1", 38400, "",
+            "serial:///dev/ttyS1?baud=38400"},
+        {"serial:///dev/serial/by-id/usb-FTDI-if00?baud=115200", Kind::kSerial,
+            "/dev/serial/by-id/usb-FTDI-if00", 115200, "",
+            "serial:///dev/serial/by-id/usb-FTDI-if00?baud=115200"},
+        {"udp://239.2.3.4:10110?interface=eth0", Kind::kUdp, "", 4800, "eth0",
+            "udp://239.2.3.4:10110?interface=eth0"},
+        {"udp://239.2.3.4%192.168.1.20:10110", Kind::kUdp, "", 4800, "192.168.1.20",
+            "udp://239.2.3.4:10110?interface=192.168.1.20"},
+        // The zone of an IPv6 address is its own, read by the system.
+        {"udp://[ff02::1%eth0]:10110", Kind::kUdp, "", 4800, "", "udp://[ff02::1%eth0]:10110"},
+        // Speeds the adapters of boats do not use, a device by a relative path, a setting
+        // other than the one of the kind.
+        {"serial:///dev/ttyUSB0?baud=2400", std::nullopt},
+        {"serial:///dev/ttyUSB0?baud=", std::nullopt},
+        {"serial:///dev/ttyUSB0?speed=9600", std::nullopt},
+        {"serial://ttyUSB0", std::nullopt},
+        {"serial://", std::nullopt},
+        {"udp://239.2.3.4:10110?interface=", std::nullopt},
+        {"udp://239.2.3.4:10110?interface=eth0 up", std::nullopt},
+        {"udp://239.2.3.4%:10110", std::nullopt},
+        {"udp://239.2.3.4%eth0:10110?interface=eth1", std::nullopt},
+        {"tcp://127.0.0.1:10110?interface=lo", std::nullopt},
+        {"tcp://127.0.0.1%lo:10110", std::nullopt},
+    };
+    for (const SettingCase& c : cases) {
+        for (const bool source : {true, false}) {
+            std::string error;
+            const std::optional<SEndpoint> endpoint
+                = source ? ParseSource(c.text, error) : ParseDestination(c.text, error);
+            ASSERT_EQ(endpoint.has_value(), c.kind.has_value()) << c.text << ": " << error;
+            if (!endpoint) {
+                EXPECT_NE(error.find(c.text), std::string::npos) << error;
+                continue;
+            }
+            EXPECT_EQ(endpoint->kind, *c.kind) << c.text;
+            EXPECT_EQ(endpoint->path, c.path) << c.text;
+            EXPECT_EQ(endpoint->baud, c.baud) << c.text;
+            EXPECT_EQ(endpoint->interface, c.interface) << c.text;
+            EXPECT_EQ(endpoint->Text(), c.shown) << c.text;
         }
     }
 }

@@ -241,10 +241,12 @@ struct VariationCase
     // Sentences fed at 0 s and at 4 s, then the headings asked for at 7 s (max age 5).
     std::vector<std::string> atZero;
     std::vector<std::string> atFour;
-    std::optional<double> userVariation;
+    // The boat file's, and that of --variation.
+    std::optional<double> fallbackVariation;
     std::optional<double> headingTrue;
     std::optional<double> headingMagnetic;
     std::optional<double> variationUsed;
+    std::optional<double> givenVariation = std::nullopt;
 };
 
 void PrintTo(const VariationCase& c, std::ostream* out)
@@ -256,12 +258,12 @@ class VariationTest : public testing::TestWithParam<VariationCase>
 {
 };
 
-// The true heading when the instruments give it; else the magnetic one plus the variation of
-// HDG, else of RMC, else the user's; and the other way round.
+// The true heading when the instruments give it; else the magnetic one plus the variation the
+// user gives, else that of HDG, else of RMC, else the boat file's; and the other way round.
 TEST_P(VariationTest, HeadingsAndTheVariationUsed)
 {
     const VariationCase& c = GetParam();
-    CInstrumentState state(5, c.userVariation);
+    CInstrumentState state(5, c.fallbackVariation, c.givenVariation);
     for (const std::string& line : c.atZero)
         Feed(state, line, 0);
     for (const std::string& line : c.atFour)
@@ -295,6 +297,13 @@ const VariationCase kVariationCases[] = {
     {"NoVariation", {}, {kHdgWithoutVariation}, std::nullopt, std::nullopt, 100, std::nullopt},
     // A heading older than the limit is not used, nor is what came from it.
     {"StaleHeading", {kHdgWithVariation}, {}, 4.5, std::nullopt, std::nullopt, std::nullopt},
+    // A Signal K server writes a variation of 0.00,E when it knows none.
+    {"GivenBeforeHdg", {}, {"$IIHDG,19.00,,,0.00,E"}, std::nullopt, 20.5, 19, 1.5, 1.5},
+    {"GivenBeforeRmc", {}, {kRmcVariationWest, kHdgWithoutVariation}, 4.5, 101.5, 100, 1.5, 1.5},
+    {"GivenBeforeFallback", {}, {kHdgWithoutVariation}, 4.5, 101.5, 100, 1.5, 1.5},
+    {"GivenMagneticFromTrue", {}, {"$IIHDT,001.0,T"}, std::nullopt, 1, 359.5, 1.5, 1.5},
+    {"GivenNotNeededWithBoth", {}, {"$IIHDT,050.0,T", kHdgWithVariation}, std::nullopt, 50, 100,
+        std::nullopt, 1.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sources, VariationTest, testing::ValuesIn(kVariationCases),

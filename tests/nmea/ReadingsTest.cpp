@@ -417,6 +417,11 @@ TEST(IsInstrumentTrueWindLineTest, ByAddressAndReference)
         {"$IIMWV*300,T,9.0,N,A", false},
         {"IIMWV,254,T", false},
         {"", false},
+        // After a TAG block, whether the block is sound or not: it is read by itself.
+        {"\\s:r1*0A\\$IIMWV,135.0,T,14.0,N,A*09", true},
+        {"\\s:r1*00\\$IIMWD,125.3,T,124.6,M,5.6,N,2.9,M*56", true},
+        {"\\s:r1*0A\\$IIMWV,295,R,05.4,N,A*1C", false},
+        {"\\s:r1,$IIMWV,135.0,T,14.0,N,A*09", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsInstrumentTrueWindLine(c.line), c.trueWind) << c.line;

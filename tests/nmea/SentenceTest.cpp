@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,80 @@ TEST(ReadSentenceTest, AisIsReadButNotDecoded)
     EXPECT_EQ(DecodeSentence(s, reading), LineVerdict::kUnknownSentence);
 }
 
+// "\" tags "*HH\" with the checksum of tags, then the sentence.
+std::string Tagged(std::string_view tags, std::string_view sentence)
+{
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", NmeaTest::XorOf(tags));
+    return "\\" + std::string(tags) + "*" + hex + "\\" + std::string(sentence);
+}
+
+struct STagBlockCase
+{
+    const char* name;
+    std::string line;
+    LineVerdict verdict;
+    std::optional<double> unixSeconds = std::nullopt;
+    ChecksumRule rule = ChecksumRule::kRequired;
+};
+
+void PrintTo(const STagBlockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TagBlockTest : public testing::TestWithParam<STagBlockCase>
+{
+};
+
+const std::string kHdt = "$IIHDT,123.4,T*26";
+
+// The sentence after the block, and the time of its c: in seconds since 1970.
+TEST_P(TagBlockTest, TimeAndSentence)
+{
+    const STagBlockCase& c = GetParam();
+    STagBlock block;
+    ASSERT_EQ(ReadTagBlock(c.line, block, c.rule), c.verdict) << c.line;
+    if (c.verdict != LineVerdict::kUsed)
+        return;
+    EXPECT_EQ(block.unixSeconds, c.unixSeconds);
+    EXPECT_EQ(block.sentence, kHdt);
+}
+
+const STagBlockCase kTagBlockCases[] = {
+    {"NoBlock", kHdt, LineVerdict::kUsed},
+    {"Seconds", Tagged("c:1704110400", kHdt), LineVerdict::kUsed, 1704110400},
+    {"Milliseconds", Tagged("c:1704110402500", kHdt), LineVerdict::kUsed, 1704110402.5},
+    {"AmongOtherTags", Tagged("s:r003669945,c:1241544035,n:12", kHdt), LineVerdict::kUsed,
+        1241544035},
+    {"WithoutTime", Tagged("s:r1,g:1-2-73", kHdt), LineVerdict::kUsed},
+    // The largest count of seconds, and the smallest of milliseconds: 1973-03-03.
+    {"LargestSeconds", Tagged("c:99999999999", kHdt), LineVerdict::kUsed, 99999999999},
+    {"SmallestMilliseconds", Tagged("c:100000000000", kHdt), LineVerdict::kUsed, 100000000},
+    // 10000-01-01, and a millisecond after it.
+    {"LastMillisecond", Tagged("c:253402300800000", kHdt), LineVerdict::kUsed, 253402300800},
+    {"AfterTheLast", Tagged("c:253402300800001", kHdt), LineVerdict::kOutOfRange},
+    {"SixteenDigits", Tagged("c:0000000000000001", kHdt), LineVerdict::kOutOfRange},
+    {"EmptyTime", Tagged("c:", kHdt), LineVerdict::kEmptyField},
+    {"TimeNotDigits", Tagged("c:17041104x", kHdt), LineVerdict::kBadField},
+    {"NegativeTime", Tagged("c:-1", kHdt), LineVerdict::kBadField},
+    {"FractionOfSeconds", Tagged("c:1704110400.5", kHdt), LineVerdict::kBadField},
+    {"WrongChecksum", "\\c:1704110400*00\\" + kHdt, LineVerdict::kBadChecksum},
+    {"CutChecksum", "\\c:1704110400*7\\" + kHdt, LineVerdict::kTruncated},
+    {"NoChecksum", "\\c:1704110400\\" + kHdt, LineVerdict::kNoChecksum},
+    {"NoChecksumAccepted", "\\c:1704110400\\" + kHdt, LineVerdict::kUsed, 1704110400, kOptional},
+    {"NotClosed", "\\c:1704110400*79" + kHdt, LineVerdict::kNotASentence},
+    {"NoSentence", Tagged("c:1704110400", ""), LineVerdict::kNotASentence},
+    // Binary bytes anywhere, even where the block fails otherwise, so that the line is never
+    // passed on as text.
+    {"ControlCharacter", Tagged("s:r\x01", kHdt), LineVerdict::kBadCharacter},
+    {"HighByteInTheSentence", Tagged("s:r1", "$IIHDT,1\xB5"), LineVerdict::kBadCharacter},
+    {"BinaryAfterABlockNotClosed", std::string("\\s:r1\0$IIHDT", 12), LineVerdict::kBadCharacter},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, TagBlockTest, testing::ValuesIn(kTagBlockCases),
+    [](const testing::TestParamInfo<STagBlockCase>& info) { return std::string(info.param.name); });
+
 TEST(AppendSentenceTest, FramesBodyWithItsChecksum)
 {
     std::string out = "before\n";
@@ -205,7 +281,7 @@ TEST(AppendSentenceTest, OutputReadsBackAsUsed)
 {
     const char* const bodies[] = {
         "ZZMWV,135.0,T,14.1,N,A",
-        "ZZMWD,125.0,T,,M,14.1,N,7.3,M",
+        "ZZMWD,125.0,T,,M,14.1,N,7.28,M",
         // Sums of 0x00 and 0x01: the leading zero is written.
         "ZZTXT,t",
         "ZZTXT,u",

@@ -441,6 +441,60 @@ TEST(StreamTest, BinaryLinesDoNotPassThrough)
     }
 }
 
+// The sentences written here, sent back by a multiplexer, are neither read nor passed on: the
+// instruments' own true wind after them is the one paired, as if they had not come. The same
+// text of another talker, or of ours but never written, is the instruments'.
+TEST(StreamTest, SentencesWrittenHereThatComeBack)
+{
+    const std::string instruments = NmeaTest::Checked("IIMWV,120.0,T,13.0,N,A");
+    const struct
+    {
+        const char* name;
+        // How the written sentences come back: as written, or changed by this.
+        std::string (*back)(const std::string& sentence);
+        std::uint64_t own;
+        // The instruments' true wind paired: the echoed one's, 135 degrees, or the later one's.
+        double pairedAngle;
+    } cases[] = {
+        {"as written", [](const std::string& s) { return s; }, 3, 120},
+        {"behind a TAG block", [](const std::string& s) { return "\\s:mux,c:1704110400*5A\\" + s; },
+            3, 120},
+        {"of another talker", [](const std::string& s) { return "$II" + s.substr(3); }, 0, 135},
+        {"never written",
+            [](const std::string& s) {
+                return s.compare(0, 6, "$ZZMWV") == 0 ? NmeaTest::Checked("ZZMWV,135.0,T,14.2,N,A")
+                                                      : s;
+            },
+            2, 135},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string nmea;
+        CTextSink text(nmea);
+        CNmeaWriter writer(text, "ZZ", PassThrough::kAll);
+        CRecorder recorder;
+        CStreamProcessor processor(Rules(), {&writer, &recorder});
+        for (const char* body : {"IIVHW,,,,,10.0,N,,", "IIHDT,050.0,T", "IIVWR,090,R,10.0,N,,,,"})
+            Feed(processor, NmeaTest::Checked(body), 0);
+        // The three input lines passed on, then MWV, MWD and VPW.
+        const std::vector<std::string> written = LinesWithEndings(nmea);
+        ASSERT_EQ(written.size(), 6u);
+        for (std::size_t i = 3; i < written.size(); ++i)
+            Feed(processor, c.back(WithoutEnding(written[i])), 0.1);
+        Feed(processor, instruments, 0.2);
+        processor.EndOfLog();
+
+        const SLineCounts& counts = processor.Counts();
+        EXPECT_EQ(counts[LineVerdict::kOwnSentence], c.own);
+        EXPECT_EQ(counts.Lines(), 7u);
+        ASSERT_EQ(recorder.rows.size(), 1u);
+        ASSERT_TRUE(recorder.rows[0].instruments);
+        EXPECT_EQ(recorder.rows[0].instruments->angle, c.pairedAngle);
+        // Only what was not written here passes on.
+        EXPECT_EQ(LinesWithEndings(nmea).size(), 3 + 3 + (3 - c.own) + 1) << nmea;
+    }
+}
+
 TEST(StreamTest, WrittenSentencesEndAsTheLineBefore)
 {
     const std::string water = NmeaTest::Checked("IIVHW,,,,,05.0,N,,");

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -207,6 +208,37 @@ TEST(FieldFormatTest, Fixed)
     EXPECT_EQ(out, "");
 }
 
+// std::to_chars rounds the exact decimal expansion of a double; every field is written as it
+// would write it, also for ties, negative zeros, large values and many decimals.
+std::string ToChars(double value, int decimals)
+{
+    char buffer[400];
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+TEST(FieldFormatTest, FixedAsToChars)
+{
+    const double cases[] = {0.0, -0.0, 0.05, 0.15, 0.25, 0.35, 2.5, 3.5, -2.5, 0.125, 1.005, -0.04,
+        -0.0001, 359.95, 359.96, 9.995, 99.5, 0.5, 1.5, 1e-7, 999999999.4, 999999999.6, 1e9,
+        1.25e15, -7.75e20, 5e-324, 123456.789};
+    for (const double value : cases) {
+        for (int decimals = 0; decimals <= 8; ++decimals)
+            EXPECT_EQ(Fixed(value, decimals), ToChars(value, decimals)) << value << " " << decimals;
+    }
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> angle(-400, 400);
+    std::uniform_int_distribution<int> hundredths(-40000, 40000);
+    for (int i = 0; i < 100000; ++i) {
+        const int decimals = i % 4;
+        // Values near the ties of the decimals written, as numbers read from sentences are.
+        const double near = hundredths(random) / 100.0 + 0.005 * (i % 3 - 1);
+        for (const double value : {angle(random), near})
+            ASSERT_EQ(Fixed(value, decimals), ToChars(value, decimals)) << value << " " << decimals;
+    }
+}
+
 TEST(FormatLogTimeTest, WithAndWithoutDate)
 {
     // 2008-08-20 is day 14111; 16:40:20 is 60020 s into it.
@@ -327,17 +359,18 @@ TEST(NmeaWriterTest, TrueWindSentences)
     SComputedWind computed;
     computed.wind = BeamReachRow(350, std::nullopt).computed.wind;
     writer.OnTrueWind(computed);
-    // 14.14 kn is 14.14 * 1852 / 3600 = 7.27 m/s.
+    // 14.142 kn is 14.142 * 1852 / 3600 = 7.275 m/s, written to the hundredth as MWV's tenth
+    // of a knot is.
     EXPECT_EQ(out,
         NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
-            + NmeaTest::Checked("ZZMWD,125.0,T,,M,14.1,N,7.3,M") + "\r\n");
+            + NmeaTest::Checked("ZZMWD,125.0,T,,M,14.1,N,7.28,M") + "\r\n");
 
     out.clear();
     computed.wind = BeamReachRow(350, 5).computed.wind;
     writer.OnTrueWind(computed);
     EXPECT_EQ(out,
         NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
-            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.3,M") + "\r\n");
+            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.28,M") + "\r\n");
 
     out.clear();
     computed.wind = BeamReachRow(std::nullopt, std::nullopt).computed.wind;
@@ -355,7 +388,7 @@ TEST(NmeaWriterTest, TrueWindSentences)
     writer.OnTrueWind(computed);
     EXPECT_EQ(out,
         NmeaTest::Checked("ZZMWV,135.0,T,14.1,N,A") + "\r\n"
-            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.3,M") + "\r\n"
+            + NmeaTest::Checked("ZZMWD,125.0,T,140.0,M,14.1,N,7.28,M") + "\r\n"
             + NmeaTest::Checked("ZZVPW,-7.07,N,-3.64,M") + "\r\n"
             + NmeaTest::Checked("ZZVDR,45.0,T,43.0,M,1.20,N") + "\r\n");
 }

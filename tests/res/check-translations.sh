@@ -1,6 +1,6 @@
 # check-translations.sh LUPDATE SOURCE-FOLDER TS...: each translation holds every text of the
 # sources, translated, and nothing else: lupdate, run afresh on the sources, finds no text that
-# is new or unfinished and drops none.
+# is new or unfinished and drops none. No translation says a word twice in a row.
 set -u
 lupdate=$1
 sources=$2
@@ -21,6 +21,12 @@ for ts in "$@"; do
     if grep -q 'type="unfinished"' "$work/$name"; then
         echo "FAIL: $name has no translation of:"
         grep -B1 'type="unfinished"' "$work/$name" | sed -n 's/^ *<source>\(.*\)<\/source>/    \1/p'
+        failures=$((failures + 1))
+    fi
+    # A word, of letters in any script, and the same word again after a space.
+    if LC_ALL=C.UTF-8 grep -qP '<translation>.*(?<!\p{L})(\p{L}{2,})\s+\1(?!\p{L})' "$ts"; then
+        echo "FAIL: $name says a word twice in a row:"
+        LC_ALL=C.UTF-8 grep -P '<translation>.*(?<!\p{L})(\p{L}{2,})\s+\1(?!\p{L})' "$ts"
         failures=$((failures + 1))
     fi
     before=$(grep -c '<message>' "$ts")

@@ -22,8 +22,8 @@ class CTestWindow
 {
 public:
     // Starts the program on the file as its document (a new one when the name is empty), in the
-    // language of the translations found in the folders. False when the program ends at once,
-    // as on a file it cannot open. The boxes are caught from before the start on.
+    // language of the translations found in the folders. False when the file cannot be opened;
+    // the window then goes on with a new document. The boxes are caught from before the start on.
     bool Launch(const QString& file = QString(),
         const QStringList& translationFolders = CTranslations::Folders())
     {

@@ -48,12 +48,27 @@ expect_stat "lines written to standard output" 9 "$work/err" "the lines that are
 # A jump of the clock, a day ahead, read at once: the same lines as ever.
 check clock-jump clock-jump.out
 
+# Sentences after TAG blocks, timed by their c: in seconds and in milliseconds (12:00:00 and
+# 12:00:02); a block with a wrong checksum, a c: that is no time and a block not closed skip
+# their lines, and --replace knows the instruments' true wind behind its block.
+check tag-block tag-block.out
+expect_stat "skipped, wrong checksum" 1 "$work/err" "the block's checksum"
+expect_stat "skipped, malformed field" 1 "$work/err" "the block's time"
+expect_stat "skipped, not a sentence" 1 "$work/err" "the block not closed"
+check tag-block tag-block.csv --format csv
+check tag-block tag-block-replaced.out --replace
+
 # The true direction from a magnetic heading and the variation of RMC, of HDG, or none needed;
-# then from the user's.
+# then from the user's. --variation is taken before the sentences' (an instrument that knows
+# none may send 0), the boat file's only where no sentence gives one.
 check north north.out
-check north north.out --variation 10
+check north north-given-variation.out --variation 10
 check north north.csv --format csv
 check user-variation user-variation.out --variation 4.5
+printf '[heading]\nvariation_deg = 4.5\n' >"$work/variation.toml"
+check user-variation user-variation.out --boat "$work/variation.toml"
+check north north.out --boat "$work/variation.toml"
+check north north-given-variation.out --boat "$work/variation.toml" --variation 10
 run --talker QV "$golden/user-variation.log"
 grep -q '^\$QVMWD,[0-9]' "$work/out" && fail "a true direction without any variation"
 

@@ -1,4 +1,5 @@
-"""quorvane-nmea wired as on a boat, on loopback: python3 network.py PROGRAM DATA SCENARIO...
+"""quorvane-nmea wired as on a boat, on loopback and pseudo-terminals: python3 network.py PROGRAM
+DATA SCENARIO...
 
 A multiplexer made here serves a real log over TCP, refuses the first connection, drops the
 second halfway and takes the third; quorvane-nmea sends what it computes to a UDP receiver and to
@@ -16,6 +17,8 @@ import struct
 import socket
 import subprocess
 import sys
+import tempfile
+import termios
 import threading
 import time
 
@@ -129,6 +132,17 @@ class Program:
         return None
 
 
+def wait_lines(reader, count, seconds=WAIT_SECONDS):
+    """Whether the reader's received bytes hold count lines within the time."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        with reader.lock:
+            if reader.received.count(b"\r\n") >= count:
+                return True
+        time.sleep(0.05)
+    return False
+
+
 class Reader:
     """A socket read to its end in the background."""
 
@@ -153,13 +167,7 @@ class Reader:
                 self.datagrams.append(chunk)
 
     def wait_lines(self, count, seconds=WAIT_SECONDS):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            with self.lock:
-                if self.received.count(b"\r\n") >= count:
-                    return True
-            time.sleep(0.05)
-        return False
+        return wait_lines(self, count, seconds)
 
 
 def listening_socket():
@@ -237,6 +245,320 @@ def multiplexer_with_drop():
         fail("not three attempts told: " + "; ".join(attempts))
     multiplexer.close()
     plotter.close()
+
+
+def echoing_multiplexer():
+    """A multiplexer that sends back all it receives, fed the computed sentences alone: they come
+    back among the instruments' lines, and are not taken for the instruments' own true wind, so
+    the summary is that of the log read from a file."""
+    lines = irene_lines()
+    summary = subprocess.run([program, "--summary", "--format", "csv"], input=b"".join(lines),
+                             capture_output=True, timeout=60).stderr.decode().splitlines()
+    computed = file_mode(b"".join(lines), "--only-computed", "--talker", "QV")
+
+    multiplexer = listening_socket()
+    multiplexer.listen()
+    inbox = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    inbox.bind(("127.0.0.1", 0))
+    run = Program("tcp://127.0.0.1:%d" % multiplexer.getsockname()[1], "--only-computed",
+                  "--talker", "QV", "--summary", "--stats",
+                  "--to", "udp://127.0.0.1:%d" % inbox.getsockname()[1])
+    echoed = Reader(inbox, datagrams=True)
+    try:
+        client = accept(multiplexer)
+        sending = threading.Lock()
+        sent_back = [0]
+
+        def send_back():
+            while True:
+                with echoed.lock:
+                    datagrams, echoed.datagrams[:] = list(echoed.datagrams), []
+                for datagram in datagrams:
+                    with sending:
+                        client.sendall(datagram)
+                    sent_back[0] += datagram.count(b"\r\n")
+                if not datagrams:
+                    time.sleep(0.005)
+
+        threading.Thread(target=send_back, daemon=True).start()
+        for start in range(0, len(lines), 10):
+            with sending:
+                client.sendall(b"".join(lines[start:start + 10]))
+            time.sleep(0.01)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while sent_back[0] < len(computed) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        # What was sent back last is read before the end.
+        time.sleep(0.5)
+        run.stop()
+        client.close()
+    finally:
+        run.kill()
+    if sent_back[0] != len(computed):
+        fail("%d of the %d computed sentences came back" % (sent_back[0], len(computed)))
+    told = run.lines[run.lines.index(summary[0]):][:len(summary)] if summary[0] in run.lines else []
+    if told != summary:
+        fail("the summary is not the file's: %s instead of %s" % (told or run.lines, summary))
+    expect_stats(run, (("lines read", len(lines) + len(computed)),
+                       ("skipped, sentence written here, come back", len(computed))))
+    multiplexer.close()
+    inbox.close()
+
+
+def multicast_group():
+    """Two programs listening to one multicast group on the loopback both get every datagram
+    that a third sends to the group: each passes on, line for line, what the file gives."""
+    log = b"".join(irene_lines())
+    sent = file_mode(log)
+    expected = file_mode("".join(line + "\r\n" for line in sent).encode(), "--talker", "QV")
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    group = "udp://239.1.1.1:%d" % port
+    receivers, listeners = [], []
+    try:
+        for interface in ("127.0.0.1", "lo"):
+            plotter = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+            plotter.bind(("127.0.0.1", 0))
+            receivers.append(Reader(plotter, datagrams=True))
+            listeners.append(Program(group + "?interface=" + interface, "--talker", "QV",
+                                     "--stats", "--to",
+                                     "udp://127.0.0.1:%d" % plotter.getsockname()[1]))
+            listeners[-1].wait_for(r"^quorvane-nmea: listening on 239\.1\.1\.1:%d$" % port)
+        sender = subprocess.run([program, "--stats", "--to", group + "?interface=lo"],
+                                input=log, capture_output=True, timeout=60)
+        if sender.returncode != 0:
+            fail("the sender: exit status %d: %s" % (sender.returncode, sender.stderr.decode()))
+        for receiver in receivers:
+            if not receiver.wait_lines(len(expected)):
+                fail("a listener passed on %d of %d lines"
+                     % (receiver.received.count(b"\r\n"), len(expected)))
+        for listener in listeners:
+            listener.stop()
+    finally:
+        for listener in listeners:
+            listener.kill()
+    for receiver, interface in zip(receivers, ("127.0.0.1", "lo")):
+        expect_file_lines(receiver.received, expected, "the listener on " + interface)
+        receiver.sock.close()
+    for listener in listeners:
+        expect_stats(listener, (("lines read", len(sent)),
+                                ("datagrams dropped by the system on " + group, 0)))
+
+
+SERIAL_SPEEDS = (4800, 9600, 19200, 38400, 57600, 115200)
+
+
+class SerialAdapter:
+    """A pseudo-terminal pair standing for a USB adapter: the program opens the terminal through
+    a link, as udev names an adapter, and the test is the instrument or the plotter at the other
+    end. Pulled out, the far end closes; put back, the link names a new terminal."""
+
+    def __init__(self, link):
+        self.link = link
+        self.plug()
+
+    def plug(self):
+        self.master, self.slave = os.openpty()
+        temporary = self.link + ".new"
+        os.symlink(os.ttyname(self.slave), temporary)
+        os.replace(temporary, self.link)
+        self.received = bytearray()
+        self.lock = threading.Lock()
+        self.reader = None
+
+    def expect_8n1(self, baud):
+        """The terminal as the program set it: raw, 8N1 at the speed, no flow control."""
+        iflag, _, cflag, lflag, ispeed, ospeed, _ = termios.tcgetattr(self.slave)
+        speed = getattr(termios, "B%d" % baud)
+        if (ispeed, ospeed) != (speed, speed):
+            fail("%s: the speed is not %d baud" % (self.link, baud))
+        if cflag & (termios.CSIZE | termios.PARENB | termios.CSTOPB | termios.CRTSCTS) \
+                != termios.CS8 or not cflag & termios.CLOCAL:
+            fail("%s at %d baud: not 8N1 without modem control" % (self.link, baud))
+        if lflag & (termios.ICANON | termios.ECHO) or iflag & (termios.IXON | termios.ICRNL):
+            fail("%s at %d baud: not raw" % (self.link, baud))
+        # The program holds the terminal now: this end's copy would read what it is sent.
+        os.close(self.slave)
+
+    def read_in_background(self):
+        self.reading = True
+
+        # A read blocked on the terminal would keep it open past pull_out.
+        def read():
+            while self.reading:
+                if not select.select([self.master], [], [], 0.05)[0]:
+                    continue
+                try:
+                    chunk = os.read(self.master, 1 << 16)
+                except OSError:
+                    return
+                with self.lock:
+                    self.received += chunk
+        self.reader = threading.Thread(target=read)
+        self.reader.start()
+
+    def wait_lines(self, count):
+        return wait_lines(self, count)
+
+    def pull_out(self):
+        if self.reader:
+            self.reading = False
+            self.reader.join()
+            self.reader = None
+        if self.master is not None:
+            os.close(self.master)
+            self.master = None
+
+
+def udp_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def plotter():
+    """A UDP receiver, read in the background, and its port."""
+    sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    sock.bind(("127.0.0.1", 0))
+    return Reader(sock, datagrams=True), sock.getsockname()[1]
+
+
+def serial_source_reopened():
+    """An instrument on a serial port at each speed: half the log, the adapter pulled out and
+    put back, the other half. The lines passed on are the file's, and the port was opened
+    twice, a second after it went away."""
+    lines = irene_lines()
+    half = len(lines) // 2
+    log = b"".join(lines)
+    expected = file_mode(log)
+    first = len(file_mode(b"".join(lines[:half])))
+    with tempfile.TemporaryDirectory() as folder:
+        for baud in SERIAL_SPEEDS:
+            adapter = SerialAdapter(folder + "/ttyUSB0")
+            receiver, port = plotter()
+            source = "serial://%s?baud=%d" % (adapter.link, baud)
+            run = Program(source, "--stats", "--to", "udp://127.0.0.1:%d" % port)
+            prefix = "^quorvane-nmea: " + re.escape(source) + ": "
+            try:
+                _, at = run.wait_for(prefix + "opened at %d baud$" % baud)
+                adapter.expect_8n1(baud)
+                os.write(adapter.master, b"".join(lines[:half]))
+                if not receiver.wait_lines(first):
+                    fail("%d baud: %d of the first %d lines passed on"
+                         % (baud, receiver.received.count(b"\r\n"), first))
+                adapter.pull_out()
+                _, at = run.wait_for(prefix + "lost: .*; opening again in 1 s$", at)
+                adapter.plug()
+                run.wait_for(prefix + "opened at %d baud$" % baud, at)
+                adapter.expect_8n1(baud)
+                os.write(adapter.master, b"".join(lines[half:]))
+                if not receiver.wait_lines(len(expected)):
+                    fail("%d baud: %d of %d lines passed on"
+                         % (baud, receiver.received.count(b"\r\n"), len(expected)))
+                run.stop()
+            finally:
+                run.kill()
+                adapter.pull_out()
+                receiver.sock.close()
+            # Once lost, when pulled out: a port with nothing to read has not gone.
+            losses = [line for line in run.lines
+                      if line.startswith("quorvane-nmea: %s: lost: " % source)]
+            if len(losses) != 1:
+                fail("%d baud: lost %d times: %s" % (baud, len(losses), losses))
+            expect_file_lines(receiver.received, expected, "%d baud" % baud)
+            expect_stats(run, (("lines read", len(lines)), ("openings of " + source, 2)))
+
+
+def serial_destination_reopened():
+    """A plotter on a serial port at each speed gets, line for line, what a UDP plotter gets,
+    before the adapter is pulled out and after it is put back; at the pace of instruments no
+    line is lost."""
+    lines = irene_lines()
+    half = len(lines) // 2
+    with tempfile.TemporaryDirectory() as folder:
+        for baud in SERIAL_SPEEDS:
+            adapter = SerialAdapter(folder + "/ttyUSB0")
+            receiver, port = plotter()
+            source_port = udp_port()
+            destination = "serial://%s?baud=%d" % (adapter.link, baud)
+            run = Program("udp://127.0.0.1:%d" % source_port, "--stats", "--to", destination,
+                          "--to", "udp://127.0.0.1:%d" % port)
+            prefix = "^quorvane-nmea: " + re.escape(destination) + ": "
+            instruments = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+            try:
+                _, at = run.wait_for(prefix + "opened at %d baud$" % baud)
+                run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:%d$" % source_port)
+                adapter.expect_8n1(baud)
+                adapter.read_in_background()
+                before = b""
+                for pulled_out, part in ((True, lines[:half]), (False, lines[half:])):
+                    for line in part:
+                        instruments.sendto(line, ("127.0.0.1", source_port))
+                        time.sleep(0.002)
+                    expected = len(file_mode(b"".join(lines[:half] if pulled_out else lines)))
+                    if not receiver.wait_lines(expected) \
+                            or not adapter.wait_lines(expected - before.count(b"\r\n")):
+                        fail("%d baud: %d lines to the serial port, %d to UDP, of %d"
+                             % (baud, adapter.received.count(b"\r\n"),
+                                receiver.received.count(b"\r\n"), expected))
+                    if pulled_out:
+                        before = bytes(adapter.received)
+                        adapter.pull_out()
+                        _, at = run.wait_for(prefix + "lost: hung up; opening again in 1 s$", at)
+                        adapter.plug()
+                        run.wait_for(prefix + "opened at %d baud$" % baud, at)
+                        adapter.expect_8n1(baud)
+                        adapter.read_in_background()
+                run.stop()
+            finally:
+                run.kill()
+                adapter.pull_out()
+                instruments.close()
+                receiver.sock.close()
+            serial = crlf_lines(before + adapter.received, "%d baud" % baud)
+            if serial != crlf_lines(bytes(receiver.received), "UDP at %d baud" % baud):
+                fail("%d baud: the serial port's lines differ from UDP's" % baud)
+            expect_stats(run, (("lines sent to " + destination, len(serial)),
+                               ("lines lost to " + destination, 0)))
+
+
+def serial_destination_overrun():
+    """A whole log in one datagram is more than a second of a 4800 baud port: the port gets whole
+    lines in their order, those that fit, and the rest are lost and counted, while UDP gets every
+    line."""
+    log = b"".join(irene_lines())
+    expected = file_mode(log)
+    with tempfile.TemporaryDirectory() as folder:
+        adapter = SerialAdapter(folder + "/ttyUSB0")
+        receiver, port = plotter()
+        source_port = udp_port()
+        destination = "serial://%s?baud=4800" % adapter.link
+        run = Program("udp://127.0.0.1:%d" % source_port, "--stats", "--to", destination,
+                      "--to", "udp://127.0.0.1:%d" % port)
+        try:
+            run.wait_for("^quorvane-nmea: " + re.escape(destination) + ": opened at 4800 baud$")
+            run.wait_for(r"^quorvane-nmea: listening on 127\.0\.0\.1:%d$" % source_port)
+            adapter.expect_8n1(4800)
+            adapter.read_in_background()
+            with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as instruments:
+                instruments.sendto(log, ("127.0.0.1", source_port))
+            if not receiver.wait_lines(len(expected)):
+                fail("UDP got %d of %d lines" % (receiver.received.count(b"\r\n"), len(expected)))
+            # What fits is sent at once: a pause lets the pseudo-terminal pass it all.
+            time.sleep(0.5)
+            run.stop()
+        finally:
+            run.kill()
+            adapter.pull_out()
+            receiver.sock.close()
+    serial = crlf_lines(bytes(adapter.received), "the serial port")
+    expect_file_lines(receiver.received, expected, "UDP")
+    remaining = iter(expected)
+    if not all(line in remaining for line in serial) or len(serial) >= len(expected):
+        fail("the serial port got %d lines, not some of the log's in their order" % len(serial))
+    expect_stats(run, (("lines sent to " + destination, len(serial)),
+                       ("lines lost to " + destination, len(expected) - len(serial))))
 
 
 def irene_lines():

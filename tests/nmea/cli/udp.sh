@@ -137,7 +137,7 @@ if start --udp "$address:0" --format csv --stats; then
     # the first gets every datagram below.
     run --udp "$address:$firstPort"
     expect_status 2 "a second program on $address:$firstPort"
-    grep -q -x -F "quorvane-nmea: cannot listen on $address:$firstPort: another program already listens on this port; programs share a port only for broadcast datagrams, each listening on 0.0.0.0, :: or the broadcast address" "$work/err" ||
+    grep -q -x -F "quorvane-nmea: cannot listen on $address:$firstPort: another program already listens on this port; programs share a port only for broadcast and multicast datagrams, each listening on 0.0.0.0, ::, the broadcast address or the group" "$work/err" ||
         fail "a second program on the port: '$(cat "$work/err")'"
     pid=$first
     port=$firstPort

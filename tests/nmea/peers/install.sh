@@ -18,7 +18,10 @@ if timeout -k 10 600 npm install --prefix "$dir" --no-audit --no-fund --ignore-s
     exit 0
 fi
 if ! timeout -k 10 60 npm ping >"$dir/ping.log" 2>&1; then
-    echo "npm cannot reach its registry: $(tail -n 1 "$dir/ping.log")" | tee "$dir/unreachable"
+    # npm's own reason (a name lookup, a refused connection, a certificate), not its banner.
+    reason=$(grep -h -E '^npm (ERR!|error) .*reason:' "$dir/npm.log" "$dir/ping.log" | head -n 1)
+    [ -n "$reason" ] || reason=$(tail -n 1 "$dir/ping.log")
+    echo "npm cannot reach its registry: $reason" | tee "$dir/unreachable"
     exit 0
 fi
 echo "FAIL: npm install $peers"
