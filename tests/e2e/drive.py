@@ -797,9 +797,10 @@ def step_german(session):
 
 
 def give_keyboard(session, title):
-    """Gives the program's window of the title the keyboard, as a desktop gives it to a new
-    window, which this X server without a window manager does not do by itself."""
-    xdotool("search", "--onlyvisible", "--pid", session.process.pid, "--name", f"^{title}$",
+    """Gives the program's window whose title ends in title the keyboard (the document's name may
+    stand before it), as a desktop gives it to a new window, which this X server without a window
+    manager does not do by itself."""
+    xdotool("search", "--onlyvisible", "--pid", session.process.pid, "--name", f"{title}$",
             "windowfocus")
 
 
