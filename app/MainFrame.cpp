@@ -3,6 +3,7 @@
 #include "AppTitle.h"
 #include "ConnectDialog.h"
 #include "ElidedLabel.h"
+#include "InstrumentDisplay.h"
 #include "LogPanel.h"
 #include "Maker.h"
 #include "MessageBox.h"
@@ -123,14 +124,19 @@ void CMainFrame::AddInstruments(CInstrumentPresenter& instruments)
     m_recentEnd = m_file->insertSeparator(m_exit);
 
     auto* view = new QMenu(tr("V&iew"), this);
+    view->setObjectName(QStringLiteral("view"));
     view->addAction(instruments.HoldAction());
     view->addMenu(tr("&Damping"))->addActions(instruments.DampingChoice()->actions());
-    view->addMenu(tr("&Wind History"))->addActions(m_historySpan->actions());
+    view->addMenu(tr("Wind Histor&y"))->addActions(m_historySpan->actions());
     view->addSeparator();
     view->addAction(m_night);
     menuBar()->insertMenu(m_help, view);
 
     CreateInstrumentBars();
+    m_instrumentDisplay = new CInstrumentDisplay(instruments, this);
+    m_instrumentDisplay->AddTo(*view);
+    connect(m_instrumentDisplay, &CInstrumentDisplay::UnitsChanged, m_navigationPanel,
+        &CNavigationPanel::SetUnits);
     ConnectInstruments();
     ShowMode(instruments.GetMode());
 }

@@ -4,8 +4,10 @@
 #include "AppTitle.h"
 #include "BoatRules.h"
 #include "CalibrationDialog.h"
+#include "DisplaySettings.h"
 #include "FormSettings.h"
 #include "FrameGeometry.h"
+#include "InstrumentDisplay.h"
 #include "InstrumentPresenter.h"
 #include "InstrumentSettings.h"
 #include "LogFile.h"
@@ -86,6 +88,9 @@ bool CQuorvaneApp::InitInstance(
     m_instruments->SetReadingRules(m_boat->Rules());
     m_instruments->SetDamping(CInstrumentSettings::ReadDamping(settings));
     m_frame->AddInstruments(*m_instruments);
+    connect(m_frame->InstrumentDisplay(), &CInstrumentDisplay::UnitsChanged, m_view,
+        [this](SpeedUnit wind) { m_view->SetSpeedUnit(wind); });
+    CDisplaySettings::Read(settings, *m_frame->InstrumentDisplay());
     m_frame->SetInstrumentSource(CInstrumentSettings::ReadSource(settings));
     m_frame->SetRecentLogs(m_recentFiles.Files());
     connect(m_frame.get(), &CMainFrame::AboutRequested, this, &CQuorvaneApp::ShowAboutBox);
@@ -169,6 +174,7 @@ void CQuorvaneApp::ExitInstance()
     if (m_instruments)
         CInstrumentSettings::Write(
             settings, m_frame->InstrumentSource(), m_instruments->Damping(), m_boat->Path());
+    CDisplaySettings::Write(settings, *m_frame->InstrumentDisplay());
     settings.setValue(kGeometryKey, m_frame->TypedGeometry());
     CViewSettings::Write(settings, m_colorMode, m_frame->HistoryMinutes());
     if (const std::optional<SEnteredValues>& inputs = m_view->ComputedInputs())

@@ -2,6 +2,9 @@
 //   quorvane_live_bench [SECONDS]        from a datagram's arrival on 127.0.0.1 to the
 //                                        repainted diagram, at 10 and at 1,000 sentences a
 //                                        second, and the window's CPU use at 10 a second
+//   quorvane_live_bench instruments [SECONDS]
+//                                        the same with the instrument view shown, to the repaint
+//                                        of its wind rose
 //   quorvane_live_bench open LOG [MB]    opening the log repeated to MB megabytes (100 unless
 //                                        given): the time until it shows, and the memory
 //   quorvane_live_bench flood [SECONDS]  a TCP source on 127.0.0.1 that sends as fast as it is
@@ -14,13 +17,14 @@
 //                                        does not answer: the event loop's longest wait, and how
 //                                        long Disconnect takes
 #include "ControlIds.h"
+#include "InstrumentDisplay.h"
 #include "InstrumentPresenter.h"
+#include "InstrumentView.h"
 #include "LogPanel.h"
 #include "MainFrame.h"
 #include "OffscreenWindow.h"
 #include "QuorvaneApp.h"
 #include "QuorvaneView.h"
-#include "VectorDiagram.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -108,10 +112,10 @@ struct SLatency
 
 // Sends rate sentences a second for the seconds, a datagram each: a speed through water, then an
 // apparent wind with an angle of its own, and so on. Times from the sending of each apparent wind
-// to the paint of the diagram that shows it; one painted over before it was drawn is not counted.
-SLatency Measure(CQuorvaneApp& app, quint16 port, int rate, double seconds)
+// to the paint of the widget that shows it, which is the form's triangle then; one painted over
+// before it was drawn is not counted.
+SLatency Measure(CQuorvaneApp& app, QWidget* painted, quint16 port, int rate, double seconds)
 {
-    auto* diagram = static_cast<CVectorDiagram*>(app.View()->GetDlgItem(IDC_DIAGRAM_BOX));
     std::mutex mutex;
     // Sending times by the angle sent, in tenths of a degree.
     QHash<int, Clock::time_point> sentAt;
@@ -134,7 +138,7 @@ SLatency Measure(CQuorvaneApp& app, quint16 port, int rate, double seconds)
     } timer;
     timer.painted = [&] {
         const Clock::time_point now = Clock::now();
-        const int tenths = qRound(diagram->Triangle().m_appAngle * 10);
+        const int tenths = qRound(app.View()->Triangle().m_appAngle * 10);
         const std::lock_guard<std::mutex> lock(mutex);
         const auto sent = sentAt.find(tenths);
         if (sent == sentAt.end())
@@ -142,7 +146,7 @@ SLatency Measure(CQuorvaneApp& app, quint16 port, int rate, double seconds)
         result.millis.push_back(Seconds(sent.value(), now) * 1000);
         sentAt.erase(sent);
     };
-    diagram->installEventFilter(&timer);
+    painted->installEventFilter(&timer);
 
     QEventLoop loop;
     double senderCpu = 0;
@@ -180,7 +184,7 @@ SLatency Measure(CQuorvaneApp& app, quint16 port, int rate, double seconds)
     sender.join();
     const double wall = Seconds(begin, Clock::now());
     result.cpuShare = (ProcessCpu() - cpuBefore - senderCpu) / wall;
-    diagram->removeEventFilter(&timer);
+    painted->removeEventFilter(&timer);
     return result;
 }
 
@@ -413,18 +417,33 @@ int main(int argc, char* argv[])
         return MeasureLookup(
             quorvane, arguments[1], arguments.size() > 2 ? arguments[2].toDouble() : 10);
 
-    const double seconds = arguments.isEmpty() ? 10 : std::max(1.0, arguments[0].toDouble());
+    // With the instrument view shown, the time runs to the paint of its wind rose, which every
+    // apparent wind turns; the tiles repaint only when their digits change.
+    QWidget* painted = quorvane.View()->GetDlgItem(IDC_DIAGRAM_BOX);
+    const bool instrumentView = arguments.value(0) == QLatin1String("instruments");
+    if (instrumentView) {
+        CInstrumentDisplay* display = quorvane.MainFrame()->InstrumentDisplay();
+        display->ShowAction()->trigger();
+        for (QWidget* child : display->View()->findChildren<QWidget*>())
+            if (child->accessibleName() == QLatin1String("Wind rose"))
+                painted = child;
+        QApplication::processEvents();
+    }
+    const QString secondsArgument = arguments.value(instrumentView ? 1 : 0);
+    const double seconds
+        = secondsArgument.isEmpty() ? 10 : std::max(1.0, secondsArgument.toDouble());
     CInstrumentPresenter* instruments = quorvane.Instruments();
     if (!instruments->Connect(QStringLiteral("udp://127.0.0.1:0")))
         return 1;
     const QString status = instruments->Status();
     const quint16 port
         = quint16(status.section(QStringLiteral(" \u00B7 "), 0, 0).section(':', -1).toUInt());
-    std::printf("Quorvane live benchmark, offscreen, window %dx%d, %.0f s at each rate, a "
+    std::printf("Quorvane live benchmark, offscreen, window %dx%d%s, %.0f s at each rate, a "
                 "sentence a datagram, the wind history of %d minutes shown\n",
-        quorvane.MainFrame()->width(), quorvane.MainFrame()->height(), seconds,
+        quorvane.MainFrame()->width(), quorvane.MainFrame()->height(),
+        instrumentView ? ", to the instrument view's repaint" : "", seconds,
         quorvane.MainFrame()->HistoryMinutes());
     for (const int rate : {10, 1000})
-        PrintLatency(rate, Measure(quorvane, port, rate, seconds));
+        PrintLatency(rate, Measure(quorvane, painted, port, rate, seconds));
     return 0;
 }

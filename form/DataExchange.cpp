@@ -149,9 +149,23 @@ void CDataExchange::WriteResults(const CWindTriangle& triangle)
     MarkRadios(triangle);
 }
 
+void CDataExchange::SetSpeedUnit(SpeedUnit unit)
+{
+    m_speedUnit = unit;
+    if (m_trueKnots)
+        WriteTrueSpeed(*m_trueKnots);
+}
+
+void CDataExchange::WriteTrueSpeed(double knots)
+{
+    m_trueKnots = knots;
+    const char* format = m_speedUnit == SpeedUnit::kBeaufort ? "%4.0f" : kSpeedFormat;
+    SetText(IDC_TRUE_SPEED, FormatField(format, SpeedInUnit(knots, m_speedUnit)));
+}
+
 void CDataExchange::WriteTrueWind(double speed, double angle, double direction)
 {
-    SetText(IDC_TRUE_SPEED, FormatField(kSpeedFormat, speed));
+    WriteTrueSpeed(speed);
     SetText(IDC_TRUE_ANGLE, FormatField(kAngleFormat, angle));
     SetText(IDC_TRUE_DIR, FormatDirection(direction));
 }
@@ -164,12 +178,14 @@ void CDataExchange::MarkRadios(const CWindTriangle& triangle)
 
 void CDataExchange::ClearOutputs()
 {
+    m_trueKnots.reset();
     for (int id : kOutputs)
         Field(id)->clear();
 }
 
 void CDataExchange::WriteUnknownResults()
 {
+    m_trueKnots.reset();
     for (int id : kOutputs)
         SetText(id, kUnknownResult);
 }

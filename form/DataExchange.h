@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnteredValues.h"
+#include "SpeedUnits.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -29,6 +30,8 @@ public:
     // selected, and nothing is read.
     std::optional<SEnteredValues> Read() const;
     // Shows every value of the triangle and marks its side and scale.
+    // The true wind speed goes in the unit, the inputs in knots.
+    void SetSpeedUnit(SpeedUnit unit);
     void Write(const CWindTriangle& triangle);
     // Shows the values, with their side, instead of the triangle's, and marks its scale.
     void Write(const CWindTriangle& triangle, const SFieldValues& values);
@@ -59,6 +62,7 @@ private:
     // The three outputs and the marks of side and scale.
     void WriteResults(const CWindTriangle& triangle);
     void WriteTrueWind(double speed, double angle, double direction);
+    void WriteTrueSpeed(double knots);
     void FailField(QLineEdit* field, const QString& message) const;
     // Sets a field's text unless it shows that text already.
     void SetText(int id, const std::string& text);
@@ -68,4 +72,7 @@ private:
     QButtonGroup* m_sides;
     QButtonGroup* m_scales;
     QWidget* m_parent;
+    SpeedUnit m_speedUnit = SpeedUnit::kKnots;
+    // The true wind speed shown, in knots, for another unit to show it; none while it is not.
+    std::optional<double> m_trueKnots;
 };

@@ -13,6 +13,7 @@
 #include "NumEdit.h"
 #include "RadioGroup.h"
 #include "ResultField.h"
+#include "SpeedText.h"
 #include "VectorDiagram.h"
 
 #include <QAbstractButton>
@@ -103,7 +104,7 @@ CQuorvaneView::CQuorvaneView(const CClock& clock, QWidget* parent)
     for (QLineEdit* field : Form()->findChildren<QLineEdit*>())
         field->setStyle(fieldStyle);
     NameControls();
-    PlaceReferenceMark();
+    PlaceMarks();
     ConnectCommands();
 }
 
@@ -141,15 +142,32 @@ void CQuorvaneView::NameControls()
     GetDlgItem(IDC_LOGO)->setAccessibleName(QStringLiteral("Quorvane"));
 }
 
-void CQuorvaneView::PlaceReferenceMark()
+void CQuorvaneView::PlaceMarks()
 {
-    // Right of the results' panel, in line with the field: the panel has no room beside it.
-    const QRect field = GetDlgItem(IDC_TRUE_DIR)->geometry();
+    // Right of the results' panel, in line with their fields: the panel has no room beside them.
     const int left = GetDlgItem(IDC_OUTPUT_PANEL)->geometry().right() + 4;
-    m_referenceMark = new QLabel(Form());
-    m_referenceMark->setGeometry(left, field.top(),
-        m_referenceMark->fontMetrics().horizontalAdvance(QStringLiteral("MMM")), field.height());
-    m_referenceMark->hide();
+    const auto place = [&](int id, const QString& widest) {
+        const QRect field = GetDlgItem(id)->geometry();
+        auto* mark = new QLabel(Form());
+        mark->setGeometry(
+            left, field.top(), mark->fontMetrics().horizontalAdvance(widest), field.height());
+        mark->hide();
+        return mark;
+    };
+    m_referenceMark = place(IDC_TRUE_DIR, QStringLiteral("MMM"));
+    m_speedMark = place(IDC_TRUE_SPEED, QStringLiteral("km/hM"));
+}
+
+void CQuorvaneView::SetSpeedUnit(SpeedUnit unit)
+{
+    m_speedUnit = unit;
+    m_exchange->SetSpeedUnit(unit);
+    QWidget* field = GetDlgItem(IDC_TRUE_SPEED);
+    QString words = CSpeedText::Words(unit);
+    words[0] = words[0].toUpper();
+    field->setAccessibleDescription(words);
+    m_speedMark->setText(CSpeedText::Symbol(unit));
+    m_speedMark->setVisible(unit != SpeedUnit::kKnots);
 }
 
 void CQuorvaneView::SetDirectionReference(DirectionReference reference)
@@ -377,8 +395,9 @@ void CQuorvaneView::AnnounceResults()
     const auto number
         = [this](int id) { return static_cast<CResultField*>(GetDlgItem(id))->Number(); };
     Announce(this,
-        tr("True wind %1 knots, %2 degrees off the bow, direction %3 degrees")
-            .arg(number(IDC_TRUE_SPEED), number(IDC_TRUE_ANGLE), number(IDC_TRUE_DIR)));
+        tr("True wind %1 %2, %3 degrees off the bow, direction %4 degrees")
+            .arg(number(IDC_TRUE_SPEED), CSpeedText::Words(m_speedUnit), number(IDC_TRUE_ANGLE),
+                number(IDC_TRUE_DIR)));
 }
 
 void CQuorvaneView::OnCharacterRefused(const QWidget* field, QChar character)

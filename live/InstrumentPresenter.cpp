@@ -190,6 +190,7 @@ void CInstrumentPresenter::End()
     if (m_view.IsStale())
         m_view.ShowTriangle(m_view.Triangle());
     m_view.SetDirectionReference(DirectionReference::kCompass);
+    emit InstrumentsShown(std::nullopt);
     SetStatus({});
     SetMode(Mode::kTyped);
 }
@@ -259,6 +260,7 @@ void CInstrumentPresenter::Show(const SInstrumentReading& reading)
         if (!m_view.IsStale()) {
             m_view.ShowStale();
             emit NavigationShown(UnknownNavigation(Missing::kNotFresh));
+            emit InstrumentsStale();
         }
         return;
     }
@@ -268,10 +270,13 @@ void CInstrumentPresenter::Show(const SInstrumentReading& reading)
         return;
     const SShownWind& wind = *reading.wind;
     m_view.ShowTriangle(wind.triangle, wind.headingKnown, wind.fields);
-    m_view.SetDirectionReference(!wind.headingKnown ? DirectionReference::kCompass
-            : wind.headingTrue                      ? DirectionReference::kTrue
-                                                    : DirectionReference::kMagnetic);
+    const DirectionReference reference = !wind.headingKnown ? DirectionReference::kCompass
+        : wind.headingTrue                                  ? DirectionReference::kTrue
+                                                            : DirectionReference::kMagnetic;
+    m_view.SetDirectionReference(reference);
     emit NavigationShown(wind.navigation);
+    emit InstrumentsShown(
+        SInstrumentValues {ShownFields(wind), wind.headingKnown, reference, wind.navigation});
     m_shownVersion = version;
 }
 

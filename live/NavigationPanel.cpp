@@ -1,6 +1,7 @@
 #include "NavigationPanel.h"
 
 #include "FieldText.h"
+#include "SpeedText.h"
 #include "TrueWindChain.h"
 
 #include <QFormLayout>
@@ -14,7 +15,7 @@ namespace {
 struct SValueWords
 {
     const char* label;
-    // What screen readers hear after the value.
+    // What screen readers hear after the value; for a speed, %1 is its unit.
     const char* unit;
 };
 
@@ -24,16 +25,14 @@ constexpr SValueWords kValueWords[] = {
         QT_TRANSLATE_NOOP("CNavigationPanel", "Degrees off the heading")},
     {QT_TRANSLATE_NOOP("CNavigationPanel", "Heel:"),
         QT_TRANSLATE_NOOP("CNavigationPanel", "Degrees")},
-    {QT_TRANSLATE_NOOP("CNavigationPanel", "Ground wind speed:"),
-        QT_TRANSLATE_NOOP("CNavigationPanel", "Knots")},
+    {QT_TRANSLATE_NOOP("CNavigationPanel", "Ground wind speed:"), "%1"},
     {QT_TRANSLATE_NOOP("CNavigationPanel", "Ground wind direction:"),
         QT_TRANSLATE_NOOP("CNavigationPanel", "Degrees true, where it comes from")},
     {QT_TRANSLATE_NOOP("CNavigationPanel", "Current set:"),
         QT_TRANSLATE_NOOP("CNavigationPanel", "Degrees true, where it flows to")},
-    {QT_TRANSLATE_NOOP("CNavigationPanel", "Current drift:"),
-        QT_TRANSLATE_NOOP("CNavigationPanel", "Knots")},
+    {QT_TRANSLATE_NOOP("CNavigationPanel", "Current drift:"), "%1"},
     {QT_TRANSLATE_NOOP("CNavigationPanel", "VMG:"),
-        QT_TRANSLATE_NOOP("CNavigationPanel", "Knots towards the true wind")},
+        QT_TRANSLATE_NOOP("CNavigationPanel", "%1 towards the true wind")},
 };
 
 // In the order of Missing.
@@ -129,12 +128,27 @@ void CNavigationPanel::ShowAngle(Value value, const SKnown<double>& angle)
         ShowMissing(value, angle.missing);
 }
 
+void CNavigationPanel::SetUnits(SpeedUnit wind, SpeedUnit boat)
+{
+    m_windUnit = wind;
+    m_boatUnit = boat;
+    Show(m_shown);
+}
+
 void CNavigationPanel::ShowSpeed(Value value, const SKnown<double>& knots)
 {
-    if (knots.value)
-        ShowValue(value, tr("%1 kn").arg(Decimal(*knots.value, 1)), tr(kValueWords[value].unit));
-    else
+    if (!knots.value) {
         ShowMissing(value, knots.missing);
+        return;
+    }
+    const SpeedUnit unit = value == kGroundSpeed ? m_windUnit : m_boatUnit;
+    QString words = tr(kValueWords[value].unit).arg(CSpeedText::Words(unit));
+    // The descriptions begin as sentences; the unit's words are written for inside one.
+    words[0] = words[0].toUpper();
+    ShowValue(value,
+        QStringLiteral("%1 %2").arg(
+            CSpeedText::Number(*knots.value, unit), CSpeedText::Symbol(unit)),
+        words);
 }
 
 void CNavigationPanel::ShowDirection(Value value, const SKnown<double>& degrees)
@@ -155,11 +169,16 @@ void CNavigationPanel::ShowValue(Value value, const QString& text, const QString
     field->setAccessibleDescription(unit);
 }
 
+QString CNavigationPanel::MissingWords(Missing missing)
+{
+    const char* words = kMissingWords[static_cast<int>(missing)];
+    return words ? tr(words) : QString();
+}
+
 void CNavigationPanel::ShowMissing(Value value, Missing missing)
 {
     QLineEdit* field = m_fields[value];
-    const char* words = kMissingWords[static_cast<int>(missing)];
-    const QString why = words ? tr(words) : QString();
+    const QString why = MissingWords(missing);
     field->setText(QStringLiteral("---"));
     field->setToolTip(why);
     field->setAccessibleDescription(why);

@@ -8,7 +8,8 @@ CNumberChoice::CNumberChoice(const Entries& entries, QObject* parent)
         action->setCheckable(true);
         action->setData(value);
     }
-    SetValue(entries.empty() ? 0 : entries.front().first);
+    if (!entries.empty())
+        SetValue(entries.front().first);
     connect(this, &QActionGroup::triggered, this, [this](QAction* action) {
         m_value = action->data().toInt();
         emit Chosen(m_value);
@@ -25,7 +26,9 @@ bool CNumberChoice::Offers(int value) const
 
 void CNumberChoice::SetValue(int value)
 {
-    m_value = Offers(value) || actions().isEmpty() ? value : actions().first()->data().toInt();
+    if (!Offers(value))
+        return;
+    m_value = value;
     for (QAction* action : actions())
         action->setChecked(action->data().toInt() == m_value);
 }

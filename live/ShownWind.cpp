@@ -88,3 +88,11 @@ SShownWind SolveShownWind(const SApparentInput& input, const SReadingContext& co
     }
     return shown;
 }
+
+SFieldValues ShownFields(const SShownWind& wind)
+{
+    if (wind.fields)
+        return *wind.fields;
+    const CWindTriangle& triangle = wind.triangle;
+    return {triangle.Entered(), triangle.m_trueSpeed, triangle.m_trueAngle, triangle.m_trueDir};
+}

@@ -40,6 +40,9 @@ struct SShownWind
 SShownWind SolveShownWind(const SApparentInput& input, const SReadingContext& context = {},
     const SInstrumentCorrections& corrections = {});
 
+// The values that the form's fields show for the wind.
+SFieldValues ShownFields(const SShownWind& wind);
+
 // What a session gives at a moment: the wind to show, if there is one, and whether it is fresh.
 struct SInstrumentReading
 {

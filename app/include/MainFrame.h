@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 
+class CInstrumentDisplay;
 class CLogPanel;
 class CNumberChoice;
 class CWindHistoryPanel;
@@ -35,6 +36,8 @@ public:
     void SetInstrumentSource(const QString& source) { m_instrumentSource = source; }
     // The boat file whose corrections are in use, empty for none: its name in the status line.
     void ShowBoatFile(const QString& path);
+    // The instrument view and the units of the values shown.
+    CInstrumentDisplay* InstrumentDisplay() const { return m_instrumentDisplay; }
     // The window's geometry for the next run: laid out as in typed use, at the size it had before
     // instruments or a log made it grow.
     QByteArray TypedGeometry();
@@ -97,6 +100,7 @@ private:
     QDockWidget* m_logDock = nullptr;
     CNavigationPanel* m_navigationPanel = nullptr;
     QDockWidget* m_navigationDock = nullptr;
+    CInstrumentDisplay* m_instrumentDisplay = nullptr;
     // The size in typed use, while instruments or a log have the window.
     QSize m_typedSize;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorFormView.h"
+#include "SpeedUnits.h"
 #include "WindTriangle.h"
 
 #include <QHash>
@@ -55,6 +56,9 @@ public:
     // screen readers; the compass's reference goes unmarked.
     void SetDirectionReference(DirectionReference reference);
     DirectionReference GetDirectionReference() const { return m_reference; }
+    // The true wind speed's field shows the speed in the unit, its symbol beside the field and
+    // its words in the field's description; the inputs stay in knots, as their ranges are.
+    void SetSpeedUnit(SpeedUnit unit);
     // Computes and shows the triangle of the inputs, on the scale when the triangle fits it.
     void ShowEntered(const SEnteredValues& inputs, int scale);
     // The inputs and side of the triangle the user last computed, dragged or rescaled; nothing
@@ -84,7 +88,7 @@ protected:
 private:
     QWidget* CreateControl(const SDialogItem& item, QWidget* parent);
     void NameControls();
-    void PlaceReferenceMark();
+    void PlaceMarks();
     void ConnectCommands();
     // The form's colours in the scheme of its palette, by day or by night.
     void ApplyColors();
@@ -129,6 +133,8 @@ private:
     bool m_fieldsGiven = false;
     DirectionReference m_reference = DirectionReference::kCompass;
     QLabel* m_referenceMark = nullptr;
+    SpeedUnit m_speedUnit = SpeedUnit::kKnots;
+    QLabel* m_speedMark = nullptr;
     // The template's places of the box and of the lines under it.
     QRect m_boxHome;
     QRect m_hintHome;

@@ -17,5 +17,5 @@ public:
     // One of kSeconds.
     int Seconds() const { return Value(); }
     // Checks the choice; any other number than those of kSeconds chooses no damping.
-    void SetSeconds(int seconds) { SetValue(seconds); }
+    void SetSeconds(int seconds) { SetValue(IsChoice(seconds) ? seconds : 0); }
 };

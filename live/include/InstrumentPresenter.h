@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DampingChoice.h"
+#include "InstrumentValues.h"
 #include "Navigation.h"
 #include "StreamProcessor.h"
 
@@ -96,6 +97,10 @@ signals:
     void NavigationShown(const SNavigation& navigation);
     // The live session's true winds up to the clock's time, with each refresh.
     void WindHistoryShown(const CLiveWindHistory& history, double now);
+    // The values of each wind shown, for the instrument view; nothing once no session is shown.
+    void InstrumentsShown(const std::optional<SInstrumentValues>& values);
+    // The values last shown are no longer fresh.
+    void InstrumentsStale();
 
 private:
     void CreateActions();

@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-// A menu's choice among numbers, one of them checked: each number an action with its text.
+// A menu's choice among numbers, one of them checked, the first at the start: each number an
+// action with its text.
 class CNumberChoice : public QActionGroup
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ public:
 
     int Value() const { return m_value; }
     bool Offers(int value) const;
-    // Checks the choice; a number that is none of them chooses the first.
+    // Checks the choice; a number that is none of them leaves the choice as it is.
     void SetValue(int value);
 
 signals:

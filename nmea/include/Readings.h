@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpeedUnits.h"
+
 #include <optional>
 #include <variant>
 
@@ -65,9 +67,6 @@ struct SHeel
 
 using Reading = std::variant<SApparentWind, SInstrumentTrueWind, SWaterSpeed, SHeading, SLogTime,
     SGroundTrack, SHeel>;
-
-inline constexpr double kKilometresPerNauticalMile = 1.852;
-inline constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600.0;
 
 // The accepted ranges; the speeds and the heading are the window's.
 inline constexpr double kMaxApparentKnots = 60;

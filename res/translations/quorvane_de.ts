@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>CInstrumentDisplay</name>
+    <message>
+        <source>Quorvane Instruments</source>
+        <translation>Quorvane Instrumente</translation>
+    </message>
+    <message>
+        <source>&amp;Instruments</source>
+        <translation>&amp;Instrumente</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen Instruments</source>
+        <translation>&amp;Vollbild-Instrumente</translation>
+    </message>
+    <message>
+        <source>&amp;Knots</source>
+        <translation>&amp;Knoten</translation>
+    </message>
+    <message>
+        <source>&amp;Metres per Second</source>
+        <translation>&amp;Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>K&amp;ilometres per Hour</source>
+        <translation>K&amp;ilometer pro Stunde</translation>
+    </message>
+    <message>
+        <source>&amp;Beaufort</source>
+        <translation>&amp;Beaufort</translation>
+    </message>
+    <message>
+        <source>&amp;Head Up</source>
+        <translation>&amp;Bug oben</translation>
+    </message>
+    <message>
+        <source>&amp;North Up</source>
+        <translation>&amp;Nord oben</translation>
+    </message>
+    <message>
+        <source>&amp;Wind Speed Unit</source>
+        <translation>Einheit der &amp;Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>B&amp;oat Speed Unit</source>
+        <translation>Einheit der Boots&amp;geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Wind &amp;Rose</source>
+        <translation>Wind&amp;rose</translation>
+    </message>
+</context>
+<context>
     <name>CInstrumentPresenter</name>
     <message>
         <source>no speed through water</source>
@@ -225,6 +276,104 @@
     <message>
         <source>no line used</source>
         <translation>keine Zeile verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>CInstrumentView</name>
+    <message>
+        <source>True wind speed</source>
+        <translation>Wahre Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>True wind angle</source>
+        <translation>Wahrer Windwinkel</translation>
+    </message>
+    <message>
+        <source>True wind direction</source>
+        <translation>Wahre Windrichtung</translation>
+    </message>
+    <message>
+        <source>Apparent wind speed</source>
+        <translation>Scheinbare Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Apparent wind angle</source>
+        <translation>Scheinbarer Windwinkel</translation>
+    </message>
+    <message>
+        <source>Boat speed</source>
+        <translation>Bootsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>VMG</source>
+        <translation>VMG</translation>
+    </message>
+    <message>
+        <source>Ground wind speed</source>
+        <translation>Windgeschw. über Grund</translation>
+    </message>
+    <message>
+        <source>Ground wind direction</source>
+        <translation>Windrichtung über Grund</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>Stale: nothing fresh has come from the instruments</source>
+        <translation>Veraltet: von den Instrumenten kam nichts Neues</translation>
+    </message>
+    <message>
+        <source>° stbd</source>
+        <extracomment>Beside an angle off the bow on the instrument view: degrees, and the side, short.</extracomment>
+        <translation>° Stb</translation>
+    </message>
+    <message>
+        <source>° port</source>
+        <translation>° Bb</translation>
+    </message>
+    <message>
+        <source>%1 degrees to starboard</source>
+        <translation>%1 Grad an Steuerbord</translation>
+    </message>
+    <message>
+        <source>%1 degrees to port</source>
+        <translation>%1 Grad an Backbord</translation>
+    </message>
+    <message>
+        <source>° T</source>
+        <extracomment>Beside a direction against true north.</extracomment>
+        <translation>° rw</translation>
+    </message>
+    <message>
+        <source>%1 degrees true</source>
+        <translation>%1 Grad rechtweisend</translation>
+    </message>
+    <message>
+        <source>° M</source>
+        <extracomment>Beside a direction against magnetic north.</extracomment>
+        <translation>° mw</translation>
+    </message>
+    <message>
+        <source>%1 degrees magnetic</source>
+        <translation>%1 Grad missweisend</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Unknown: %1</source>
+        <translation>Unbekannt: %1</translation>
     </message>
 </context>
 <context>
@@ -428,8 +577,8 @@
         <translation>Windverlauf</translation>
     </message>
     <message>
-        <source>&amp;Wind History</source>
-        <translation>&amp;Windverlauf</translation>
+        <source>Wind Histor&amp;y</source>
+        <translation>Windverl&amp;auf</translation>
     </message>
 </context>
 <context>
@@ -455,10 +604,6 @@
         <translation>Windgeschw. über Grund:</translation>
     </message>
     <message>
-        <source>Knots</source>
-        <translation>Knoten</translation>
-    </message>
-    <message>
         <source>Ground wind direction:</source>
         <translation>Windrichtung über Grund:</translation>
     </message>
@@ -481,10 +626,6 @@
     <message>
         <source>VMG:</source>
         <translation>VMG:</translation>
-    </message>
-    <message>
-        <source>Knots towards the true wind</source>
-        <translation>Knoten gegen den wahren Wind</translation>
     </message>
     <message>
         <source>No heel sensor</source>
@@ -531,13 +672,13 @@
         <translation>%1°</translation>
     </message>
     <message>
-        <source>%1 kn</source>
-        <translation>%1 kn</translation>
-    </message>
-    <message>
         <source>%1 T</source>
         <extracomment>A direction against true north.</extracomment>
         <translation>%1 rw</translation>
+    </message>
+    <message>
+        <source>%1 towards the true wind</source>
+        <translation>%1 gegen den wahren Wind</translation>
     </message>
 </context>
 <context>
@@ -668,8 +809,8 @@ Trotzdem lesen?</translation>
         <translation>Kein Platz mehr in diesem Feld</translation>
     </message>
     <message>
-        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
-        <translation>Wahrer Wind %1 Knoten, %2 Grad vom Bug, Richtung %3 Grad</translation>
+        <source>True wind %1 %2, %3 degrees off the bow, direction %4 degrees</source>
+        <translation>Wahrer Wind %1 %2, %3 Grad vom Bug, Richtung %4 Grad</translation>
     </message>
     <message>
         <source>Digits and a decimal point only: for a wind from port, choose Port</source>
@@ -860,6 +1001,42 @@ Ihre Adresse ist %1</translation>
     </message>
 </context>
 <context>
+    <name>CSpeedText</name>
+    <message>
+        <source>kn</source>
+        <translation>kn</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>kilometres per hour</source>
+        <translation>Kilometer pro Stunde</translation>
+    </message>
+    <message>
+        <source>Bft</source>
+        <extracomment>The abbreviation of the Beaufort scale, after a force such as 4.</extracomment>
+        <translation>Bft</translation>
+    </message>
+    <message>
+        <source>Beaufort</source>
+        <translation>Beaufort</translation>
+    </message>
+</context>
+<context>
     <name>CStripPlot</name>
     <message>
         <source>True wind over the log</source>
@@ -974,6 +1151,75 @@ Ihre Adresse ist %1</translation>
     <message>
         <source>True wind of the last %1 minutes</source>
         <translation>Wahrer Wind der letzten %1 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>CWindRose</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>%1 degrees to port</source>
+        <translation>%1 Grad an Backbord</translation>
+    </message>
+    <message>
+        <source>%1 degrees to starboard</source>
+        <translation>%1 Grad an Steuerbord</translation>
+    </message>
+    <message>
+        <source>Wind rose</source>
+        <translation>Windrose</translation>
+    </message>
+    <message>
+        <source>North up</source>
+        <translation>Nord oben</translation>
+    </message>
+    <message>
+        <source>Head up</source>
+        <translation>Bug oben</translation>
+    </message>
+    <message>
+        <source>Apparent wind %1</source>
+        <translation>Scheinbarer Wind %1</translation>
+    </message>
+    <message>
+        <source>True wind %1</source>
+        <translation>Wahrer Wind %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>aus %1</translation>
+    </message>
+    <message>
+        <source>No wind</source>
+        <translation>Kein Wind</translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation>Veraltet</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>The letter at the apparent wind&apos;s pointer on the wind rose.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>The letter at the true wind&apos;s pointer on the wind rose.</extracomment>
+        <translation>W</translation>
     </message>
 </context>
 </TS>

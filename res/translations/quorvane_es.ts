@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>CInstrumentDisplay</name>
+    <message>
+        <source>Quorvane Instruments</source>
+        <translation>Quorvane Instrumentos</translation>
+    </message>
+    <message>
+        <source>&amp;Instruments</source>
+        <translation>&amp;Instrumentos</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen Instruments</source>
+        <translation>Instrumentos a &amp;pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;Knots</source>
+        <translation>&amp;Nudos</translation>
+    </message>
+    <message>
+        <source>&amp;Metres per Second</source>
+        <translation>&amp;Metros por segundo</translation>
+    </message>
+    <message>
+        <source>K&amp;ilometres per Hour</source>
+        <translation>&amp;Kilómetros por hora</translation>
+    </message>
+    <message>
+        <source>&amp;Beaufort</source>
+        <translation>&amp;Beaufort</translation>
+    </message>
+    <message>
+        <source>&amp;Head Up</source>
+        <translation>&amp;Proa arriba</translation>
+    </message>
+    <message>
+        <source>&amp;North Up</source>
+        <translation>&amp;Norte arriba</translation>
+    </message>
+    <message>
+        <source>&amp;Wind Speed Unit</source>
+        <translation>Unidad del &amp;viento</translation>
+    </message>
+    <message>
+        <source>B&amp;oat Speed Unit</source>
+        <translation>Unidad del &amp;barco</translation>
+    </message>
+    <message>
+        <source>Wind &amp;Rose</source>
+        <translation>&amp;Rosa de los vientos</translation>
+    </message>
+</context>
+<context>
     <name>CInstrumentPresenter</name>
     <message>
         <source>no speed through water</source>
@@ -225,6 +276,104 @@
     <message>
         <source>no line used</source>
         <translation>ninguna línea utilizada</translation>
+    </message>
+</context>
+<context>
+    <name>CInstrumentView</name>
+    <message>
+        <source>True wind speed</source>
+        <translation>Velocidad del viento real</translation>
+    </message>
+    <message>
+        <source>True wind angle</source>
+        <translation>Ángulo del viento real</translation>
+    </message>
+    <message>
+        <source>True wind direction</source>
+        <translation>Dirección del viento real</translation>
+    </message>
+    <message>
+        <source>Apparent wind speed</source>
+        <translation>Velocidad del viento aparente</translation>
+    </message>
+    <message>
+        <source>Apparent wind angle</source>
+        <translation>Ángulo del viento aparente</translation>
+    </message>
+    <message>
+        <source>Boat speed</source>
+        <translation>Velocidad del barco</translation>
+    </message>
+    <message>
+        <source>VMG</source>
+        <translation>VMG</translation>
+    </message>
+    <message>
+        <source>Ground wind speed</source>
+        <translation>Vel. viento sobre el fondo</translation>
+    </message>
+    <message>
+        <source>Ground wind direction</source>
+        <translation>Dir. viento sobre el fondo</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instrumentos</translation>
+    </message>
+    <message>
+        <source>Stale: nothing fresh has come from the instruments</source>
+        <translation>Obsoleto: no ha llegado nada reciente de los instrumentos</translation>
+    </message>
+    <message>
+        <source>° stbd</source>
+        <extracomment>Beside an angle off the bow on the instrument view: degrees, and the side, short.</extracomment>
+        <translation>° er</translation>
+    </message>
+    <message>
+        <source>° port</source>
+        <translation>° br</translation>
+    </message>
+    <message>
+        <source>%1 degrees to starboard</source>
+        <translation>%1 grados a estribor</translation>
+    </message>
+    <message>
+        <source>%1 degrees to port</source>
+        <translation>%1 grados a babor</translation>
+    </message>
+    <message>
+        <source>° T</source>
+        <extracomment>Beside a direction against true north.</extracomment>
+        <translation>° V</translation>
+    </message>
+    <message>
+        <source>%1 degrees true</source>
+        <translation>%1 grados verdaderos</translation>
+    </message>
+    <message>
+        <source>° M</source>
+        <extracomment>Beside a direction against magnetic north.</extracomment>
+        <translation>° M</translation>
+    </message>
+    <message>
+        <source>%1 degrees magnetic</source>
+        <translation>%1 grados magnéticos</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 grados</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Unknown: %1</source>
+        <translation>Desconocido: %1</translation>
     </message>
 </context>
 <context>
@@ -428,7 +577,7 @@
         <translation>Historial del viento</translation>
     </message>
     <message>
-        <source>&amp;Wind History</source>
+        <source>Wind Histor&amp;y</source>
         <translation>&amp;Historial del viento</translation>
     </message>
 </context>
@@ -455,10 +604,6 @@
         <translation>Vel. viento sobre el fondo:</translation>
     </message>
     <message>
-        <source>Knots</source>
-        <translation>Nudos</translation>
-    </message>
-    <message>
         <source>Ground wind direction:</source>
         <translation>Dir. viento sobre el fondo:</translation>
     </message>
@@ -481,10 +626,6 @@
     <message>
         <source>VMG:</source>
         <translation>VMG:</translation>
-    </message>
-    <message>
-        <source>Knots towards the true wind</source>
-        <translation>Nudos hacia el viento real</translation>
     </message>
     <message>
         <source>No heel sensor</source>
@@ -531,13 +672,13 @@
         <translation>%1°</translation>
     </message>
     <message>
-        <source>%1 kn</source>
-        <translation>%1 kn</translation>
-    </message>
-    <message>
         <source>%1 T</source>
         <extracomment>A direction against true north.</extracomment>
         <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 towards the true wind</source>
+        <translation>%1 hacia el viento real</translation>
     </message>
 </context>
 <context>
@@ -668,8 +809,8 @@ Read it all the same?</source>
         <translation>No cabe más en este campo</translation>
     </message>
     <message>
-        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
-        <translation>Viento real %1 nudos, %2 grados desde la proa, dirección %3 grados</translation>
+        <source>True wind %1 %2, %3 degrees off the bow, direction %4 degrees</source>
+        <translation>Viento real %1 %2, %3 grados desde la proa, dirección %4 grados</translation>
     </message>
     <message>
         <source>Digits and a decimal point only: for a wind from port, choose Port</source>
@@ -860,6 +1001,42 @@ Su dirección es %1</translation>
     </message>
 </context>
 <context>
+    <name>CSpeedText</name>
+    <message>
+        <source>kn</source>
+        <translation>kn</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>nudos</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>kilometres per hour</source>
+        <translation>kilómetros por hora</translation>
+    </message>
+    <message>
+        <source>Bft</source>
+        <extracomment>The abbreviation of the Beaufort scale, after a force such as 4.</extracomment>
+        <translation>Bft</translation>
+    </message>
+    <message>
+        <source>Beaufort</source>
+        <translation>Beaufort</translation>
+    </message>
+</context>
+<context>
     <name>CStripPlot</name>
     <message>
         <source>True wind over the log</source>
@@ -974,6 +1151,75 @@ Su dirección es %1</translation>
     <message>
         <source>True wind of the last %1 minutes</source>
         <translation>Viento real de los últimos %1 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>CWindRose</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>%1 degrees to port</source>
+        <translation>%1 grados a babor</translation>
+    </message>
+    <message>
+        <source>%1 degrees to starboard</source>
+        <translation>%1 grados a estribor</translation>
+    </message>
+    <message>
+        <source>Wind rose</source>
+        <translation>Rosa de los vientos</translation>
+    </message>
+    <message>
+        <source>North up</source>
+        <translation>Norte arriba</translation>
+    </message>
+    <message>
+        <source>Head up</source>
+        <translation>Proa arriba</translation>
+    </message>
+    <message>
+        <source>Apparent wind %1</source>
+        <translation>Viento aparente %1</translation>
+    </message>
+    <message>
+        <source>True wind %1</source>
+        <translation>Viento real %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>del %1</translation>
+    </message>
+    <message>
+        <source>No wind</source>
+        <translation>Sin viento</translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation>Obsoleto</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>The letter at the apparent wind&apos;s pointer on the wind rose.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>The letter at the true wind&apos;s pointer on the wind rose.</extracomment>
+        <translation>R</translation>
     </message>
 </context>
 </TS>

@@ -177,6 +177,57 @@
     </message>
 </context>
 <context>
+    <name>CInstrumentDisplay</name>
+    <message>
+        <source>Quorvane Instruments</source>
+        <translation>Quorvane Instruments</translation>
+    </message>
+    <message>
+        <source>&amp;Instruments</source>
+        <translation>&amp;Instruments</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen Instruments</source>
+        <translation>Instruments en &amp;plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Knots</source>
+        <translation>&amp;Nœuds</translation>
+    </message>
+    <message>
+        <source>&amp;Metres per Second</source>
+        <translation>&amp;Mètres par seconde</translation>
+    </message>
+    <message>
+        <source>K&amp;ilometres per Hour</source>
+        <translation>&amp;Kilomètres par heure</translation>
+    </message>
+    <message>
+        <source>&amp;Beaufort</source>
+        <translation>&amp;Beaufort</translation>
+    </message>
+    <message>
+        <source>&amp;Head Up</source>
+        <translation>&amp;Cap en haut</translation>
+    </message>
+    <message>
+        <source>&amp;North Up</source>
+        <translation>&amp;Nord en haut</translation>
+    </message>
+    <message>
+        <source>&amp;Wind Speed Unit</source>
+        <translation>Unité du &amp;vent</translation>
+    </message>
+    <message>
+        <source>B&amp;oat Speed Unit</source>
+        <translation>Unité du &amp;bateau</translation>
+    </message>
+    <message>
+        <source>Wind &amp;Rose</source>
+        <translation>&amp;Rose des vents</translation>
+    </message>
+</context>
+<context>
     <name>CInstrumentPresenter</name>
     <message>
         <source>no speed through water</source>
@@ -225,6 +276,104 @@
     <message>
         <source>no line used</source>
         <translation>aucune ligne utilisée</translation>
+    </message>
+</context>
+<context>
+    <name>CInstrumentView</name>
+    <message>
+        <source>True wind speed</source>
+        <translation>Vitesse du vent réel</translation>
+    </message>
+    <message>
+        <source>True wind angle</source>
+        <translation>Angle du vent réel</translation>
+    </message>
+    <message>
+        <source>True wind direction</source>
+        <translation>Direction du vent réel</translation>
+    </message>
+    <message>
+        <source>Apparent wind speed</source>
+        <translation>Vitesse du vent apparent</translation>
+    </message>
+    <message>
+        <source>Apparent wind angle</source>
+        <translation>Angle du vent apparent</translation>
+    </message>
+    <message>
+        <source>Boat speed</source>
+        <translation>Vitesse du bateau</translation>
+    </message>
+    <message>
+        <source>VMG</source>
+        <translation>VMG</translation>
+    </message>
+    <message>
+        <source>Ground wind speed</source>
+        <translation>Vitesse vent fond</translation>
+    </message>
+    <message>
+        <source>Ground wind direction</source>
+        <translation>Direction vent fond</translation>
+    </message>
+    <message>
+        <source>Instruments</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Stale: nothing fresh has come from the instruments</source>
+        <translation>Périmé : rien de récent n’est venu des instruments</translation>
+    </message>
+    <message>
+        <source>° stbd</source>
+        <extracomment>Beside an angle off the bow on the instrument view: degrees, and the side, short.</extracomment>
+        <translation>° tri</translation>
+    </message>
+    <message>
+        <source>° port</source>
+        <translation>° bâb</translation>
+    </message>
+    <message>
+        <source>%1 degrees to starboard</source>
+        <translation>%1 degrés à tribord</translation>
+    </message>
+    <message>
+        <source>%1 degrees to port</source>
+        <translation>%1 degrés à bâbord</translation>
+    </message>
+    <message>
+        <source>° T</source>
+        <extracomment>Beside a direction against true north.</extracomment>
+        <translation>° V</translation>
+    </message>
+    <message>
+        <source>%1 degrees true</source>
+        <translation>%1 degrés vrais</translation>
+    </message>
+    <message>
+        <source>° M</source>
+        <extracomment>Beside a direction against magnetic north.</extracomment>
+        <translation>° M</translation>
+    </message>
+    <message>
+        <source>%1 degrees magnetic</source>
+        <translation>%1 degrés magnétiques</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 degrés</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Unknown: %1</source>
+        <translation>Inconnu : %1</translation>
     </message>
 </context>
 <context>
@@ -428,7 +577,7 @@
         <translation>Historique du vent</translation>
     </message>
     <message>
-        <source>&amp;Wind History</source>
+        <source>Wind Histor&amp;y</source>
         <translation>&amp;Historique du vent</translation>
     </message>
 </context>
@@ -455,10 +604,6 @@
         <translation>Vitesse vent fond :</translation>
     </message>
     <message>
-        <source>Knots</source>
-        <translation>Nœuds</translation>
-    </message>
-    <message>
         <source>Ground wind direction:</source>
         <translation>Direction vent fond :</translation>
     </message>
@@ -481,10 +626,6 @@
     <message>
         <source>VMG:</source>
         <translation>VMG :</translation>
-    </message>
-    <message>
-        <source>Knots towards the true wind</source>
-        <translation>Nœuds vers le vent réel</translation>
     </message>
     <message>
         <source>No heel sensor</source>
@@ -531,13 +672,13 @@
         <translation>%1°</translation>
     </message>
     <message>
-        <source>%1 kn</source>
-        <translation>%1 nd</translation>
-    </message>
-    <message>
         <source>%1 T</source>
         <extracomment>A direction against true north.</extracomment>
         <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 towards the true wind</source>
+        <translation>%1 vers le vent réel</translation>
     </message>
 </context>
 <context>
@@ -668,8 +809,8 @@ Le lire quand même ?</translation>
         <translation>Plus de place dans ce champ</translation>
     </message>
     <message>
-        <source>True wind %1 knots, %2 degrees off the bow, direction %3 degrees</source>
-        <translation>Vent réel %1 nœuds, %2 degrés par rapport à l&apos;étrave, direction %3 degrés</translation>
+        <source>True wind %1 %2, %3 degrees off the bow, direction %4 degrees</source>
+        <translation>Vent réel %1 %2, %3 degrés par rapport à l&apos;étrave, direction %4 degrés</translation>
     </message>
     <message>
         <source>Digits and a decimal point only: for a wind from port, choose Port</source>
@@ -860,6 +1001,42 @@ Son adresse est %1</translation>
     </message>
 </context>
 <context>
+    <name>CSpeedText</name>
+    <message>
+        <source>kn</source>
+        <translation>nd</translation>
+    </message>
+    <message>
+        <source>knots</source>
+        <translation>nœuds</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>metres per second</source>
+        <translation>mètres par seconde</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>kilometres per hour</source>
+        <translation>kilomètres par heure</translation>
+    </message>
+    <message>
+        <source>Bft</source>
+        <extracomment>The abbreviation of the Beaufort scale, after a force such as 4.</extracomment>
+        <translation>Bft</translation>
+    </message>
+    <message>
+        <source>Beaufort</source>
+        <translation>Beaufort</translation>
+    </message>
+</context>
+<context>
     <name>CStripPlot</name>
     <message>
         <source>True wind over the log</source>
@@ -974,6 +1151,75 @@ Son adresse est %1</translation>
     <message>
         <source>True wind of the last %1 minutes</source>
         <translation>Vent réel des %1 dernières minutes</translation>
+    </message>
+</context>
+<context>
+    <name>CWindRose</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>%1 degrees to port</source>
+        <translation>%1 degrés à bâbord</translation>
+    </message>
+    <message>
+        <source>%1 degrees to starboard</source>
+        <translation>%1 degrés à tribord</translation>
+    </message>
+    <message>
+        <source>Wind rose</source>
+        <translation>Rose des vents</translation>
+    </message>
+    <message>
+        <source>North up</source>
+        <translation>Nord en haut</translation>
+    </message>
+    <message>
+        <source>Head up</source>
+        <translation>Cap en haut</translation>
+    </message>
+    <message>
+        <source>Apparent wind %1</source>
+        <translation>Vent apparent %1</translation>
+    </message>
+    <message>
+        <source>True wind %1</source>
+        <translation>Vent réel %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>du %1</translation>
+    </message>
+    <message>
+        <source>No wind</source>
+        <translation>Pas de vent</translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation>Périmé</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>The letter at the apparent wind&apos;s pointer on the wind rose.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>The letter at the true wind&apos;s pointer on the wind rose.</extracomment>
+        <translation>R</translation>
     </message>
 </context>
 </TS>

@@ -245,10 +245,7 @@ class Window:
 
     def focused(self):
         """The English name of the control that has the focus, or None."""
-        def has_focus(accessible):
-            accessible.clear_cache()
-            return accessible.get_state_set().contains(Atspi.StateType.FOCUSED)
-        focus = find(self.frame, match=has_focus)
+        focus = focus_in(self.frame)
         if focus is None:
             return None
         for name, control in self.controls.items():
@@ -335,6 +332,14 @@ class Window:
         x, y, width, height = self.area()
         subprocess.run(["import", "-silent", "-window", "root", "-crop",
                         f"{width}x{height}+{x}+{y}", "+repage", path], check=True, timeout=20)
+
+
+def focus_in(root):
+    """The accessible under root that has the focus, or None."""
+    def has_focus(accessible):
+        accessible.clear_cache()
+        return accessible.get_state_set().contains(Atspi.StateType.FOCUSED)
+    return find(root, match=has_focus)
 
 
 def children(accessible):
@@ -762,11 +767,8 @@ def showing(accessible):
 
 
 def shown_item(root, name):
-    item = find(root, Atspi.Role.MENU_ITEM, name)
-    if item is None:
-        return None
-    item.clear_cache()
-    return item if item.get_state_set().contains(Atspi.StateType.SHOWING) else None
+    """The menu item of the name on the screen, among those of every menu."""
+    return find(root, Atspi.Role.MENU_ITEM, name, match=showing)
 
 
 def step_german(session):
@@ -794,14 +796,19 @@ def step_german(session):
     session.quit_by_keyboard()
 
 
+def give_keyboard(session, title):
+    """Gives the program's window whose title ends in title the keyboard (the document's name may
+    stand before it), as a desktop gives it to a new window, which this X server without a window
+    manager does not do by itself."""
+    xdotool("search", "--onlyvisible", "--pid", session.process.pid, "--name", f"{title}$",
+            "windowfocus")
+
+
 def step_keyboard(session):
     """The window by keys alone: no pointer moves and no click."""
     session.start_again()
     w = session.window
-    # As a desktop gives a new window the keyboard, which this X server without a window manager
-    # does not do by itself.
-    xdotool("search", "--onlyvisible", "--pid", session.process.pid, "--name",
-            "^Harbrook Quorvane$", "windowfocus")
+    give_keyboard(session, "Harbrook Quorvane")
     wait_for("the focus in the vessel speed", lambda: w.focused() == "Vessel Speed")
     for name in TAB_ORDER:
         xdotool("key", "Tab")
@@ -832,6 +839,100 @@ def step_keyboard(session):
     session.quit_by_keyboard()
 
 
+# What screen readers hear of the instrument view on the log's first row, the first entered case,
+# by the values' names.
+INSTRUMENT_WORDS = {
+    "True wind speed": "6.2 knots",
+    "True wind angle": "54 degrees to starboard",
+    "True wind direction": "044 degrees true",
+    "Apparent wind speed": "10.0 knots",
+    "Apparent wind angle": "30 degrees to starboard",
+    "Boat speed": "5.0 knots",
+}
+
+
+def focused_name(root):
+    focus = focus_in(root)
+    return focus.get_name() if focus else None
+
+
+def step_instruments(session):
+    """The instrument view by keys alone, on the log of the earlier step, read back through
+    AT-SPI with its units."""
+    session.start_again()
+    w = session.window
+    give_keyboard(session, "Harbrook Quorvane")
+    xdotool("key", "ctrl+o")
+    dialog = dialog_named(session, "Open Log")
+    wait_for("the dialog's file name field", lambda: find(dialog, Atspi.Role.TEXT))
+    xdotool("type", "--delay", 10, session.log)
+    xdotool("key", "Return")
+    w.wait_texts(COMPUTE_CASES[0][1], "the log's first row")
+    # The dialog gone, nothing gives the keyboard back to the window here.
+    give_keyboard(session, "Harbrook Quorvane")
+    xdotool("key", "ctrl+i")
+    view = dialog_named(session, "Quorvane Instruments")
+
+    def words(name):
+        tile = find(view, name=name)
+        if tile is None:
+            return None
+        tile.clear_cache()
+        return tile.get_description()
+
+    for name, heard in INSTRUMENT_WORDS.items():
+        wait_for(f"the instrument view's {name!r} to be heard as {heard!r}",
+                 lambda: words(name) == heard)
+    check(words("VMG").endswith(" knots"), f"the VMG is heard as {words('VMG')!r}")
+    rose = words("Wind rose")
+    check(rose.startswith("Head up. Apparent wind 30 degrees to starboard"),
+          f"the wind rose is described as {rose!r}")
+
+    # The window shown has the keyboard, on its first value; Tab goes through the others.
+    wait_for("the focus on the true wind speed", lambda: focused_name(view) == "True wind speed")
+    for name in ["True wind angle", "True wind direction"]:
+        xdotool("key", "Tab")
+        wait_for(f"Tab to reach {name!r}", lambda: focused_name(view) == name)
+    # Its context menu, on the Menu key, offers the units: Wind Speed Unit, Metres per Second by
+    # their mnemonics. Qt does not show its popups to AT-SPI: the values tell that it opened.
+    for key in ["Menu", "w", "m"]:
+        xdotool("key", key)
+        pause()
+    wait_for("the true wind speed in metres per second",
+             lambda: words("True wind speed") == "3.2 metres per second")
+    check(words("Boat speed") == "5.0 knots", f"the boat speed is {words('Boat speed')!r}")
+
+    # The frame's View menu, Wind Speed Unit, Knots.
+    give_keyboard(session, "Harbrook Quorvane")
+    xdotool("key", "alt+i")
+    wait_for("the View menu", lambda: shown_item(w.frame, "Instruments"))
+    xdotool("key", "w")
+    wait_for("the Wind Speed Unit menu", lambda: shown_item(w.frame, "Beaufort"))
+    xdotool("key", "k")
+    wait_for("the true wind speed in knots again",
+             lambda: words("True wind speed") == "6.2 knots")
+
+    # F11 in the frame shows the instrument view full screen, and Escape there leaves it: this X
+    # server without a window manager leaves the window's size, so the View menu's check tells.
+    full_screen = find(w.frame, name="Full Screen Instruments")
+    check(full_screen is not None, "no Full Screen Instruments in the View menu")
+
+    def is_full_screen():
+        full_screen.clear_cache()
+        return full_screen.get_state_set().contains(Atspi.StateType.CHECKED)
+
+    xdotool("key", "F11")
+    wait_for("F11 to show the instrument view full screen", is_full_screen)
+    xdotool("key", "Escape")
+    wait_for("Escape to leave the full screen", lambda: not is_full_screen())
+    area = view.get_extents(Atspi.CoordType.SCREEN)
+    subprocess.run(["import", "-silent", "-window", "root", "-crop",
+                    f"{area.width}x{area.height}+{area.x}+{area.y}", "+repage",
+                    os.path.join(session.artifacts, "instruments.png")], check=True, timeout=20)
+    give_keyboard(session, "Harbrook Quorvane")
+    session.quit_by_keyboard()
+
+
 STEPS = [
     ("start the accessibility bus", lambda s: s.start_bus()),
     ("start the program", lambda s: s.start_program()),
@@ -847,6 +948,7 @@ STEPS = [
     ("File, Exit", step_exit),
     ("the window in German", step_german),
     ("the window by keyboard alone", step_keyboard),
+    ("the instrument view by keyboard alone", step_instruments),
 ]
 
 

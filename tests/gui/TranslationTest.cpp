@@ -12,9 +12,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,8 @@ private slots:
 private:
     void Start(const QString& language);
     void AddLanguageRows();
+    // Each caption has a mnemonic, and no two share one.
+    void ExpectDistinctMnemonics(const QStringList& captions);
 
     QLocale m_systemLocale;
     CTestWindow m_window;
@@ -279,6 +284,29 @@ void TranslationTest::mnemonicsDoNotClash()
             captions << label->text();
     QCOMPARE(captions.size(), 19);
 
+    ExpectDistinctMnemonics(captions);
+
+    // Within the View menu and each of its submenus, whose entries all have one.
+    const QList<QAction*> menus = m_window.App().MainFrame()->menuBar()->actions();
+    const auto view = std::find_if(menus.begin(), menus.end(),
+        [](const QAction* menu) { return menu->menu()->objectName() == QLatin1String("view"); });
+    QVERIFY(view != menus.end());
+    QList<QMenu*> viewMenus {(*view)->menu()};
+    for (const QAction* entry : (*view)->menu()->actions())
+        if (entry->menu())
+            viewMenus << entry->menu();
+    QCOMPARE(viewMenus.size(), 6);
+    for (const QMenu* menu : viewMenus) {
+        QStringList entries;
+        for (const QAction* entry : menu->actions())
+            if (!entry->isSeparator())
+                entries << entry->text();
+        ExpectDistinctMnemonics(entries);
+    }
+}
+
+void TranslationTest::ExpectDistinctMnemonics(const QStringList& captions)
+{
     QHash<QKeySequence, QString> taken;
     for (const QString& caption : captions) {
         const QKeySequence key = QKeySequence::mnemonic(caption);

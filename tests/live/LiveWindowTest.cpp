@@ -1130,7 +1130,7 @@ void LiveWindowTest::windHistorySpanChosenAndKept()
     QMenu* spans = nullptr;
     for (QAction* menu : m_window.App().MainFrame()->menuBar()->actions())
         for (QAction* item : menu->menu()->actions())
-            if (item->menu() && item->text() == QStringLiteral("&Wind History"))
+            if (item->menu() && item->text() == QStringLiteral("Wind Histor&y"))
                 spans = item->menu();
     QVERIFY(spans);
     QCOMPARE(spans->actions().size(), 4);

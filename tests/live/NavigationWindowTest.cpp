@@ -1,12 +1,15 @@
 // The real window on a log and on instruments over UDP with every correction of a boat, against
-// quorvane-nmea's CSV of the same lines: the triangle, the navigation panel beside the form and
-// the mark of the true wind direction; and the boat file that the window remembers.
+// quorvane-nmea's CSV of the same lines: the triangle, the navigation panel beside the form, the
+// mark of the true wind direction and the instrument view, in the units chosen; and the boat file
+// and the units that the window remembers.
 #include "TestMain.h"
 #include "TestWindow.h"
 
 #include "ControlIds.h"
 #include "FieldText.h"
+#include "InstrumentDisplay.h"
 #include "InstrumentPresenter.h"
+#include "InstrumentView.h"
 #include "LogPanel.h"
 #include "MainFrame.h"
 #include "NavigationPanel.h"
@@ -20,6 +23,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
@@ -69,6 +74,9 @@ private slots:
     void panelGivesEachValueWithItsUnit();
     void panelSaysWhyAValueIsUnknown_data();
     void panelSaysWhyAValueIsUnknown();
+    void instrumentViewGivesEachValueWithItsUnit();
+    void valuesFollowTheUnitsChosen_data();
+    void valuesFollowTheUnitsChosen();
     void directionIsMarkedTrueOrMagnetic();
     void draggedTriangleShowsItsOwnValues();
     void boatFileIsRememberedBetweenRuns();
@@ -103,6 +111,9 @@ private:
     }
     void OpenLog(const QString& path);
     void ShowRow(int row);
+    CInstrumentDisplay* Display() const { return m_window.App().MainFrame()->InstrumentDisplay(); }
+    // Triggers the entry of the View menu's submenu, by their texts without the ampersands.
+    void ChooseInView(const QString& submenu, const QString& entry);
     // Whether the form, its triangle and the panel show the row of the CSV.
     bool ShowsRow(const NmeaCsv::Row& row, bool table, QString& why) const;
 
@@ -172,6 +183,25 @@ void NavigationWindowTest::OpenLog(const QString& path)
 void NavigationWindowTest::ShowRow(int row)
 {
     m_window.App().MainFrame()->findChild<CLogPanel*>()->Slider()->setValue(row);
+}
+
+void NavigationWindowTest::ChooseInView(const QString& submenu, const QString& entry)
+{
+    const auto plain = [](const QAction* action) { return action->text().remove('&'); };
+    for (const QAction* menu : m_window.App().MainFrame()->menuBar()->actions()) {
+        if (plain(menu) != "View")
+            continue;
+        for (const QAction* sub : menu->menu()->actions()) {
+            if (!sub->menu() || plain(sub) != submenu)
+                continue;
+            for (QAction* action : sub->menu()->actions())
+                if (plain(action) == entry) {
+                    action->trigger();
+                    return;
+                }
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no View, %1, %2").arg(submenu, entry)));
 }
 
 bool NavigationWindowTest::ShowsRow(const NmeaCsv::Row& row, bool table, QString& why) const
@@ -370,6 +400,148 @@ void NavigationWindowTest::panelSaysWhyAValueIsUnknown()
     }
     // What is known at that row shows.
     QVERIFY(PanelField("VMG")->text().endsWith(" kn"));
+}
+
+void NavigationWindowTest::instrumentViewGivesEachValueWithItsUnit()
+{
+    Start({}, kBoat);
+    QAction* show = Display()->ShowAction();
+    QCOMPARE(show->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    show->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(Display()->Window()));
+    const CInstrumentView* view = Display()->View();
+    // Nothing to show yet.
+    QCOMPARE(view->Number(CInstrumentView::kTrueSpeed), QStringLiteral("---"));
+
+    OpenLog(kReach);
+    ShowRow(0);
+    // The CSV's row at 12:00:00, on port tack: twa -52.8, tws 11.98, twd 197.2, awa -32.4,
+    // aws 16.20, stw 6.00, vmg 3.23, gws 12.26, gwd 200.9.
+    using V = CInstrumentView;
+    const struct
+    {
+        CInstrumentView::Value value;
+        const char* number;
+        const char* unit;
+    } cases[] = {
+        {V::kTrueSpeed, "12.0", "kn"},
+        {V::kTrueAngle, "53", "° port"},
+        {V::kTrueDirection, "197", "° T"},
+        {V::kApparentSpeed, "16.2", "kn"},
+        {V::kApparentAngle, "32", "° port"},
+        {V::kBoatSpeed, "6.0", "kn"},
+        {V::kVmg, "3.2", "kn"},
+        {V::kGroundSpeed, "12.3", "kn"},
+        {V::kGroundDirection, "201", "° T"},
+    };
+    for (const auto& c : cases) {
+        QCOMPARE(view->Number(c.value), QString::fromUtf8(c.number));
+        QCOMPARE(view->Unit(c.value), QString::fromUtf8(c.unit));
+    }
+    // A magnetic heading marks the direction M, and the ground wind cannot be known.
+    OpenLog(kIrene);
+    QCOMPARE(view->Unit(V::kTrueDirection), QStringLiteral("° M"));
+    QCOMPARE(view->Number(V::kGroundDirection), QStringLiteral("---"));
+
+    // F11 fills the screen with the view and leaves it again; closing the window unchecks both,
+    // and F11 shows it again full screen.
+    QAction* fullScreen = Display()->FullScreenAction();
+    QWidget* window = Display()->Window();
+    QCOMPARE(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
+    fullScreen->trigger();
+    QTRY_VERIFY(window->isFullScreen());
+    fullScreen->trigger();
+    QTRY_VERIFY(!window->isFullScreen());
+    QVERIFY(window->isVisible());
+    fullScreen->trigger();
+    QTRY_VERIFY(window->isFullScreen());
+    window->close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(!show->isChecked());
+    QVERIFY(!fullScreen->isChecked());
+    fullScreen->trigger();
+    QTRY_VERIFY(window->isVisible() && window->isFullScreen());
+    QVERIFY(show->isChecked());
+    window->close();
+
+    Instruments()->CloseLog();
+    QCOMPARE(view->Number(V::kTrueSpeed), QStringLiteral("---"));
+}
+
+void NavigationWindowTest::valuesFollowTheUnitsChosen_data()
+{
+    QTest::addColumn<QString>("windUnit");
+    QTest::addColumn<QString>("boatUnit");
+    // The instrument view's true and apparent wind speeds and boat speed, and the panel's ground
+    // wind, drift and VMG, from the CSV's row: 11.98, 16.20 and 6.00 knots, 12.26, 0.83, 3.23.
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QStringList>("panel");
+    // The form's true wind speed, the mark beside it and its description.
+    QTest::addColumn<QStringList>("form");
+    QTest::newRow("knots") << "Knots" << "Knots" << QStringList {"12.0 kn", "16.2 kn", "6.0 kn"}
+                           << QStringList {"12.3 kn", "0.8 kn", "3.2 kn"}
+                           << QStringList {"12.0", "", "Knots"};
+    QTest::newRow("metres per second")
+        << "Metres per Second" << "Knots" << QStringList {"6.2 m/s", "8.3 m/s", "6.0 kn"}
+        << QStringList {"6.3 m/s", "0.8 kn", "3.2 kn"}
+        << QStringList {" 6.2", "m/s", "Metres per second"};
+    QTest::newRow("kilometres per hour") << "Kilometres per Hour" << "Kilometres per Hour"
+                                         << QStringList {"22.2 km/h", "30.0 km/h", "11.1 km/h"}
+                                         << QStringList {"22.7 km/h", "1.5 km/h", "6.0 km/h"}
+                                         << QStringList {"22.2", "km/h", "Kilometres per hour"};
+    QTest::newRow("Beaufort") << "Beaufort" << "Kilometres per Hour"
+                              << QStringList {"4 Bft", "4 Bft", "11.1 km/h"}
+                              << QStringList {"4 Bft", "1.5 km/h", "6.0 km/h"}
+                              << QStringList {"   4", "Bft", "Beaufort"};
+}
+
+void NavigationWindowTest::valuesFollowTheUnitsChosen()
+{
+    QFETCH(QString, windUnit);
+    QFETCH(QString, boatUnit);
+    QFETCH(QStringList, view);
+    QFETCH(QStringList, panel);
+    QFETCH(QStringList, form);
+    Start({}, kBoat);
+    OpenLog(kReach);
+    ShowRow(0);
+    ChooseInView("Wind Speed Unit", windUnit);
+    ChooseInView("Boat Speed Unit", boatUnit);
+    const auto shown = [this] {
+        const CInstrumentView* instruments = Display()->View();
+        QStringList texts;
+        for (const auto value : {CInstrumentView::kTrueSpeed, CInstrumentView::kApparentSpeed,
+                 CInstrumentView::kBoatSpeed})
+            texts << instruments->Number(value) + ' ' + instruments->Unit(value);
+        return texts;
+    };
+    const auto panelShown = [this] {
+        return QStringList {PanelField("Ground wind speed")->text(),
+            PanelField("Current drift")->text(), PanelField("VMG")->text()};
+    };
+    const auto formShown = [this] {
+        const QLineEdit* field = Field(IDC_TRUE_SPEED);
+        QString mark;
+        for (const QLabel* label : View()->findChildren<QLabel*>())
+            if (label->isVisible() && label->geometry().top() == field->geometry().top()
+                && label->geometry().left() > field->geometry().right())
+                mark = label->text();
+        return QStringList {field->text(), mark, field->accessibleDescription()};
+    };
+    QCOMPARE(shown(), view);
+    QCOMPARE(panelShown(), panel);
+    QCOMPARE(formShown(), form);
+    // The form's entry stays in knots.
+    QCOMPARE(Field(IDC_VESSEL_SPEED)->text(), QStringLiteral(" 6.0"));
+    QCOMPARE(Field(IDC_APP_SPEED)->text(), QStringLiteral("16.2"));
+
+    // Remembered, and shown so from the start.
+    Restart({}, kBoat);
+    OpenLog(kReach);
+    ShowRow(0);
+    QCOMPARE(shown(), view);
+    QCOMPARE(panelShown(), panel);
+    QCOMPARE(formShown(), form);
 }
 
 void NavigationWindowTest::directionIsMarkedTrueOrMagnetic()

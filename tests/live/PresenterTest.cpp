@@ -7,11 +7,14 @@
 
 #include "ColorScheme.h"
 #include "ControlIds.h"
+#include "InstrumentDisplay.h"
 #include "InstrumentPresenter.h"
 #include "InstrumentSession.h"
+#include "InstrumentView.h"
 #include "QuorvaneView.h"
 #include "SteadyClock.h"
 #include "VectorDiagram.h"
+#include "WindRose.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -89,6 +93,7 @@ private slots:
     void dampingReachesTheSession_data();
     void dampingReachesTheSession();
     void endingLeavesTheFormAsComputed();
+    void instrumentViewFollowsTheSession();
     void steadyClockTicksWhileListenedTo();
 
 private:
@@ -238,6 +243,83 @@ void PresenterTest::staleAfterTheMaxAge()
     m_session->Give(50);
     QVERIFY(!m_view->IsStale());
     QCOMPARE(Angle(), QStringLiteral(" 50"));
+}
+
+void PresenterTest::instrumentViewFollowsTheSession()
+{
+    auto* display = new CInstrumentDisplay(*m_presenter, m_view.get());
+    const CInstrumentView& view = *display->View();
+    const auto shown = [&view](CInstrumentView::Value value) {
+        return view.Number(value) + ' ' + view.Unit(value);
+    };
+    StartLive();
+    // 10 knots at 45 degrees to starboard on a boat at 5 knots heading 090 true: the true wind is
+    // 7.07 knots abeam and 2.07 ahead, 7.37 knots at 73.7 degrees, from 163.7; the VMG 1.41.
+    QCOMPARE(shown(CInstrumentView::kApparentAngle), QStringLiteral("45 ° stbd"));
+    QCOMPARE(shown(CInstrumentView::kApparentSpeed), QStringLiteral("10.0 kn"));
+    QCOMPARE(shown(CInstrumentView::kBoatSpeed), QStringLiteral("5.0 kn"));
+    QCOMPARE(shown(CInstrumentView::kTrueSpeed), QStringLiteral("7.4 kn"));
+    QCOMPARE(shown(CInstrumentView::kTrueAngle), QStringLiteral("74 ° stbd"));
+    QCOMPARE(shown(CInstrumentView::kTrueDirection), QStringLiteral("164 ° T"));
+    QCOMPARE(shown(CInstrumentView::kVmg), QStringLiteral("1.4 kn"));
+    // No GPS: the ground wind is unknown, and screen readers hear why.
+    QCOMPARE(shown(CInstrumentView::kGroundSpeed), QStringLiteral("--- "));
+    const auto description = [&view](const QString& name) {
+        for (const QWidget* tile : view.findChildren<QWidget*>())
+            if (tile->accessibleName() == name)
+                return tile->accessibleDescription();
+        return QStringLiteral("no %1").arg(name);
+    };
+    QCOMPARE(description("Ground wind speed"), QStringLiteral("Unknown: No GPS"));
+    QCOMPARE(description("True wind speed"), QStringLiteral("7.4 knots"));
+    QCOMPARE(description("True wind direction"), QStringLiteral("164 degrees true"));
+
+    display->SetWindUnit(SpeedUnit::kMetresPerSecond);
+    display->SetBoatUnit(SpeedUnit::kKilometresPerHour);
+    QCOMPARE(shown(CInstrumentView::kTrueSpeed), QStringLiteral("3.8 m/s"));
+    QCOMPARE(shown(CInstrumentView::kBoatSpeed), QStringLiteral("9.3 km/h"));
+    QCOMPARE(shown(CInstrumentView::kVmg), QStringLiteral("2.6 km/h"));
+    QCOMPARE(description("Apparent wind speed"), QStringLiteral("5.1 metres per second"));
+    display->SetWindUnit(SpeedUnit::kBeaufort);
+    QCOMPARE(shown(CInstrumentView::kTrueSpeed), QStringLiteral("3 Bft"));
+    // The boat's speed in Beaufort is not offered.
+    display->SetBoatUnit(SpeedUnit::kBeaufort);
+    QCOMPARE(display->BoatUnit(), SpeedUnit::kKilometresPerHour);
+
+    // North up, the bow points along the heading; head up, it points up.
+    QCOMPARE(view.Rose().BowTurn(), 0.0);
+    display->SetRoseNorthUp(true);
+    QCOMPARE(view.Rose().BowTurn(), 90.0);
+
+    // Stale, the values stay, marked.
+    m_clock.Step(kMaxAge + 0.1);
+    QVERIFY(view.IsStale());
+    QCOMPARE(shown(CInstrumentView::kTrueSpeed), QStringLiteral("3 Bft"));
+    QVERIFY(view.Rose().accessibleDescription().endsWith("Stale"));
+    m_session->Give(50);
+    QVERIFY(!view.IsStale());
+    QVERIFY(!view.Rose().accessibleDescription().endsWith("Stale"));
+
+    // A wind without a heading turns the rose head up and leaves the direction unknown.
+    m_session->wind = SolveShownWind({45, 10, 5, {}, {}});
+    ++m_session->version;
+    m_session->Renew();
+    QCOMPARE(view.Number(CInstrumentView::kTrueDirection), QStringLiteral("---"));
+    QCOMPARE(description("True wind direction"), QStringLiteral("Unknown: No heading"));
+    QCOMPARE(view.Rose().BowTurn(), 0.0);
+
+    // A calm, whose true wind has no angle.
+    SInstrumentValues calm;
+    calm.fields.trueAngle = std::numeric_limits<double>::quiet_NaN();
+    display->View()->Show(calm);
+    QCOMPARE(view.Number(CInstrumentView::kTrueAngle), QStringLiteral("---"));
+    QCOMPARE(description("True wind angle"), QStringLiteral("Unknown: Calm"));
+    QVERIFY(!view.Rose().accessibleDescription().contains("True wind"));
+
+    m_presenter->Disconnect();
+    QVERIFY(!view.IsStale());
+    for (int value = 0; value < CInstrumentView::kValueCount; ++value)
+        QCOMPARE(view.Number(CInstrumentView::Value(value)), QStringLiteral("---"));
 }
 
 void PresenterTest::heldFormDoesNotGoStale()
