@@ -33,6 +33,10 @@ inline constexpr double kMaxSpeedSpread = 0.1;
 inline constexpr double kMaxSpeedChange = 0.01;
 inline constexpr double kMinKnots = 1.5;
 inline constexpr double kCurrentSeconds = 1200;
+// The stretches of a span share its current, its wind and its sea, so that their errors are
+// not independent: the factor's error is the scatter of the fits without each span in turn,
+// which needs this many spans.
+inline constexpr std::size_t kMinSpans = 3;
 // The fewest steady stretches a fit takes, and each tack of the fit of the tacks apart.
 inline constexpr std::size_t kMinStretches = 30;
 // A stretch whose residual is this many times their median is a glitch of the GPS, and the fit
