@@ -74,6 +74,8 @@ TEST_P(CalibrationRecoveryTest, FindsTheErrorsPutIn)
 {
     const RecoveryCase& c = GetParam();
     SSailingPlan plan = Plan(c.seed, c.offset, c.factor);
+    // Long enough for the offset to be known to the precision it is used to.
+    plan.hours = 6;
     plan.heading = c.heading;
     plan.clock = c.clock;
     // ZDA gives the time alone: the speed and course over ground come as VTG.
@@ -295,6 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDoubtTest,
     testing::Values(DoubtCase {"FewManoeuvres", 0.2, 1, SSailingPlan::Heading::kHdg, 0, "only "},
         DoubtCase {"ShiftyWind", 4, 20, SSailingPlan::Heading::kHdg, 0,
             "the corrections do not hold for manoeuvres left out of the fit"},
+        DoubtCase {"OffsetImprecise", 1, 1, SSailingPlan::Heading::kHdg, 0,
+            "the vane offset is known only to +- "},
         DoubtCase {"NoHeadingNoMirror", 4, 1, SSailingPlan::Heading::kNone, 3,
             "the wind or the sailing was unsteady"}),
     [](const testing::TestParamInfo<DoubtCase>& info) { return info.param.name; });
