@@ -264,6 +264,7 @@ struct DoubtCase
     SSailingPlan::Heading heading;
     int widerBoardEvery;
     const char* doubt;
+    bool groundTrack = true;
 };
 
 void PrintTo(const DoubtCase& c, std::ostream* out)
@@ -284,6 +285,7 @@ TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
     plan.windShift = GetParam().windShift;
     plan.heading = GetParam().heading;
     plan.widerBoardEvery = GetParam().widerBoardEvery;
+    plan.groundTrack = GetParam().groundTrack;
     const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
     for (const char* key : {"manoeuvres: ", "awa-offset: ", "stw-factor: ", "twd-jump-before: ",
              "twd-jump-after: ", "twa-mirror-before: ", "twa-mirror-after: "})
@@ -299,6 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDoubtTest,
             "the corrections do not hold for manoeuvres left out of the fit"},
         DoubtCase {"OffsetImprecise", 1, 1, SSailingPlan::Heading::kHdg, 0,
             "the vane offset is known only to +- "},
+        DoubtCase {"FactorFromTheJumpsImprecise", 2, 1, SSailingPlan::Heading::kHdg, 0,
+            "the log's factor is known only to +- ", false},
         DoubtCase {"NoHeadingNoMirror", 4, 1, SSailingPlan::Heading::kNone, 3,
             "the wind or the sailing was unsteady"}),
     [](const testing::TestParamInfo<DoubtCase>& info) { return info.param.name; });
