@@ -15,9 +15,10 @@
 // current: SOG e^(i COG) = k STW e^(i (heading + offset + leeway)) + current. The leeway
 // turns the course to leeward, one way on each tack: it is taken as L times the heel over the
 // square of the speed through water where the heel is known, as the reader's leeway is, else
-// as L upwind and none downwind, so that e^(i leeway) = 1 + i L shape. The fit is then linear
-// in z = k e^(i offset), in z L, and in one current for each span of kCurrentSeconds, which
-// may change at a steady rate through it; the factors of the tacks apart take a z each.
+// as L upwind and none downwind, so that e^(i leeway) = e^(i L0 shape) (1 + i (L - L0) shape)
+// about a leeway L0 found before. The fit is then linear in z = k e^(i offset), in z (L - L0),
+// and in one current for each span of kCurrentSeconds, which may change at a steady rate
+// through it; the factors of the tacks apart take a z each.
 namespace SpeedFitRules {
 // Readings are taken together over this long, a stretch of the fit when they are steady.
 inline constexpr double kStretchSeconds = 10;
