@@ -340,6 +340,18 @@ std::vector<std::string> Doubts(const SCalibration& c, std::size_t manoeuvres)
             + Number(c.heldOutAfter.mirror, 1) + ")";
         doubts.push_back(doubt);
     }
+    if (manoeuvres > 0 && 2 * c.wind.offset.error > kMaxOffsetUncertainty)
+        doubts.push_back("the vane offset is known only to +- " + Number(2 * c.wind.offset.error, 2)
+            + " degrees (twice its error, from " + std::to_string(manoeuvres) + " manoeuvres), and "
+            + Number(kMaxOffsetUncertainty, 2) + " is needed");
+    const SEstimate* factor = c.speed.Fitted()  ? &c.speed.factor
+        : c.FactorFromJumps() && manoeuvres > 0 ? &c.wind.factor
+                                                : nullptr;
+    if (factor && 2 * factor->error > kMaxFactorUncertainty)
+        doubts.push_back("the log's factor is known only to +- " + Number(2 * factor->error, 3)
+            + " (twice its error, from "
+            + (c.speed.Fitted() ? "the speed over ground" : "the jumps") + "), and "
+            + Number(kMaxFactorUncertainty, 3) + " is needed");
     for (const auto& [agreement, what] :
         {std::pair {&c.offsetDays, "offsets"}, std::pair {&c.factorDays, "log's factors"}}) {
         if (!agreement->agree)

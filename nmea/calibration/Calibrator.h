@@ -11,7 +11,8 @@
 #include <vector>
 
 // When an estimate can be trusted: from enough manoeuvres, its corrections bettering the
-// manoeuvres left out of the fit, the days agreeing; where the log's factor rests on the jumps,
+// manoeuvres left out of the fit, the days agreeing, the offset and the log's factor known
+// precisely enough to be used; where the log's factor rests on the jumps,
 // in a steady wind, its true wind direction moving little over the stretches and across the
 // manoeuvres after the corrections; without a heading, the true wind angles mirroring after the
 // corrections (medians, degrees).
@@ -24,6 +25,11 @@ inline constexpr double kHeldOutAllowance = 0.1;
 inline constexpr double kMaxDirectionSpread = 5;
 inline constexpr double kMaxJumpAfter = 5;
 inline constexpr double kMaxMirrorAfter = 5;
+// The precision a value needs to be used: twice its standard error, within which the truth lies
+// 19 times in 20, no more than this. An offset off by 0.3 degrees splits the true wind direction
+// of the tacks by 0.6; a factor off by 0.01 turns the true wind angle upwind by about as much.
+inline constexpr double kMaxOffsetUncertainty = 0.3;
+inline constexpr double kMaxFactorUncertainty = 0.01;
 } // namespace TrustRules
 
 // What the wind fit widens: the bands of true wind speed, each with enough tacks and gybes,

@@ -1,7 +1,9 @@
 #include "Estimate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,6 +52,25 @@ void Substitute(const std::vector<double>& l, std::size_t n, std::vector<double>
 }
 
 } // namespace
+
+double StudentWidening(std::size_t blocks)
+{
+    constexpr double kNormal975 = 1.959964;
+    // Student's t at 97.5 per cent for 1 to 30 degrees of freedom.
+    constexpr std::array<double, 30> kStudent975 {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365,
+        2.306, 2.262, 2.228, 2.201, 2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
+        2.080, 2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042};
+    if (blocks < 2)
+        return std::numeric_limits<double>::infinity();
+    const std::size_t degrees = blocks - 1;
+    if (degrees <= kStudent975.size())
+        return kStudent975[degrees - 1] / kNormal975;
+    // Beyond the table, the first terms of the Cornish-Fisher expansion about the normal.
+    const double z = kNormal975, v = static_cast<double>(degrees);
+    const double t = z + (z * z * z + z) / (4 * v)
+        + (5 * std::pow(z, 5) + 16 * z * z * z + 3 * z) / (96 * v * v);
+    return t / z;
+}
 
 SDaysAgreement AgreementOf(const std::vector<SEstimate>& days)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -23,6 +24,11 @@ SDaysAgreement AgreementOf(const std::vector<SEstimate>& days);
 
 // The error widened by a spread ratio above 1.
 SEstimate Inflated(const SEstimate& estimate, const SDaysAgreement& agreement);
+
+// How much to widen a standard error found from the scatter of this many independent blocks,
+// as a jackknife over them is, so that twice it holds the truth 19 times in 20 as twice a
+// known standard error does: Student's t at 97.5 per cent over the normal's. Infinite below 2.
+double StudentWidening(std::size_t blocks);
 
 // Solves a x = b for a symmetric positive definite matrix of n rows, given row after row;
 // false when it is not positive definite.

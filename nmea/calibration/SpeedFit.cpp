@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <set>
 
 using namespace SpeedFitRules;
 
@@ -20,6 +22,9 @@ constexpr double kMaxFactorError = 0.05;
 // Residuals of neighbouring stretches share the current's wandering and the GPS's smoothing:
 // the errors are widened by as much as their correlation says, up to this correlation.
 constexpr double kMaxCorrelation = 0.9;
+// The jackknife over the spans takes them in at most this many blocks of neighbouring spans,
+// so that a season of logs is not fitted once for each span.
+constexpr std::size_t kMaxBlocks = 30;
 
 Complex Towards(double knots, double degrees)
 {
@@ -78,7 +83,8 @@ struct SUnknowns
 struct SSolution
 {
     Vector values;
-    Vector covariance;
+    // Of least squares, and of the jackknife over the spans: the errors are the larger.
+    Vector covariance, blockCovariance;
     // The size of each equation's residual, in the order of InOrder.
     Vector residuals;
     bool solved = false;
@@ -182,7 +188,53 @@ SSolution Solve(std::vector<SEquation> equations, const SUnknowns& unknowns)
     return solution;
 }
 
-// The solution, made again without the glitches when there are any.
+// The covariance of the fits without each block of spans in turn, widened by Student's t for
+// the few blocks; empty with fewer than kMinSpans.
+Vector BlockJackknife(const std::vector<SEquation>& equations, const SUnknowns& unknowns)
+{
+    std::vector<Span> spans;
+    for (const SEquation& e : equations)
+        spans.push_back(e.span);
+    std::sort(spans.begin(), spans.end());
+    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
+    if (spans.size() < kMinSpans)
+        return {};
+    const std::size_t blocks = std::min(spans.size(), kMaxBlocks);
+    const auto blockOf = [&](const Span& span) {
+        const auto at = static_cast<std::size_t>(
+            std::lower_bound(spans.begin(), spans.end(), span) - spans.begin());
+        return at * blocks / spans.size();
+    };
+    std::vector<Vector> fits;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        std::vector<SEquation> others;
+        for (const SEquation& e : equations) {
+            if (blockOf(e.span) != b)
+                others.push_back(e);
+        }
+        const SSolution without = Solve(std::move(others), unknowns);
+        if (without.solved)
+            fits.push_back(without.values);
+    }
+    if (fits.size() < kMinSpans)
+        return {};
+    const std::size_t n = unknowns.Reals();
+    const auto count = static_cast<double>(fits.size());
+    Vector mean(n);
+    for (const Vector& fit : fits)
+        for (std::size_t a = 0; a < n; ++a)
+            mean[a] += fit[a] / count;
+    const double widening = StudentWidening(fits.size());
+    const double scale = (count - 1) / count * widening * widening;
+    Vector covariance(n * n);
+    for (const Vector& fit : fits)
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = 0; b < n; ++b)
+                covariance[a * n + b] += scale * (fit[a] - mean[a]) * (fit[b] - mean[b]);
+    return covariance;
+}
+
+// The solution, made again without the glitches when there are any, with its jackknife.
 SSolution SolveWithoutGlitches(std::vector<SEquation> equations, const SUnknowns& unknowns)
 {
     SSolution solution = Solve(equations, unknowns);
@@ -195,7 +247,11 @@ SSolution SolveWithoutGlitches(std::vector<SEquation> equations, const SUnknowns
         if (solution.residuals[i] <= limit)
             kept.push_back(equations[i]);
     }
-    return kept.size() == equations.size() ? solution : Solve(kept, unknowns);
+    if (kept.size() != equations.size())
+        solution = Solve(kept, unknowns);
+    if (solution.solved)
+        solution.blockCovariance = BlockJackknife(kept, unknowns);
+    return solution;
 }
 
 // The factor and the turn from the heading to the course, degrees, of the complex unknown
@@ -211,10 +267,15 @@ SFactorAndTurn FactorAndTurn(const SSolution& solution, std::size_t k)
     const std::size_t n = solution.values.size();
     const double a = solution.values[k], b = solution.values[k + 1];
     const double size = std::hypot(a, b);
-    const auto along = [&](double x, double y) {
-        const double aa = solution.covariance[k * n + k], ab = solution.covariance[k * n + k + 1],
-                     bb = solution.covariance[(k + 1) * n + k + 1];
+    const auto spread = [&](const Vector& covariance, double x, double y) {
+        if (covariance.empty())
+            return std::numeric_limits<double>::infinity();
+        const double aa = covariance[k * n + k], ab = covariance[k * n + k + 1],
+                     bb = covariance[(k + 1) * n + k + 1];
         return std::sqrt(std::max(0.0, x * x * aa + 2 * x * y * ab + y * y * bb));
+    };
+    const auto along = [&](double x, double y) {
+        return std::max(spread(solution.covariance, x, y), spread(solution.blockCovariance, x, y));
     };
     return {{size, along(a / size, b / size)},
         {RadiansToDegrees(std::atan2(b, a)), RadiansToDegrees(along(-b / size, a / size) / size)},
@@ -228,10 +289,20 @@ double LeewayShape(const SSpeedStretch& s, bool heeled)
     return s.port ? shape : -shape;
 }
 
+// Where the fit with the leeway is made linear: about the z of a fit before it, and the
+// leeway found so far, radians a unit of the shape.
+struct SLinearAbout
+{
+    Complex z;
+    double leeway = 0;
+};
+
 // The equations of the stretches: the water velocity for the factor of all, or of each tack;
-// and with the turn of the leeway about z0, i z0 shape.
+// and about a fit, the water velocity turned by the leeway found so far, with i z shape for the
+// leeway's change. A leeway taken only to first order would leave its cosine, some thousandths,
+// in the factor.
 std::vector<SEquation> Equations(const std::vector<const SSpeedStretch*>& stretches, bool tacks,
-    std::optional<Complex> z0, bool heeled)
+    std::optional<SLinearAbout> about, bool heeled)
 {
     std::vector<SEquation> equations;
     for (const SSpeedStretch* s : stretches) {
@@ -240,12 +311,14 @@ std::vector<SEquation> Equations(const std::vector<const SSpeedStretch*>& stretc
         e.span = {s->day, s->span};
         e.index = s->index;
         e.ground = s->ground;
+        const double shape = LeewayShape(*s, heeled);
+        const Complex water = about ? s->water * std::polar(1.0, about->leeway * shape) : s->water;
         if (tacks)
-            e.regressors = {s->port ? s->water : Complex {}, s->port ? Complex {} : s->water};
+            e.regressors = {s->port ? water : Complex {}, s->port ? Complex {} : water};
         else
-            e.regressors = {s->water};
-        if (z0)
-            e.regressors.push_back(Complex(0, LeewayShape(*s, heeled)) * *z0 * s->water);
+            e.regressors = {water};
+        if (about)
+            e.regressors.push_back(Complex(0, shape) * about->z * water);
     }
     return equations;
 }
@@ -392,16 +465,33 @@ SSpeedFit CSpeedFit::Fit(std::optional<long> day) const
             + std::to_string(kMinStretches) + " are needed";
         return fit;
     }
+    std::set<std::pair<long, long long>> spans;
+    for (const SSpeedStretch* s : chosen)
+        spans.emplace(s->day, s->span);
+    if (spans.size() < kMinSpans) {
+        fit.notFitted = "the steady stretches fall in only " + std::to_string(spans.size())
+            + " spells of " + std::to_string(static_cast<int>(kCurrentSeconds / 60))
+            + " minutes, and at least " + std::to_string(kMinSpans) + " are needed";
+        return fit;
+    }
     // The leeway where the boat sailed on both tacks, upwind or heeled; made linear about the
-    // fit without it.
+    // fit without it, then again about the leeway that found.
     const bool heeled = std::all_of(chosen.begin(), chosen.end(),
         [](const SSpeedStretch* s) { return s->heelShape.has_value(); });
     const bool leeway = (heeled || upwind > 0) && onPort > 0 && onStarboard > 0;
     SSolution whole
         = SolveWithoutGlitches(Equations(chosen, false, {}, heeled), UnknownsOf(false, false));
-    if (whole.solved && leeway)
+    SLinearAbout about;
+    for (int pass = 0; pass < 2 && whole.solved && leeway; ++pass) {
+        about.leeway += pass == 0 ? 0 : whole.values[2];
+        about.z = FactorAndTurn(whole, 0).z;
         whole = SolveWithoutGlitches(
-            Equations(chosen, false, FactorAndTurn(whole, 0).z, heeled), UnknownsOf(false, true));
+            Equations(chosen, false, about, heeled), UnknownsOf(false, true));
+    }
+    if (whole.solved && leeway) {
+        about.leeway += whole.values[2];
+        about.z = FactorAndTurn(whole, 0).z;
+    }
     if (!whole.solved || !(FactorAndTurn(whole, 0).factor.error <= kMaxFactorError)) {
         fit.notFitted = "the courses sailed over ground do not tell it";
         return fit;
@@ -415,7 +505,7 @@ SSpeedFit CSpeedFit::Fit(std::optional<long> day) const
     SEstimate turn = all.turn;
     if (onPort >= kMinStretches && onStarboard >= kMinStretches) {
         const SSolution apart = SolveWithoutGlitches(
-            Equations(chosen, true, leeway ? std::optional(all.z) : std::nullopt, heeled),
+            Equations(chosen, true, leeway ? std::optional(about) : std::nullopt, heeled),
             UnknownsOf(true, leeway));
         if (apart.solved) {
             const SFactorAndTurn port = FactorAndTurn(apart, 0),

@@ -15,9 +15,10 @@
 // current: SOG e^(i COG) = k STW e^(i (heading + offset + leeway)) + current. The leeway
 // turns the course to leeward, one way on each tack: it is taken as L times the heel over the
 // square of the speed through water where the heel is known, as the reader's leeway is, else
-// as L upwind and none downwind, so that e^(i leeway) = 1 + i L shape. The fit is then linear
-// in z = k e^(i offset), in z L, and in one current for each span of kCurrentSeconds, which
-// may change at a steady rate through it; the factors of the tacks apart take a z each.
+// as L upwind and none downwind, so that e^(i leeway) = e^(i L0 shape) (1 + i (L - L0) shape)
+// about a leeway L0 found before. The fit is then linear in z = k e^(i offset), in z (L - L0),
+// and in one current for each span of kCurrentSeconds, which may change at a steady rate
+// through it; the factors of the tacks apart take a z each.
 namespace SpeedFitRules {
 // Readings are taken together over this long, a stretch of the fit when they are steady.
 inline constexpr double kStretchSeconds = 10;
@@ -33,6 +34,10 @@ inline constexpr double kMaxSpeedSpread = 0.1;
 inline constexpr double kMaxSpeedChange = 0.01;
 inline constexpr double kMinKnots = 1.5;
 inline constexpr double kCurrentSeconds = 1200;
+// The stretches of a span share its current, its wind and its sea, so that their errors are
+// not independent: the factor's error is the scatter of the fits without each span in turn,
+// which needs this many spans.
+inline constexpr std::size_t kMinSpans = 3;
 // The fewest steady stretches a fit takes, and each tack of the fit of the tacks apart.
 inline constexpr std::size_t kMinStretches = 30;
 // A stretch whose residual is this many times their median is a glitch of the GPS, and the fit

@@ -1,5 +1,6 @@
 #include "WindSpeedFit.h"
 
+#include "Estimate.h"
 #include "FieldFormat.h"
 #include "Percentile.h"
 
@@ -105,7 +106,8 @@ std::vector<double> FitsWithoutEach(
     return without;
 }
 
-// The jackknife's standard error of the fits without each one; infinite with fewer than two.
+// The jackknife's standard error of the fits without each one, widened by Student's t for the
+// few roundings a race has; infinite with fewer than two.
 double Jackknife(const std::vector<double>& without)
 {
     const auto n = static_cast<double>(without.size());
@@ -117,7 +119,7 @@ double Jackknife(const std::vector<double>& without)
     double squares = 0;
     for (const double value : without)
         squares += (value - mean) * (value - mean);
-    return std::sqrt((n - 1) / n * squares);
+    return StudentWidening(without.size()) * std::sqrt((n - 1) / n * squares);
 }
 
 } // namespace

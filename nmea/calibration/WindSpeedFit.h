@@ -28,6 +28,7 @@ struct SWindSpeedFit
 };
 
 // The wind speed factor of the corrections that, with the others as given, makes the true
-// wind speed the same across the roundings: a Huber estimate, with the error of its jackknife.
+// wind speed the same across the roundings: a Huber estimate, with the error of its jackknife
+// over the roundings.
 SWindSpeedFit FitWindSpeed(
     const std::vector<SRounding>& roundings, const SInstrumentCorrections& corrections);

@@ -74,6 +74,8 @@ TEST_P(CalibrationRecoveryTest, FindsTheErrorsPutIn)
 {
     const RecoveryCase& c = GetParam();
     SSailingPlan plan = Plan(c.seed, c.offset, c.factor);
+    // Long enough for the offset to be known to the precision it is used to.
+    plan.hours = 6;
     plan.heading = c.heading;
     plan.clock = c.clock;
     // ZDA gives the time alone: the speed and course over ground come as VTG.
@@ -198,6 +200,63 @@ TEST(CalibrationTest, WindShiftsAndWiderBoardsHardlyMoveIt)
     EXPECT_NEAR(result.calibration.found.stwFactor, 0.95, kFactorTolerance);
 }
 
+struct CoverageCase
+{
+    const char* name;
+    double hours;
+    double currentDrift;
+    // The boat's leeway, from its heel as XDR gives it.
+    double leewayCoefficient = 0;
+};
+
+void PrintTo(const CoverageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CalibrationCoverageTest : public testing::TestWithParam<CoverageCase>
+{
+};
+
+// Twice the stated error holds the truth about 19 times in 20. Errors that took each stretch of
+// the log, or each mark rounding, as independent of its neighbours would hold it far less often:
+// the stretches of one current share its wandering, the wind and the sea.
+TEST_P(CalibrationCoverageTest, TwiceTheStatedErrorHoldsTheTruth)
+{
+    constexpr unsigned kSeeds = 4;
+    unsigned factorHeld = 0, windRaces = 0, windHeld = 0;
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        SSailingPlan plan = Plan(seed, 3, seed % 2 ? 1.05 : 0.95);
+        plan.hours = GetParam().hours;
+        plan.awsFactor = 1.05;
+        plan.currentDrift = GetParam().currentDrift;
+        plan.currentSet = 70;
+        plan.currentTurnPerHour = 30;
+        if (GetParam().leewayCoefficient != 0) {
+            plan.heelScale = 1.5;
+            plan.leewayCoefficient = GetParam().leewayCoefficient;
+            plan.heelSentence = SSailingPlan::HeelSentence::kHeel;
+        }
+        const SCalibration c = Calibrate({NmeaTest::MakeSyntheticLog(plan).text}).calibration;
+        ASSERT_TRUE(std::isfinite(c.speed.factor.error)) << c.speed.notFitted;
+        factorHeld += std::fabs(c.speed.factor.value - plan.stwFactor) <= 2 * c.speed.factor.error;
+        // The wind speed factor undoes the anemometer's, fitted or not.
+        if (std::isfinite(c.windSpeed.factor.error)) {
+            ++windRaces;
+            windHeld += std::fabs(c.windSpeed.factor.value - 1 / plan.awsFactor)
+                <= 2 * c.windSpeed.factor.error;
+        }
+    }
+    // One miss in four races is what 19 in 20 gives one time in six.
+    EXPECT_GE(factorHeld, kSeeds - 1);
+    EXPECT_GE(windHeld + 1, windRaces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, CalibrationCoverageTest,
+    testing::Values(CoverageCase {"Hour", 1, 0}, CoverageCase {"ThreeHours", 3, 0},
+        CoverageCase {"ThreeHoursInACurrent", 3, 1}, CoverageCase {"Leeway", 3, 0, 10}),
+    [](const testing::TestParamInfo<CoverageCase>& info) { return info.param.name; });
+
 struct DoubtCase
 {
     const char* name;
@@ -205,6 +264,7 @@ struct DoubtCase
     SSailingPlan::Heading heading;
     int widerBoardEvery;
     const char* doubt;
+    bool groundTrack = true;
 };
 
 void PrintTo(const DoubtCase& c, std::ostream* out)
@@ -225,6 +285,7 @@ TEST_P(CalibrationDoubtTest, ReportsAndSaysItCannotBeTrusted)
     plan.windShift = GetParam().windShift;
     plan.heading = GetParam().heading;
     plan.widerBoardEvery = GetParam().widerBoardEvery;
+    plan.groundTrack = GetParam().groundTrack;
     const SCalibrated result = Calibrate({NmeaTest::MakeSyntheticLog(plan).text});
     for (const char* key : {"manoeuvres: ", "awa-offset: ", "stw-factor: ", "twd-jump-before: ",
              "twd-jump-after: ", "twa-mirror-before: ", "twa-mirror-after: "})
@@ -238,6 +299,10 @@ INSTANTIATE_TEST_SUITE_P(Logs, CalibrationDoubtTest,
     testing::Values(DoubtCase {"FewManoeuvres", 0.2, 1, SSailingPlan::Heading::kHdg, 0, "only "},
         DoubtCase {"ShiftyWind", 4, 20, SSailingPlan::Heading::kHdg, 0,
             "the corrections do not hold for manoeuvres left out of the fit"},
+        DoubtCase {"OffsetImprecise", 1, 1, SSailingPlan::Heading::kHdg, 0,
+            "the vane offset is known only to +- "},
+        DoubtCase {"FactorFromTheJumpsImprecise", 2, 1, SSailingPlan::Heading::kHdg, 0,
+            "the log's factor is known only to +- ", false},
         DoubtCase {"NoHeadingNoMirror", 4, 1, SSailingPlan::Heading::kNone, 3,
             "the wind or the sailing was unsteady"}),
     [](const testing::TestParamInfo<DoubtCase>& info) { return info.param.name; });

@@ -81,4 +81,14 @@ TEST(SymmetricSystemTest, RefusesWhatIsNotPositiveDefinite)
     EXPECT_FALSE(SolveSymmetric({1, 0, 0, 1}, x, {1, 0, 0}));
 }
 
+// Student's t at 97.5 per cent over the normal's, against the published quantiles: in the
+// table and beyond it.
+TEST(StudentWideningTest, TheQuantilesOfStudentsT)
+{
+    EXPECT_TRUE(std::isinf(StudentWidening(1)));
+    for (const auto& [blocks, t] : {std::pair {3u, 4.303}, std::pair {10u, 2.262},
+             std::pair {31u, 2.042}, std::pair {41u, 2.021}, std::pair {121u, 1.980}})
+        EXPECT_NEAR(StudentWidening(blocks) * 1.959964, t, 0.001) << blocks;
+}
+
 } // namespace

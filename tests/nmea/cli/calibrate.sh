@@ -45,7 +45,7 @@ report_form()
 # Synthetic races: the errors put in are found.
 for errors in "3 1.05" "-3 0.95" "5 0.93" "-5 1.07"; do
     set -- $errors
-    "$synthetic" --hours 4 --seed 21 --awa-offset "$1" --stw-factor "$2" >"$work/race.log"
+    "$synthetic" --hours 6 --seed 21 --awa-offset "$1" --stw-factor "$2" >"$work/race.log"
     run --calibrate "$work/race.log"
     expect_status 0 "--calibrate, errors $errors" || continue
     [ -s "$work/err" ] && fail "--calibrate, errors $errors: writes to stderr"
@@ -69,7 +69,7 @@ within "the factor in all" "$2" 1.07 0.02
 
 # --write-boat, then --boat: the boat file holds the whole corrections, the table among them,
 # so that the report with it finds nothing left to correct and the same corrected medians.
-"$synthetic" --hours 4 --seed 23 --awa-offset 3 --stw-factor 0.95 --upwash 3 >"$work/upwash.log"
+"$synthetic" --hours 6 --seed 23 --awa-offset 3 --stw-factor 0.95 --upwash 3 >"$work/upwash.log"
 run --calibrate --write-boat "$work/boat.toml" "$work/upwash.log"
 expect_status 0 "--calibrate --write-boat"
 keep fitted
@@ -101,6 +101,14 @@ expect_status 0 "--calibrate on a short race"
 report_form "$work/out" "a short race"
 grep -q '^The estimate cannot be trusted: only [0-5] usable manoeuvres' "$work/out" ||
     fail "a short race: no doubt said"
+
+# An hour's race: the corrections better the manoeuvres left out, but the offset is known too
+# roughly to be used, and the verdict says so.
+"$synthetic" --hours 1 --seed 7 --awa-offset 4 --stw-factor 1.06 >"$work/hour.log"
+run --calibrate "$work/hour.log"
+expect_status 0 "--calibrate on an hour's race"
+grep -q -E '^The estimate cannot be trusted: the vane offset is known only to [+]- 0\.[0-9]{2} degrees \(twice its error, from [0-9]+ manoeuvres\), and 0\.30 is needed\.$' \
+    "$work/out" || fail "an hour's race: no doubt of the offset's precision: $(grep '^The' "$work/out")"
 
 # Without a heading there is neither a ground track to fit the factor to nor a jump: it is left
 # out, and the report says why.
