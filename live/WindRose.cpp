@@ -171,7 +171,7 @@ void CWindRose::paintEvent(QPaintEvent*)
             Qt::AlignCenter, name);
     };
     //: The letter at the apparent wind's pointer on the wind rose.
-    pointer(m_winds->apparentAngle, QPalette::Highlight, tr("A"));
+    pointer(m_winds->apparentAngle, QPalette::Link, tr("A"));
     //: The letter at the true wind's pointer on the wind rose.
     pointer(m_winds->trueAngle, QPalette::WindowText, tr("T"));
 
@@ -181,7 +181,7 @@ void CWindRose::paintEvent(QPaintEvent*)
         const QPointF mark[] = {Polar(centre, radius * 0.88, at), Polar(centre, radius, at - 4),
             Polar(centre, radius, at + 4)};
         painter.setPen(QPen(text, line));
-        painter.setBrush(Colour(QPalette::Highlight));
+        painter.setBrush(Colour(QPalette::Link));
         painter.drawPolygon(mark, 3);
     }
 }

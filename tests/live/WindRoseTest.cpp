@@ -26,9 +26,9 @@ QPalette RosePalette()
     QPalette palette;
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Button, kBoat);
-    palette.setColor(QPalette::Highlight, kApparent);
+    palette.setColor(QPalette::Link, kApparent);
     palette.setColor(QPalette::WindowText, kTrue);
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, kStaleApparent);
+    palette.setColor(QPalette::Disabled, QPalette::Link, kStaleApparent);
     return palette;
 }
 
