@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Ground wind speed</source>
-        <translation>Windgeschw. über Grund</translation>
+        <translation>Wind über Grund</translation>
     </message>
     <message>
         <source>Ground wind direction</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Ground wind speed:</source>
-        <translation>Windgeschw. über Grund:</translation>
+        <translation>Wind über Grund:</translation>
     </message>
     <message>
         <source>Ground wind direction:</source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>Current drift:</source>
-        <translation>Stromgeschw.:</translation>
+        <translation>Stromstärke:</translation>
     </message>
     <message>
         <source>VMG:</source>
