@@ -25,7 +25,7 @@ OFFSETS = [3, -4, 2, -2.5, 5, -1.5, 4, -3, 1, -5]
 FACTORS = [1.05, 0.95, 1.07, 0.93, 1.03, 0.97, 1.06, 0.94, 1.04, 0.96]
 COMPASS = [1.5, -2, 0.5, 3, -1, 2, -3, 1, -0.5, 2.5]
 CASES = ["clean", "current", "large", "slope", "leeway", "heel", "upwash", "aws", "tacks",
-         "shifts", "headers", "hour"]
+         "shifts", "headers", "hour", "short"]
 OFFSET_TOLERANCE = 0.3
 FACTOR_TOLERANCE = 0.01
 SPLIT_TOLERANCE = 0.5
@@ -51,6 +51,8 @@ def race(name, seed):
         truth["aws"] = 1 / 1.1
     if name == "hour":
         truth["hours"] = 1
+    if name == "short":
+        truth["hours"] = 0.67
     truth["port"] = truth["starboard"] = truth["factor"]
     if name == "tacks":
         truth["port"], truth["starboard"] = truth["factor"] * 1.02, truth["factor"] * 0.98

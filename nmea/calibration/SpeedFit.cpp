@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <set>
 
 using namespace SpeedFitRules;
 
@@ -39,6 +38,8 @@ struct SEquation
     double seconds = 0;
     // The day and the span of its current.
     std::pair<long, long long> span;
+    // The short block it falls in.
+    std::pair<long, long long> block;
     long long index = 0;
     Complex ground;
     std::vector<Complex> regressors;
@@ -83,7 +84,8 @@ struct SUnknowns
 struct SSolution
 {
     Vector values;
-    // Of least squares, and of the jackknife over the spans: the errors are the larger.
+    // Of least squares, and of the jackknife over the spans or the scores' scatter over the
+    // short blocks: the errors are the larger.
     Vector covariance, blockCovariance;
     // The size of each equation's residual, in the order of InOrder.
     Vector residuals;
@@ -91,6 +93,20 @@ struct SSolution
 };
 
 using Span = std::pair<long, long long>;
+
+// In order, each once.
+std::vector<Span> Distinct(std::vector<Span> spans)
+{
+    std::sort(spans.begin(), spans.end());
+    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
+    return spans;
+}
+
+// The part of the day of kShortBlockSeconds that a stretch falls in.
+Span ShortBlock(long day, double seconds)
+{
+    return {day, static_cast<long long>(std::floor(seconds / kShortBlockSeconds))};
+}
 
 // Takes out of the ground velocities and the regressors, span by span, their least-squares part
 // along a basis value of each equation.
@@ -124,11 +140,39 @@ void TakeOut(std::vector<SEquation>& equations, std::size_t count, Basis basis)
     }
 }
 
+// The covariance of least squares with the scores summed over each short block, as if the
+// blocks were independent, widened by Student's t for the few blocks; empty with fewer than
+// kMinBlocks. Fitting again without each block would not do: what is left of its span may be
+// one tack and its change, which the drift of the span's current then takes up.
+Vector ClusteredCovariance(const std::map<Span, Vector>& scores, const Vector& inverse)
+{
+    if (scores.size() < kMinBlocks)
+        return {};
+    const std::size_t n = scores.begin()->second.size();
+    Vector middle(n * n);
+    for (const auto& [block, score] : scores)
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = 0; b < n; ++b)
+                middle[a * n + b] += score[a] * score[b];
+    const auto blocks = static_cast<double>(scores.size());
+    const double widening = StudentWidening(scores.size());
+    const double scale = blocks / (blocks - 1) * widening * widening;
+    Vector covariance(n * n);
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b)
+            for (std::size_t c = 0; c < n; ++c)
+                for (std::size_t d = 0; d < n; ++d)
+                    covariance[a * n + d]
+                        += scale * inverse[a * n + b] * middle[b * n + c] * inverse[c * n + d];
+    return covariance;
+}
+
 // Least squares of ground = sum unknown_k regressor_k + the current of its span, which may
 // change at a steady rate through the span, as a tidal stream turns and grows: a current held
 // still for the span would put its change on whichever tack was sailed at the time. The
 // currents are taken out by subtracting each span's means and its drift with time.
-SSolution Solve(std::vector<SEquation> equations, const SUnknowns& unknowns)
+SSolution Solve(
+    std::vector<SEquation> equations, const SUnknowns& unknowns, bool byShortBlocks = false)
 {
     SSolution solution;
     const std::size_t count = unknowns.complex.size(), n = unknowns.Reals();
@@ -165,6 +209,7 @@ SSolution Solve(std::vector<SEquation> equations, const SUnknowns& unknowns)
     std::sort(equations.begin(), equations.end(), InOrder);
     double squares = 0, neighbours = 0;
     Complex previous;
+    std::map<Span, Vector> scores;
     for (std::size_t i = 0; i < equations.size(); ++i) {
         const SEquation& e = equations[i];
         unknowns.Rows(e.regressors, north, east);
@@ -172,6 +217,11 @@ SSolution Solve(std::vector<SEquation> equations, const SUnknowns& unknowns)
         for (std::size_t a = 0; a < n; ++a)
             residual -= Complex(north[a], east[a]) * solution.values[a];
         solution.residuals.push_back(std::abs(residual));
+        if (byShortBlocks) {
+            Vector& score = scores.try_emplace(e.block, n).first->second;
+            for (std::size_t a = 0; a < n; ++a)
+                score[a] += north[a] * residual.real() + east[a] * residual.imag();
+        }
         squares += std::norm(residual);
         if (i > 0 && equations[i - 1].span == e.span && equations[i - 1].index + 1 == e.index)
             neighbours += std::real(residual * std::conj(previous));
@@ -181,6 +231,8 @@ SSolution Solve(std::vector<SEquation> equations, const SUnknowns& unknowns)
         = squares > 0 ? std::clamp(neighbours / squares, 0.0, kMaxCorrelation) : 0;
     const double scale
         = squares / static_cast<double>(rows - lost) * (1 + correlation) / (1 - correlation);
+    if (byShortBlocks)
+        solution.blockCovariance = ClusteredCovariance(scores, inverse);
     solution.covariance = inverse;
     for (double& c : solution.covariance)
         c *= scale;
@@ -188,16 +240,22 @@ SSolution Solve(std::vector<SEquation> equations, const SUnknowns& unknowns)
     return solution;
 }
 
+// The blocks of the error: the spans, or the short blocks when there are fewer than
+// kMinBlocks spans.
+std::vector<Span> ErrorBlocks(std::vector<Span> spans, std::vector<Span> shorts)
+{
+    return Distinct(spans).size() >= kMinBlocks ? spans : shorts;
+}
+
 // The covariance of the fits without each block of spans in turn, widened by Student's t for
-// the few blocks; empty with fewer than kMinSpans.
+// the few blocks; empty with fewer than kMinBlocks.
 Vector BlockJackknife(const std::vector<SEquation>& equations, const SUnknowns& unknowns)
 {
-    std::vector<Span> spans;
+    std::vector<Span> all;
     for (const SEquation& e : equations)
-        spans.push_back(e.span);
-    std::sort(spans.begin(), spans.end());
-    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
-    if (spans.size() < kMinSpans)
+        all.push_back(e.span);
+    const std::vector<Span> spans = Distinct(all);
+    if (spans.size() < kMinBlocks)
         return {};
     const std::size_t blocks = std::min(spans.size(), kMaxBlocks);
     const auto blockOf = [&](const Span& span) {
@@ -216,7 +274,7 @@ Vector BlockJackknife(const std::vector<SEquation>& equations, const SUnknowns& 
         if (without.solved)
             fits.push_back(without.values);
     }
-    if (fits.size() < kMinSpans)
+    if (fits.size() < kMinBlocks)
         return {};
     const std::size_t n = unknowns.Reals();
     const auto count = static_cast<double>(fits.size());
@@ -234,10 +292,17 @@ Vector BlockJackknife(const std::vector<SEquation>& equations, const SUnknowns& 
     return covariance;
 }
 
-// The solution, made again without the glitches when there are any, with its jackknife.
-SSolution SolveWithoutGlitches(std::vector<SEquation> equations, const SUnknowns& unknowns)
+// The solution, made again without the glitches when there are any, with the error of its
+// blocks when asked; a fit only made linear about needs none, and the jackknife's refits are
+// the most of the time a long log takes.
+SSolution SolveWithoutGlitches(
+    std::vector<SEquation> equations, const SUnknowns& unknowns, bool blockErrors)
 {
-    SSolution solution = Solve(equations, unknowns);
+    std::vector<Span> spans;
+    for (const SEquation& e : equations)
+        spans.push_back(e.span);
+    const bool fewSpans = Distinct(spans).size() < kMinBlocks;
+    SSolution solution = Solve(equations, unknowns, blockErrors && fewSpans);
     if (!solution.solved)
         return solution;
     const double limit = kGlitch * Percentile(solution.residuals, 50);
@@ -248,8 +313,8 @@ SSolution SolveWithoutGlitches(std::vector<SEquation> equations, const SUnknowns
             kept.push_back(equations[i]);
     }
     if (kept.size() != equations.size())
-        solution = Solve(kept, unknowns);
-    if (solution.solved)
+        solution = Solve(kept, unknowns, blockErrors && fewSpans);
+    if (solution.solved && blockErrors && !fewSpans)
         solution.blockCovariance = BlockJackknife(kept, unknowns);
     return solution;
 }
@@ -309,6 +374,7 @@ std::vector<SEquation> Equations(const std::vector<const SSpeedStretch*>& stretc
         SEquation& e = equations.emplace_back();
         e.seconds = s->seconds;
         e.span = {s->day, s->span};
+        e.block = ShortBlock(s->day, s->seconds);
         e.index = s->index;
         e.ground = s->ground;
         const double shape = LeewayShape(*s, heeled);
@@ -465,13 +531,16 @@ SSpeedFit CSpeedFit::Fit(std::optional<long> day) const
             + std::to_string(kMinStretches) + " are needed";
         return fit;
     }
-    std::set<std::pair<long, long long>> spans;
-    for (const SSpeedStretch* s : chosen)
-        spans.emplace(s->day, s->span);
-    if (spans.size() < kMinSpans) {
-        fit.notFitted = "the steady stretches fall in only " + std::to_string(spans.size())
-            + " spells of " + std::to_string(static_cast<int>(kCurrentSeconds / 60))
-            + " minutes, and at least " + std::to_string(kMinSpans) + " are needed";
+    std::vector<Span> spans, shorts;
+    for (const SSpeedStretch* s : chosen) {
+        spans.emplace_back(s->day, s->span);
+        shorts.push_back(ShortBlock(s->day, s->seconds));
+    }
+    const std::size_t parts = Distinct(ErrorBlocks(std::move(spans), std::move(shorts))).size();
+    if (parts < kMinBlocks) {
+        fit.notFitted = "the steady stretches fall in only " + std::to_string(parts) + " spells of "
+            + std::to_string(static_cast<int>(kShortBlockSeconds / 60)) + " minutes, and at least "
+            + std::to_string(kMinBlocks) + " are needed";
         return fit;
     }
     // The leeway where the boat sailed on both tacks, upwind or heeled; made linear about the
@@ -479,14 +548,15 @@ SSpeedFit CSpeedFit::Fit(std::optional<long> day) const
     const bool heeled = std::all_of(chosen.begin(), chosen.end(),
         [](const SSpeedStretch* s) { return s->heelShape.has_value(); });
     const bool leeway = (heeled || upwind > 0) && onPort > 0 && onStarboard > 0;
-    SSolution whole
-        = SolveWithoutGlitches(Equations(chosen, false, {}, heeled), UnknownsOf(false, false));
+    constexpr int kPasses = 2;
+    SSolution whole = SolveWithoutGlitches(
+        Equations(chosen, false, {}, heeled), UnknownsOf(false, false), !leeway);
     SLinearAbout about;
-    for (int pass = 0; pass < 2 && whole.solved && leeway; ++pass) {
+    for (int pass = 0; pass < kPasses && whole.solved && leeway; ++pass) {
         about.leeway += pass == 0 ? 0 : whole.values[2];
         about.z = FactorAndTurn(whole, 0).z;
         whole = SolveWithoutGlitches(
-            Equations(chosen, false, about, heeled), UnknownsOf(false, true));
+            Equations(chosen, false, about, heeled), UnknownsOf(false, true), pass == kPasses - 1);
     }
     if (whole.solved && leeway) {
         about.leeway += whole.values[2];
@@ -506,7 +576,7 @@ SSpeedFit CSpeedFit::Fit(std::optional<long> day) const
     if (onPort >= kMinStretches && onStarboard >= kMinStretches) {
         const SSolution apart = SolveWithoutGlitches(
             Equations(chosen, true, leeway ? std::optional(about) : std::nullopt, heeled),
-            UnknownsOf(true, leeway));
+            UnknownsOf(true, leeway), true);
         if (apart.solved) {
             const SFactorAndTurn port = FactorAndTurn(apart, 0),
                                  starboard = FactorAndTurn(apart, 2);

@@ -35,9 +35,12 @@ inline constexpr double kMaxSpeedChange = 0.01;
 inline constexpr double kMinKnots = 1.5;
 inline constexpr double kCurrentSeconds = 1200;
 // The stretches of a span share its current, its wind and its sea, so that their errors are
-// not independent: the factor's error is the scatter of the fits without each span in turn,
-// which needs this many spans.
-inline constexpr std::size_t kMinSpans = 3;
+// not independent: the factor's error is the scatter of the fits without each block of spans in
+// turn, which needs this many blocks. A log of fewer spans still fits a current for each, and
+// the error is the scatter of the fit's scores over blocks of kShortBlockSeconds instead: with
+// the current fitted, the blocks of a span share only its wandering about the fitted drift.
+inline constexpr std::size_t kMinBlocks = 3;
+inline constexpr double kShortBlockSeconds = 600;
 // The fewest steady stretches a fit takes, and each tack of the fit of the tacks apart.
 inline constexpr std::size_t kMinStretches = 30;
 // A stretch whose residual is this many times their median is a glitch of the GPS, and the fit

@@ -253,8 +253,9 @@ TEST_P(CalibrationCoverageTest, TwiceTheStatedErrorHoldsTheTruth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, CalibrationCoverageTest,
-    testing::Values(CoverageCase {"Hour", 1, 0}, CoverageCase {"ThreeHours", 3, 0},
-        CoverageCase {"ThreeHoursInACurrent", 3, 1}, CoverageCase {"Leeway", 3, 0, 10}),
+    testing::Values(CoverageCase {"FortyMinutes", 2.0 / 3, 0}, CoverageCase {"Hour", 1, 0},
+        CoverageCase {"ThreeHours", 3, 0}, CoverageCase {"ThreeHoursInACurrent", 3, 1},
+        CoverageCase {"Leeway", 3, 0, 10}),
     [](const testing::TestParamInfo<CoverageCase>& info) { return info.param.name; });
 
 struct DoubtCase

@@ -171,13 +171,22 @@ INSTANTIATE_TEST_SUITE_P(Voyages, SpeedFitTest,
         SpeedCase {"GpsGlitches", GpsGlitches()}),
     [](const testing::TestParamInfo<SpeedCase>& info) { return info.param.name; });
 
-TEST(SpeedFitTest, TooFewStretchesAreSaid)
+// Too few stretches, or stretches in too few blocks of time to give the factor an error.
+TEST(SpeedFitTest, TooShortAVoyageIsSaid)
 {
-    SVoyage v = Voyage(1.05);
-    v.hours = 0.05;
-    const SSpeedFit fit = Sailed(v).Fit();
-    EXPECT_FALSE(fit.Fitted());
-    EXPECT_NE(fit.notFitted.find("at least 30 are needed"), std::string::npos) << fit.notFitted;
+    const struct
+    {
+        double hours;
+        const char* reason;
+    } cases[] = {{0.05, "at least 30 are needed"},
+        {0.3, "fall in only 2 spells of 10 minutes, and at least 3 are needed"}};
+    for (const auto& c : cases) {
+        SVoyage v = Voyage(1.05);
+        v.hours = c.hours;
+        const SSpeedFit fit = Sailed(v).Fit();
+        EXPECT_FALSE(fit.Fitted()) << c.hours;
+        EXPECT_NE(fit.notFitted.find(c.reason), std::string::npos) << fit.notFitted;
+    }
 }
 
 // A log given twice counts once; a day is fitted alone, on its own stretches only.
