@@ -12,7 +12,8 @@ class CLogData;
 struct SPlotSeries
 {
     std::vector<float> knots, direction, instrumentKnots, instrumentDirection;
-    // Each row's time, when every row has one; else empty, and the rows follow each other.
+    // Each row's time, a row without one at the time of the row before it (or of the first row
+    // with one), when some row has one; else empty, and the rows follow each other.
     std::vector<double> seconds;
     // Each row's line of the log, for rows without a time.
     std::vector<std::uint32_t> lines;

@@ -20,18 +20,21 @@ const QColor kComputed(0, 0, 255);
 
 // A log of rows at a second each, but for a pause of a minute before the row `pausedBefore`: a
 // 10 knot apparent wind, angle(row) degrees off the bow, while making 5 knots on a heading of 0,
-// or of none known.
+// or of none known. The first `untimed` rows come before any RMC.
 template <typename Angle>
 std::shared_ptr<const CLogData> LogOf(
-    int rows, Angle angle, int pausedBefore = -1, bool headings = true)
+    int rows, Angle angle, int pausedBefore = -1, bool headings = true, int untimed = 0)
 {
     std::string log;
     for (int i = 0; i < rows; ++i) {
         const int t = pausedBefore >= 0 && i >= pausedBefore ? i + 60 : i;
         char time[16];
         std::snprintf(time, sizeof time, "%02d%02d%02d", t / 3600 % 24, t / 60 % 60, t % 60);
-        log += Checked(std::string("GPRMC,") + time + ",A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A")
-            + "\n" + (headings ? Checked("HCHDT,0.0,T") + "\n" : std::string())
+        if (i >= untimed)
+            log += Checked(
+                       std::string("GPRMC,") + time + ",A,0000.0,N,00000.0,E,5.0,0.0,010120,,,A")
+                + "\n";
+        log += (headings ? Checked("HCHDT,0.0,T") + "\n" : std::string())
             + Checked(headings ? "VWVHW,0.0,T,,M,5.0,N,9.3,K" : "VWVHW,,T,,M,5.0,N,9.3,K") + "\n"
             + Checked("WIMWV," + angle(i) + ",R,10.0,N,A") + "\n";
     }
@@ -235,6 +238,13 @@ void StripPlotTest::pointerReadsItsRow()
     // Off the lanes, nothing.
     QTest::mouseMove(&plot, QPoint(lane.center().x(), plot.height() - 1));
     QTRY_COMPARE(plot.Reading(), QString());
+    // A log whose first rows come before its first time is still drawn and read by the clock:
+    // they stand at 00:00:10, and the middle of the lane at about 00:00:55.
+    plot.SetLog(LogOf(100, [](int) { return std::string("090"); }, -1, true, 10));
+    QTest::mouseMove(&plot, QPoint(lane.center().x(), lane.center().y()));
+    QTRY_VERIFY2(plot.Reading().startsWith(QStringLiteral("00:00:5")), qPrintable(plot.Reading()));
+    QTest::mouseMove(&plot, QPoint(lane.left(), lane.center().y()));
+    QTRY_VERIFY2(plot.Reading().startsWith(QStringLiteral("00:00:10")), qPrintable(plot.Reading()));
 }
 
 void StripPlotTest::emptyLaneSaysWhy()
