@@ -11,22 +11,6 @@ constexpr std::uint32_t kLargestId = 0x1FFFFFFF;
 // An interface name is shorter than IFNAMSIZ.
 constexpr std::size_t kLongestInterface = 15;
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Exactly the hexadecimal digits of text, which fit in 32 bits.
 bool ParseHex(std::string_view text, std::uint32_t& value)
 {
@@ -34,7 +18,7 @@ bool ParseHex(std::string_view text, std::uint32_t& value)
         return false;
     value = 0;
     for (char c : text) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             return false;
         value = value << 4 | static_cast<std::uint32_t>(digit);
@@ -64,7 +48,7 @@ bool ReadRaw(std::string_view line, SCanLine& out)
         || (line.size() - kHead) / 3 > SCanFrame::kMaxBytes)
         return false;
     for (std::size_t i : {0, 1, 3, 4, 6, 7, 9, 10, 11}) {
-        if (!IsDigit(line[i]))
+        if (!IsDecimalDigit(line[i]))
             return false;
     }
     if (line[2] != ':' || line[5] != ':' || line[8] != '.' || line[kTime] != ' '
@@ -96,7 +80,7 @@ bool ReadCandump(std::string_view line, SCanLine& out)
     if (point == 0 || point == std::string_view::npos || point + 1 == out.time.size())
         return false;
     for (std::size_t i = 0; i < out.time.size(); ++i) {
-        if (i != point && !IsDigit(out.time[i]))
+        if (i != point && !IsDecimalDigit(out.time[i]))
             return false;
     }
     const std::string_view rest = line.substr(close + 2);
@@ -105,8 +89,8 @@ bool ReadCandump(std::string_view line, SCanLine& out)
         return false;
     out.interface = rest.substr(0, space);
     for (char c : out.interface) {
-        if (!(IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-'
-                || c == '.'))
+        if (!(IsDecimalDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'
+                || c == '-' || c == '.'))
             return false;
     }
     const std::string_view frame = rest.substr(space + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Characters.h"
 #include "Readings.h"
 #include "Sentence.h"
 
@@ -53,10 +54,9 @@ struct SCanLine
 // every line read or passed on is asked.
 inline std::optional<CanTextForm> CanTextFormOf(std::string_view line)
 {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (!line.empty() && line[0] == '(')
         return CanTextForm::kCandump;
-    if (line.size() > 5 && digit(line[0]) && line[2] == ':' && line[5] == ':')
+    if (line.size() > 5 && IsDecimalDigit(line[0]) && line[2] == ':' && line[5] == ':')
         return CanTextForm::kRaw;
     return std::nullopt;
 }

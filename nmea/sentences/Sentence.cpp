@@ -1,27 +1,12 @@
 #include "Sentence.h"
 
 #include "ByteScan.h"
+#include "Characters.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-bool IsAddressCharacter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 bool IsSentenceStart(char c)
 {
@@ -33,7 +18,7 @@ inline LineVerdict ChecksumVerdict(std::string_view check, unsigned sum)
 {
     if (check.size() < 2)
         return LineVerdict::kTruncated;
-    const int high = HexValue(check[0]), low = HexValue(check[1]);
+    const int high = HexDigitValue(check[0]), low = HexDigitValue(check[1]);
     if (check.size() > 2 || high < 0 || low < 0 || static_cast<unsigned>(high * 16 + low) != sum)
         return LineVerdict::kBadChecksum;
     return LineVerdict::kUsed;

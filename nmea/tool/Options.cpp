@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "Characters.h"
 #include "ReadingOptions.h"
 #include "ValueRange.h"
 
@@ -23,9 +24,8 @@ struct SOption
 
 bool IsTalker(const std::string& text)
 {
-    return text.size() == 2 && text[0] != 'P' && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
+    return text.size() == 2 && text[0] != 'P'
+        && std::all_of(text.begin(), text.end(), IsAddressCharacter);
 }
 
 template <bool SOptions::* flag>
