@@ -230,8 +230,7 @@ void CMainFrame::ShowMode(CInstrumentPresenter::Mode mode)
     using Mode = CInstrumentPresenter::Mode;
     const bool instruments = mode != Mode::kTyped;
     // Taken before a bar or a dock is shown: a dock shown may grow the window at once.
-    if (instruments && !m_typedSize.isValid() && isVisible()
-        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (instruments && !m_typedSize.isValid() && SizedByContents())
         m_typedSize = size();
     m_instrumentBar->setVisible(instruments);
     m_status->setVisible(instruments);
@@ -264,6 +263,11 @@ void CMainFrame::ShowStatusBar()
         || !bar->currentMessage().isEmpty());
 }
 
+bool CMainFrame::SizedByContents() const
+{
+    return isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void CMainFrame::FitToContents(CInstrumentPresenter::Mode mode)
 {
     // The bars and docks that the mode hid or showed give up or take their room now, not at the
@@ -275,7 +279,7 @@ void CMainFrame::FitToContents(CInstrumentPresenter::Mode mode)
         m_typedSize = QSize();
         return;
     }
-    if (!isVisible() || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (!SizedByContents())
         return;
     // The frame's decorations count too: all of it stays on the screen.
     const QRect screen = this->screen()->availableGeometry();

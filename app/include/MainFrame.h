@@ -76,6 +76,8 @@ private:
     // The window grows to show what the mode added, unless it fills the screen, and stays on the
     // screen; back in typed use it takes the size it had before.
     void FitToContents(CInstrumentPresenter::Mode mode);
+    // Shown, and neither maximized nor full screen: its size is the program's to choose.
+    bool SizedByContents() const;
 
     QMenu* m_file = nullptr;
     QAction* m_exit = nullptr;
